@@ -1,0 +1,43 @@
+# Third-party libraries: Debian's packages on the desktop, a prefix built from Debian's
+# source packages for the web (scripts/web-deps.sh).
+if(EMSCRIPTEN)
+  if(NOT VELMORA_WEB_PREFIX)
+    set(VELMORA_WEB_PREFIX "$ENV{HOME}/.cache/velmora-web-deps")
+  endif()
+  list(APPEND CMAKE_PREFIX_PATH "${VELMORA_WEB_PREFIX}")
+  list(APPEND CMAKE_FIND_ROOT_PATH "${VELMORA_WEB_PREFIX}")
+endif()
+
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_ttf CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+find_package(box2d CONFIG QUIET)
+if(NOT TARGET box2d::box2d)
+  find_library(BOX2D_LIB box2d REQUIRED)
+  find_path(BOX2D_INCLUDE box2d/box2d.h REQUIRED)
+  add_library(box2d::box2d UNKNOWN IMPORTED)
+  set_target_properties(box2d::box2d PROPERTIES IMPORTED_LOCATION "${BOX2D_LIB}"
+    INTERFACE_INCLUDE_DIRECTORIES "${BOX2D_INCLUDE}")
+endif()
+
+if(EMSCRIPTEN)
+  # Header-only libraries through a folder that holds only links to them: -I/usr/include
+  # would shadow emscripten's libc headers.
+  set(VELMORA_HEADER_LINKS "${CMAKE_BINARY_DIR}/header-links")
+  file(MAKE_DIRECTORY "${VELMORA_HEADER_LINKS}")
+  foreach(h nlohmann fmt stb sqlite3.h)
+    if(EXISTS "/usr/include/${h}" AND NOT EXISTS "${VELMORA_HEADER_LINKS}/${h}")
+      file(CREATE_LINK "/usr/include/${h}" "${VELMORA_HEADER_LINKS}/${h}" SYMBOLIC)
+    endif()
+  endforeach()
+  add_library(velmora_header_libs INTERFACE)
+  target_include_directories(velmora_header_libs SYSTEM INTERFACE "${VELMORA_HEADER_LINKS}")
+  target_compile_definitions(velmora_header_libs INTERFACE FMT_HEADER_ONLY)
+else()
+  find_package(nlohmann_json CONFIG REQUIRED)
+  find_package(fmt CONFIG REQUIRED)
+  find_package(SQLite3 REQUIRED)
+  add_library(velmora_header_libs INTERFACE)
+  target_link_libraries(velmora_header_libs INTERFACE nlohmann_json::nlohmann_json fmt::fmt)
+  target_include_directories(velmora_header_libs SYSTEM INTERFACE /usr/include/stb)
+endif()

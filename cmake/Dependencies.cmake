@@ -41,3 +41,30 @@ else()
   target_link_libraries(velmora_header_libs INTERFACE nlohmann_json::nlohmann_json fmt::fmt)
   target_include_directories(velmora_header_libs SYSTEM INTERFACE /usr/include/stb)
 endif()
+
+# velmora_game(NAME): the libraries and tests of one game folder.
+#   <name>_rules  every .cpp under games/<name>/rules/: plain code (model, loader, move rule,
+#                 win test, solver, generator); needs no engine, so tests and tools drive it alone
+#   <name>_game   every other .cpp under games/<name>/: components, screens, scene, robot, module
+#   <name>_tests  every .cpp under tests/games/<name>/
+function(velmora_game name)
+  set(dir "${PROJECT_SOURCE_DIR}/games/${name}")
+  file(GLOB_RECURSE rules CONFIGURE_DEPENDS "${dir}/rules/*.cpp")
+  file(GLOB game CONFIGURE_DEPENDS "${dir}/*.cpp")
+  add_library(${name}_rules STATIC ${rules} "${PROJECT_SOURCE_DIR}/platform/empty.cpp")
+  target_include_directories(${name}_rules PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name}_rules PUBLIC velmora_header_libs)
+  if(game)
+    add_library(${name}_game STATIC ${game})
+    target_link_libraries(${name}_game PUBLIC ${name}_rules velmora_hub)
+    set_property(GLOBAL APPEND PROPERTY VELMORA_GAME_LIBS ${name}_game)
+  endif()
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/games/${name}/*.cpp")
+  if(tests)
+    if(game)
+      velmora_test(${name}_tests SOURCES ${tests} LIBS ${name}_game)
+    else()
+      velmora_test(${name}_tests SOURCES ${tests} LIBS ${name}_rules)
+    endif()
+  endif()
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+// What a game offers the app besides its scene: its command-line tools. The app keeps one
+// of these per game (app/games.cpp); platform code never names a game.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace Velmora {
+
+struct RobotOptions {
+    int firstLevel = 1;
+    int lastLevel = 1;
+    unsigned seed = 1;
+    std::string screenshotDir;  // when set, the robot saves a frame of each won level there
+};
+
+struct GameModule {
+    std::string folder;     // the name on the command line: "unblock"
+    std::string sceneName;  // the scene's name, the hub's title: "Unblock"
+    // Adds the game's scenes to the scene registry.
+    std::function<void()> registerScenes;
+    // Checks every shipped level; prints one summary line (and one line per failure). 0 = all good.
+    std::function<int(std::ostream& out)> verifyLevels;
+    // Prints a solution of one level. 0 = solved.
+    std::function<int(int level, std::ostream& out)> solve;
+    // Solver benchmark over the shipped levels.
+    std::function<int(std::ostream& out)> benchSolve;
+    // The robot player: plays levels through the real scene and input. 0 = every level won.
+    std::function<int(const RobotOptions& options, std::ostream& out)> autoplay;
+};
+
+}  // namespace Velmora

@@ -1,0 +1,42 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace Velmora::Log {
+namespace {
+std::ofstream& File() {
+    static std::ofstream file;
+    return file;
+}
+bool& Verbose() {
+    static bool verbose = false;
+    return verbose;
+}
+std::function<void(Level, std::string_view)>& Sink() {
+    static std::function<void(Level, std::string_view)> sink;
+    return sink;
+}
+void Write(Level level, std::string_view line) {
+    const char* tag = level == Level::Error ? "error: " : "";
+    if (level == Level::Error || Verbose()) {
+        std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
+    }
+    if (File().is_open()) {
+        File() << tag << line << '\n';
+        File().flush();
+    }
+    if (Sink()) Sink()(level, line);
+}
+}  // namespace
+
+void Debug(std::string_view line) { Write(Level::Debug, line); }
+void Error(std::string_view line) { Write(Level::Error, line); }
+void SetFile(const std::string& path) {
+    File().close();
+    File().open(path, std::ios::app);
+}
+void SetVerbose(bool verbose) { Verbose() = verbose; }
+void SetSink(std::function<void(Level, std::string_view)> sink) { Sink() = std::move(sink); }
+
+}  // namespace Velmora::Log

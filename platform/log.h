@@ -1,0 +1,21 @@
+#pragma once
+// Debug and error lines: to stderr and, once a file is set, to the log file in the data folder.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Velmora::Log {
+
+enum class Level { Debug, Error };
+
+void Debug(std::string_view line);
+void Error(std::string_view line);
+
+// Also append every line to this file (created when missing).
+void SetFile(const std::string& path);
+// Debug lines go to stderr only when verbose (they always reach the file and the sink).
+void SetVerbose(bool verbose);
+// Tests watch the log through a sink; pass an empty function to remove it.
+void SetSink(std::function<void(Level, std::string_view)> sink);
+
+}  // namespace Velmora::Log

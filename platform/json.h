@@ -1,0 +1,104 @@
+#pragma once
+// Reading JSON text into plain records without exceptions escaping: every level file, save record
+// and settings file goes through here, and none of them may crash the app however it is damaged.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace Velmora::Json {
+
+namespace Detail {
+// nlohmann's messages start with "[json.exception.type_error.302] "; the tag says nothing to a reader.
+inline std::string WithoutTag(const char* what) {
+    std::string text = what;
+    if (!text.empty() && text[0] == '[') {
+        if (size_t end = text.find("] "); end != std::string::npos) text.erase(0, end + 2);
+    }
+    return text;
+}
+
+// "parse error at line 3, column 7: syntax error ..." -> "line 3, col 7: syntax error ...".
+inline std::string DescribeParseError(const nlohmann::json::parse_error& e) {
+    std::string text = WithoutTag(e.what());
+    const std::string marker = "at line ";
+    size_t at = text.find(marker);
+    size_t colon = at == std::string::npos ? std::string::npos : text.find(": ", at);
+    if (colon == std::string::npos) return "byte " + std::to_string(e.byte) + ": " + text;
+    std::string where = text.substr(at + 3, colon - at - 3);  // "line 3, column 7"
+    if (size_t column = where.find("column"); column != std::string::npos) where.replace(column, 6, "col");
+    return where + ": " + text.substr(colon + 2);
+}
+
+template <class T>
+bool Converts(const nlohmann::json& j) {
+    try {
+        T probe{};
+        from_json(j, probe);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// nlohmann does not say which key held the wrong type. Records read with defaults accept any
+// subset of their keys, so converting one key (or one array element) at a time finds the culprit.
+template <class T>
+std::string FindBadMember(const nlohmann::json& j) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            nlohmann::json single = nlohmann::json::object();
+            single[it.key()] = it.value();
+            if (!Converts<T>(single)) return it.key();
+        }
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!Converts<T>(nlohmann::json::array({j[i]}))) return "[" + std::to_string(i) + "]";
+        }
+    }
+    return {};
+}
+}  // namespace Detail
+
+// Parses text into a document. false + error ("line 2, col 5: reason") on malformed text.
+inline bool ParseDocument(std::string_view text, nlohmann::json& out, std::string* error) {
+    try {
+        out = nlohmann::json::parse(text.begin(), text.end());
+        return true;
+    } catch (const nlohmann::json::parse_error& e) {
+        if (error) *error = Detail::DescribeParseError(e);
+    } catch (const std::exception& e) {
+        if (error) *error = Detail::WithoutTag(e.what());
+    }
+    return false;
+}
+
+// Converts a document into a record that has from_json (for example through
+// NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT, which leaves missing keys at their defaults).
+// false + error ("width: type must be number, but is string") on a wrong-typed value; out is then
+// left as it was.
+template <class T>
+bool Convert(const nlohmann::json& document, T& out, std::string* error) {
+    try {
+        T value{};
+        from_json(document, value);
+        out = std::move(value);
+        return true;
+    } catch (const std::exception& e) {
+        if (error) {
+            std::string key = Detail::FindBadMember<T>(document);
+            *error = (key.empty() ? "" : key + ": ") + Detail::WithoutTag(e.what());
+        }
+    } catch (...) {
+        if (error) *error = "unknown failure while reading the record";
+    }
+    return false;
+}
+
+// Parse text into a record: false + error on malformed or wrong-typed input; never throws.
+template <class T>
+bool Parse(std::string_view text, T& out, std::string* error) {
+    nlohmann::json document;
+    return ParseDocument(text, document, error) && Convert(document, out, error);
+}
+
+}  // namespace Velmora::Json

@@ -1,0 +1,35 @@
+#include "games/sortball/rules/SortBall_Layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Velmora::SortBall {
+
+float OneRowCameraSize(float screenWidth, float screenHeight) {
+    if (screenHeight <= 0) return 9.6f;
+    const float aspect = screenWidth / screenHeight;
+    return aspect <= 0.5625f ? 10.8f / (2.0f * aspect) : 9.6f;
+}
+
+TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, float paddingTop, float heighOfTube) {
+    TubeLayout layout;
+    layout.cameraSize = oneRowCameraSize;
+    layout.columns = 5;
+    if (tubeCount <= 0) return layout;
+    if (std::lround(tubeCount / 5.0) >= 2) {
+        layout.cameraSize = std::min(oneRowCameraSize + static_cast<float>(capacity), 15.0f);
+        layout.columns = std::max(6, tubeCount / 2 + 1);
+    }
+    float y = tubeCount > layout.columns ? heighOfTube * static_cast<float>(capacity) / 4.2f
+                                         : oneRowCameraSize / -4.2f;
+    int remaining = tubeCount;
+    while (remaining > 0) {
+        const int inRow = std::min(layout.columns, remaining);
+        for (int j = 0; j < inRow; ++j) layout.positions.emplace_back(static_cast<float>(2 * j + 1 - inRow), y);
+        remaining -= inRow;
+        y -= paddingTop + heighOfTube * static_cast<float>(capacity);
+    }
+    return layout;
+}
+
+}  // namespace Velmora::SortBall

@@ -1,0 +1,26 @@
+#pragma once
+// Where the tubes of a level stand and how large the camera is: at most two rows, tubes 2 world
+// units apart, each row centred on x = 0, the first row on top. Used at set-up and again after the
+// extra tube, with the new tube count.
+#include <vector>
+
+#include "platform/math.h"
+
+namespace Velmora::SortBall {
+
+struct TubeLayout {
+    float cameraSize = 0;          // orthographic half-height
+    int columns = 0;               // tubes per full row
+    std::vector<Vec2> positions;   // one per tube, in tube order
+};
+
+// Camera size for one row of tubes: a tall screen (width / height <= 0.5625) always shows
+// 10.8 world units across; wider screens use 9.6.
+float OneRowCameraSize(float screenWidth, float screenHeight);
+
+// Rows: 1-5 tubes one row of up to 5; 6-7 a row of 5 and the rest; 8-11 rows of 6; 12-13 rows of 7;
+// 14-15 rows of 8. From 8 tubes on the camera grows to min(G + capacity, 15).
+TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, float paddingTop = 0.7f,
+                       float heighOfTube = 1.4f);
+
+}  // namespace Velmora::SortBall

@@ -139,11 +139,11 @@ Canvas* Canvas::Create(const std::string& name, int order, Transform* parent) {
 }
 
 // ---------------------------------------------------------------- Image
-void Image::SetNativeSize() {
+void UIImage::SetNativeSize() {
     if (sprite) transform().sizeDelta = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
 }
 
-void Image::DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) {
+void UIImage::DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) {
     Color tint = color;
     tint.a *= alpha;
     if (tint.a <= 0.001f) return;

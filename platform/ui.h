@@ -39,7 +39,7 @@ public:
     virtual void DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) = 0;
 };
 
-class Image : public Graphic {
+class UIImage : public Graphic {
 public:
     SpritePtr sprite;
     enum class Type { Simple, Sliced, Filled } type = Type::Simple;

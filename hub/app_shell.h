@@ -1,0 +1,19 @@
+#pragma once
+// What the app asks of the shell (hub + ads) at start-up. The app calls these; the shell never
+// names a game.
+#include <string>
+
+namespace Velmora::Shell {
+
+// Registers the start-up scene and the hub scene "Menu".
+void RegisterScenes();
+// The start-up scene's persistent components (ad service with mediation, consent request, shared
+// sound player), made and marked to survive scene changes, in the start-up order. `velmora --scene
+// NAME` calls this and then opens NAME where the hub would have opened it.
+void CreatePersistentServices();
+// Loads the wallet and switches (what the loading screen does before the hub) for --scene runs.
+void LoadWallet();
+// The name of the scene the app starts at.
+std::string StartupScene();
+
+}  // namespace Velmora::Shell

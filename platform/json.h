@@ -33,7 +33,7 @@ template <class T>
 bool Converts(const nlohmann::json& j) {
     try {
         T probe{};
-        from_json(j, probe);
+        j.get_to(probe);
         return true;
     } catch (...) {
         return false;
@@ -42,15 +42,25 @@ bool Converts(const nlohmann::json& j) {
 
 // nlohmann does not say which key held the wrong type. Records read with defaults accept any
 // subset of their keys, so converting one key (or one array element) at a time finds the culprit.
+// When even an empty container of the document's kind fails, the document itself has the wrong kind.
 template <class T>
-std::string FindBadMember(const nlohmann::json& j) {
+std::string FindBadMember(const nlohmann::json& j, std::string& kindProblem) {
+    const bool isContainer = j.is_object() || j.is_array();
+    if (!isContainer || !Converts<T>(j.is_object() ? nlohmann::json::object() : nlohmann::json::array())) {
+        if (!j.is_object() && Converts<T>(nlohmann::json::object())) {
+            kindProblem = std::string("type must be object, but is ") + j.type_name();
+        } else if (!j.is_array() && Converts<T>(nlohmann::json::array())) {
+            kindProblem = std::string("type must be array, but is ") + j.type_name();
+        }
+        return {};
+    }
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             nlohmann::json single = nlohmann::json::object();
             single[it.key()] = it.value();
             if (!Converts<T>(single)) return it.key();
         }
-    } else if (j.is_array()) {
+    } else {
         for (size_t i = 0; i < j.size(); ++i) {
             if (!Converts<T>(nlohmann::json::array({j[i]}))) return "[" + std::to_string(i) + "]";
         }
@@ -80,13 +90,18 @@ template <class T>
 bool Convert(const nlohmann::json& document, T& out, std::string* error) {
     try {
         T value{};
-        from_json(document, value);
+        document.get_to(value);
         out = std::move(value);
         return true;
     } catch (const std::exception& e) {
         if (error) {
-            std::string key = Detail::FindBadMember<T>(document);
-            *error = (key.empty() ? "" : key + ": ") + Detail::WithoutTag(e.what());
+            std::string kindProblem;
+            std::string key = Detail::FindBadMember<T>(document, kindProblem);
+            if (!kindProblem.empty()) {
+                *error = kindProblem;
+            } else {
+                *error = (key.empty() ? "" : key + ": ") + Detail::WithoutTag(e.what());
+            }
         }
     } catch (...) {
         if (error) *error = "unknown failure while reading the record";

@@ -197,13 +197,21 @@ TEST(SqlitePreferences, TwoConnectionsSeeEachOthersWritesAtOnce) {
     EXPECT_EQ(second->GetInt("Sortball"), 12) << "no write may wait in a pending transaction";
 }
 
-// A valid store file with enough rows to span several pages, for damaging one of them.
+// A valid store file with enough rows to span several pages, for damaging one of them. Filled in one
+// transaction: the store itself commits every row on its own, which is slow for hundreds of rows.
 std::string MakeFilledDatabase(const ScratchDir& dir) {
     const std::string path = dir.File("filled.db");
     std::string error;
-    auto store = OpenSqlitePreferences(path, &error);
-    EXPECT_TRUE(store) << error;
-    for (int i = 0; i < 400; ++i) store->SetString("key " + std::to_string(i), std::string(40, 'a' + i % 26));
+    EXPECT_TRUE(OpenSqlitePreferences(path, &error)) << error;
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    std::string sql = "BEGIN;";
+    for (int i = 0; i < 400; ++i) {
+        sql += "INSERT INTO preferences VALUES ('key " + std::to_string(i) + "', 2, '" +
+               std::string(40, 'a' + i % 26) + "');";
+    }
+    EXPECT_EQ(sqlite3_exec(db, (sql + "COMMIT;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
     return path;
 }
 

@@ -1,0 +1,119 @@
+#include "games/sortball/rules/SortBall_Generator.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Velmora::SortBall {
+namespace {
+
+// splitmix64: small, fast and the same on every platform (the standard distributions are not).
+class Random {
+public:
+    explicit Random(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    // Uniform in [0, bound).
+    int Below(int bound) { return static_cast<int>(Next() % static_cast<uint64_t>(bound)); }
+
+private:
+    uint64_t state_;
+};
+
+SortBall_Board BoardFromTubes(const std::vector<std::vector<int>>& tubes, int capacity) {
+    SortBall_LevelGame level;
+    level.tube = static_cast<int>(tubes.size());
+    level.max = capacity;
+    for (size_t t = 0; t < tubes.size(); ++t)
+        for (int colour : tubes[t]) level.pieces.push_back({0, colour + 1, static_cast<int>(t) + 1, 0});
+    return SortBall_Board::FromLevel(level);
+}
+
+SortBall_Board RandomFill(const LevelBand& band, Random& random) {
+    std::vector<int> balls;
+    for (int c = 0; c < band.colours; ++c) balls.insert(balls.end(), band.capacity, c);
+    for (size_t i = balls.size(); i > 1; --i) std::swap(balls[i - 1], balls[random.Below(static_cast<int>(i))]);
+    std::vector<std::vector<int>> tubes(band.colours + band.emptyTubes);
+    for (size_t i = 0; i < balls.size(); ++i) tubes[i / band.capacity].push_back(balls[i]);
+    return BoardFromTubes(tubes, band.capacity);
+}
+
+bool HasFinishedTube(const SortBall_Board& board) {
+    for (int t = 0; t < board.TubeCount(); ++t)
+        if (board.IsTubeWin(t)) return true;
+    return false;
+}
+
+}  // namespace
+
+const std::vector<LevelBand>& LevelBands() {
+    static const std::vector<LevelBand> bands = {
+        {3, 8, 2, 4, 1},       {9, 20, 3, 4, 2},      {21, 45, 4, 4, 2},     {46, 80, 5, 4, 2},
+        {81, 120, 6, 4, 2},    {121, 170, 7, 4, 2},   {171, 225, 8, 4, 2},   {226, 285, 9, 4, 2},
+        {286, 350, 10, 4, 2},  {351, 420, 11, 4, 2},  {421, 500, 12, 4, 2},  {501, 575, 12, 5, 2},
+        {576, 650, 12, 6, 2},
+    };
+    return bands;
+}
+
+SortBall_LevelGame LevelFromBoard(const SortBall_Board& board) {
+    SortBall_LevelGame level;
+    level.tube = board.TubeCount();
+    level.max = board.Capacity();
+    int id = 0;
+    for (int t = 0; t < board.TubeCount(); ++t) {
+        const auto& balls = board.Balls(t);
+        for (size_t k = 0; k < balls.size(); ++k)
+            level.pieces.push_back({++id, balls[k] + 1, t + 1, static_cast<int>(k)});
+    }
+    return level;
+}
+
+SortBall_Board TeachingBoard(int level) {
+    if (level == 1) return BoardFromTubes({{0}, {0, 0, 0}}, 4);
+    return BoardFromTubes({{0, 1, 0}, {1, 0, 1}, {}}, 3);
+}
+
+std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count, const std::function<void(int)>& progress) {
+    std::vector<GeneratedLevel> levels;
+    auto report = [&] {
+        if (progress) progress(static_cast<int>(levels.size()));
+    };
+    for (int teaching = 1; teaching <= std::min(count, 2); ++teaching) {
+        SortBall_Board board = TeachingBoard(teaching);
+        levels.push_back({LevelFromBoard(board), Solve(board)});
+        report();
+    }
+    Random random(seed);
+    for (const LevelBand& band : LevelBands()) {
+        if (band.firstLevel > count) break;
+        const int wanted = std::min(band.lastLevel, count) - band.firstLevel + 1;
+        std::vector<GeneratedLevel> made;
+        while (static_cast<int>(made.size()) < wanted) {
+            SortBall_Board board = RandomFill(band, random);
+            if (HasFinishedTube(board)) continue;
+            SolveResult solution = Solve(board);
+            if (!solution.solved) continue;
+            made.push_back({LevelFromBoard(board), std::move(solution)});
+        }
+        // Easiest first inside the band: shorter solutions, then less search. Ties keep the order
+        // of making, so the result is fully determined.
+        std::vector<size_t> order(made.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            const auto& sa = made[a].solution;
+            const auto& sb = made[b].solution;
+            return std::make_tuple(sa.moves.size(), sa.expanded, a) < std::make_tuple(sb.moves.size(), sb.expanded, b);
+        });
+        for (size_t i : order) {
+            levels.push_back(std::move(made[i]));
+            report();
+        }
+    }
+    return levels;
+}
+
+}  // namespace Velmora::SortBall

@@ -29,6 +29,45 @@ inline std::string DescribeParseError(const nlohmann::json::parse_error& e) {
     return where + ": " + text.substr(colon + 2);
 }
 
+// Documents nested deeper than this are refused before parsing: copying or printing a document is
+// recursive in nlohmann, and a hostile file of a few hundred kilobytes of "[" would exhaust the stack.
+// Real level and save files nest a handful of levels.
+inline constexpr int kMaxDepth = 256;
+
+// "line 1, col 300: nesting deeper than 256 levels", or empty when the text stays within the limit.
+inline std::string CheckDepth(std::string_view text) {
+    int depth = 0, line = 1, column = 0;
+    bool inString = false, escaped = false;
+    for (char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) {
+                return "line " + std::to_string(line) + ", col " + std::to_string(column) +
+                       ": nesting deeper than " + std::to_string(kMaxDepth) + " levels";
+            }
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return {};
+}
+
 template <class T>
 bool Converts(const nlohmann::json& j) {
     try {
@@ -71,6 +110,10 @@ std::string FindBadMember(const nlohmann::json& j, std::string& kindProblem) {
 
 // Parses text into a document. false + error ("line 2, col 5: reason") on malformed text.
 inline bool ParseDocument(std::string_view text, nlohmann::json& out, std::string* error) {
+    if (std::string tooDeep = Detail::CheckDepth(text); !tooDeep.empty()) {
+        if (error) *error = tooDeep;
+        return false;
+    }
     try {
         out = nlohmann::json::parse(text.begin(), text.end());
         return true;

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/sortball/rules/SortBall_Layout.h"
+
+namespace Velmora::SortBall {
+namespace {
+
+// Tubes per row, read off the positions (rows are runs of equal y).
+std::vector<int> RowSizes(const TubeLayout& layout) {
+    std::vector<int> rows;
+    for (size_t i = 0; i < layout.positions.size(); ++i) {
+        if (i == 0 || layout.positions[i].y != layout.positions[i - 1].y) rows.push_back(0);
+        ++rows.back();
+    }
+    return rows;
+}
+
+struct RowCase {
+    int tubes;
+    int columns;
+    std::vector<int> rows;
+    bool cameraGrows;
+};
+
+TEST(SortBallLayout, RowsColumnsAndCameraByTubeCount) {
+    const float g = 9.6f;
+    const int m = 4;
+    const std::vector<RowCase> cases = {
+        {1, 5, {1}, false},      {5, 5, {5}, false},      {6, 5, {5, 1}, false},   {7, 5, {5, 2}, false},
+        {8, 6, {6, 2}, true},    {11, 6, {6, 5}, true},   {12, 7, {7, 5}, true},   {13, 7, {7, 6}, true},
+        {14, 8, {8, 6}, true},   {15, 8, {8, 7}, true},
+    };
+    for (const RowCase& c : cases) {
+        TubeLayout layout = LayoutTubes(c.tubes, m, g);
+        SCOPED_TRACE(c.tubes);
+        EXPECT_EQ(layout.columns, c.columns);
+        EXPECT_EQ(RowSizes(layout), c.rows);
+        EXPECT_FLOAT_EQ(layout.cameraSize, c.cameraGrows ? 13.6f : g);
+        // Every row is centred on x = 0 with tubes 2 apart.
+        EXPECT_FLOAT_EQ(layout.positions.front().x, 1.0f - static_cast<float>(c.rows.front()));
+        if (c.rows.size() == 2) {
+            EXPECT_FLOAT_EQ(layout.positions.front().y, 1.4f * m / 4.2f);
+            EXPECT_FLOAT_EQ(layout.positions.back().y, 1.4f * m / 4.2f - (0.7f + 1.4f * m));
+        }
+    }
+}
+
+TEST(SortBallLayout, OneRowOfFourStandsBelowTheMiddle) {
+    const float g = OneRowCameraSize(1080, 1920);
+    EXPECT_FLOAT_EQ(g, 9.6f);
+    TubeLayout layout = LayoutTubes(4, 4, g);
+    const std::vector<float> xs = {-3, -1, 1, 3};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(layout.positions[i].x, xs[i]);
+        EXPECT_FLOAT_EQ(layout.positions[i].y, -g / 4.2f);
+    }
+}
+
+TEST(SortBallLayout, CameraForTallScreensAndTheCap) {
+    const float tall = OneRowCameraSize(1080, 2400);  // aspect 0.45: 10.8 units across
+    EXPECT_FLOAT_EQ(tall, 10.8f / (2 * 0.45f));
+    EXPECT_FLOAT_EQ(OneRowCameraSize(1920, 1080), 9.6f);
+    EXPECT_FLOAT_EQ(LayoutTubes(12, 4, tall).cameraSize, 15.0f);  // 12 + 4 capped at 15
+    EXPECT_TRUE(LayoutTubes(0, 4, tall).positions.empty());
+}
+
+}  // namespace
+}  // namespace Velmora::SortBall

@@ -50,7 +50,7 @@ void BuildBenchScene(int sprites, int tweens, int colliders) {
             .SetEase(Ease::InOutSine);
     }
     for (int i = 0; i < colliders && i < sprites; ++i) {
-        GameObject* o = objs[sprites - 1 - i];
+        GameObject* o = objs[i];  // moving ones: their overlaps begin and end
         auto* c = o->AddComponent<CircleCollider2D>();
         c->SetRadius(0.25f);
         c->isTrigger = i % 2 == 0;

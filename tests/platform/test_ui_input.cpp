@@ -1,0 +1,112 @@
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+#include "tests/platform/engine_fixture.h"
+
+using namespace Velmora;
+using Velmora::Testing::EngineTest;
+
+namespace {
+struct Fixture : EngineTest {
+    Canvas* canvas = nullptr;
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = Canvas::Create("Canvas");
+    }
+    Button* MakeButton(const std::string& name, Vec2 pos, Vec2 size, Transform* parent = nullptr) {
+        GameObject* o = GameObject::CreateUI(name, parent ? parent : &canvas->transform());
+        o->transform.anchoredPosition = pos;
+        o->transform.sizeDelta = size;
+        o->AddComponent<UIImage>();
+        return o->AddComponent<Button>();
+    }
+    void Tap(Vec2 screen) {
+        Input::Feed({PointerAction::Down, screen});
+        Input::Feed({PointerAction::Up, screen});
+        Frames(2);
+    }
+};
+}  // namespace
+
+using UIRouting = Fixture;
+
+TEST_F(UIRouting, ClickGoesToTheTopmostElementOnly) {
+    std::vector<std::string> clicks;
+    Button* under = MakeButton("under", {0, 0}, {400, 400});
+    Button* over = MakeButton("over", {0, 0}, {200, 200});
+    under->onClick.AddListener([&] { clicks.push_back("under"); });
+    over->onClick.AddListener([&] { clicks.push_back("over"); });
+    Vec2 centre = UI::ScreenCenter(over->transform());
+    EXPECT_NEAR(centre.x, 540, 0.5);
+    EXPECT_NEAR(centre.y, 960, 0.5);
+    Tap(centre);
+    Tap(centre + Vec2{150, 0});  // only the lower button is there
+    EXPECT_EQ(clicks, (std::vector<std::string>{"over", "under"}));
+    // Bringing the lower one to the top changes who gets the click.
+    under->transform().SetAsLastSibling();
+    Tap(centre);
+    EXPECT_EQ(clicks.back(), "under");
+}
+
+TEST_F(UIRouting, ACanvasWithAHigherOrderIsOnTop) {
+    std::vector<std::string> clicks;
+    Button* low = MakeButton("low", {0, 0}, {300, 300});
+    Canvas* top = Canvas::Create("Top", 10);
+    Button* high = MakeButton("high", {0, 0}, {300, 300}, &top->transform());
+    low->onClick.AddListener([&] { clicks.push_back("low"); });
+    high->onClick.AddListener([&] { clicks.push_back("high"); });
+    Tap({540, 960});
+    EXPECT_EQ(clicks, (std::vector<std::string>{"high"}));
+    top->gameObject->SetActive(false);
+    Tap({540, 960});
+    EXPECT_EQ(clicks.back(), "low");
+}
+
+TEST_F(UIRouting, NoClickWhenReleasedElsewhereOrDraggedOrBlocked) {
+    int clicks = 0;
+    Button* b = MakeButton("b", {0, 0}, {200, 200});
+    b->onClick.AddListener([&] { ++clicks; });
+    Input::Feed({PointerAction::Down, {540, 960}});
+    Input::Feed({PointerAction::Up, {900, 300}});
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    auto* group = b->gameObject->AddComponent<CanvasGroup>();
+    group->interactable = false;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    group->interactable = true;
+    b->interactable = false;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 0);
+    b->interactable = true;
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UIRouting, PointerOverUIAndFramesSeeEachPressAndRelease) {
+    MakeButton("b", {0, 0}, {200, 200});
+    Input::Feed({PointerAction::Down, {540, 960}});
+    Input::Feed({PointerAction::Up, {540, 960}});
+    Engine::Step(1.f / 60);
+    EXPECT_TRUE(Input::GetMouseButtonDown());
+    EXPECT_TRUE(Input::IsPointerOverUI());
+    Engine::Step(1.f / 60);
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+    EXPECT_TRUE(Input::GetMouseButtonUp()) << "a release queued with its press lands in the next frame";
+    Input::Feed({PointerAction::Move, {10, 10}});
+    Engine::Step(1.f / 60);
+    EXPECT_FALSE(Input::IsPointerOverUI());
+}
+
+TEST_F(UIRouting, RectTransformsFollowAnchorsOnAnyScreen) {
+    Screen::width = 1080;
+    Screen::height = 2340;  // taller than 9:16: the canvas grows in height
+    GameObject* top = GameObject::CreateUI("top", &canvas->transform());
+    top->transform.anchorMin = top->transform.anchorMax = {0.5f, 1};
+    top->transform.anchoredPosition = {0, -100};
+    top->transform.sizeDelta = {200, 200};
+    canvas->Refresh();
+    EXPECT_NEAR(Canvas::Size().y, 2340, 0.5);
+    EXPECT_NEAR(UI::ScreenCenter(top->transform).y, 2340 - 100, 0.5);
+}

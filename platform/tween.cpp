@@ -553,9 +553,44 @@ Tween& Sequence::From() {
 void Sequence::Startup() {
     // Timeline order; items at the same position keep the order they were added in.
     std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.at < b.at; });
+    // Where something happens: a callback, a nested tween starting or ending.
+    marks_.clear();
+    for (const Item& item : items_) {
+        marks_.push_back(item.at);
+        if (item.tween && std::isfinite(item.tween->TotalDuration())) {
+            marks_.push_back(item.at + item.tween->TotalDuration());
+        }
+    }
+    std::sort(marks_.begin(), marks_.end());
+    marks_.erase(std::unique(marks_.begin(), marks_.end()), marks_.end());
 }
 
 void Sequence::MoveWithinLoop(double from, double to, bool includeStart) {
+    // A long step is cut at every mark it passes, so that callbacks, completions and start values
+    // come in timeline order even when one frame passes several of them.
+    const auto generation = generation_;
+    double at = from;
+    if (to >= from) {
+        for (auto mark = std::upper_bound(marks_.begin(), marks_.end(), from);
+             mark != marks_.end() && *mark < to; ++mark) {
+            MoveBetweenMarks(at, *mark, includeStart);
+            if (generation != generation_) return;
+            includeStart = false;
+            at = *mark;
+        }
+    } else {
+        for (auto mark = std::lower_bound(marks_.begin(), marks_.end(), from); mark != marks_.begin();) {
+            --mark;
+            if (*mark <= to) break;
+            MoveBetweenMarks(at, *mark, false);
+            if (generation != generation_) return;
+            at = *mark;
+        }
+    }
+    MoveBetweenMarks(at, to, includeStart);
+}
+
+void Sequence::MoveBetweenMarks(double from, double to, bool includeStart) {
     // The items cannot change while playing, so indexes stay valid through any callback.
     const auto generation = generation_;
     if (to >= from) {

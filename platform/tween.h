@@ -128,7 +128,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
 using TweenPtr = std::shared_ptr<Tween>;
 
 // A timeline of tweens and callbacks. Positions are seconds from the start of the sequence; its
-// length is the latest end among them. A sequence can be filled until it starts playing.
+// length is the latest end among them. A sequence can be filled until it starts playing; a tween
+// it refuses (with a logged error) keeps playing on its own. Incremental loops of a sequence replay
+// it like Restart.
 class Sequence : public Tween {
   public:
     Sequence();  // use Tweens::NewSequence(), which also sets it playing
@@ -163,9 +165,11 @@ class Sequence : public Tween {
     double LengthOf(const Tween& tween) const;
     void Place(double at, TweenPtr tween);
     void ShiftAll(double seconds);
+    void MoveBetweenMarks(double from, double to, bool includeStart);
     void DriveChild(Tween& child, double at, double to);
 
     std::vector<Item> items_;
+    std::vector<double> marks_;  // sorted times of the starts, ends and callbacks on the timeline
     double lastPlacedAt_ = 0;
 };
 using SequencePtr = std::shared_ptr<Sequence>;

@@ -383,25 +383,23 @@ void Painter::Hand(Vec2 tip, float size, Color fill, Color outline) {
     };
     auto toScreen = [&](Vec2 l) { return tip + (right * l.x - up * l.y) * size; };
 
-    const float outlineWidth = 0.045f;
+    const float outlineWidth = 0.03f;
     auto capsule = [](Vec2 p, Vec2 a, Vec2 b, float r) { return SegmentDistance(p, a, b) - r; };
     auto silhouette = [&](Vec2 l) {
-        float d = capsule(l, {0, 0.085f}, {0, 0.45f}, 0.085f);                         // index finger
-        d = std::min(d, RoundedBoxDistance(l, {-0.09f, 0.45f, 0.42f, 0.37f}, 0.12f));  // palm
-        for (int i = 0; i < 3; ++i) {                                                  // folded fingers
-            float y = 0.46f + 0.11f * float(i);
-            d = std::min(d, capsule(l, {0.10f, y}, {0.29f, y}, 0.062f));
-        }
-        d = std::min(d, capsule(l, {-0.06f, 0.62f}, {-0.15f, 0.49f}, 0.07f));          // thumb
-        d = std::min(d, RoundedBoxDistance(l, {-0.05f, 0.82f, 0.36f, 0.15f}, 0.03f));  // cuff
+        float d = capsule(l, {0, 0.095f}, {0, 0.5f}, 0.095f);                         // index finger
+        d = std::min(d, RoundedBoxDistance(l, {-0.1f, 0.44f, 0.46f, 0.38f}, 0.11f));  // palm
+        const Vec2 knuckles[] = {{0.15f, 0.46f}, {0.245f, 0.47f}, {0.325f, 0.5f}};    // folded fingers
+        for (Vec2 k : knuckles) d = std::min(d, Vec2::Distance(l, k) - 0.066f);
+        d = std::min(d, capsule(l, {-0.03f, 0.63f}, {-0.17f, 0.52f}, 0.065f));         // thumb
+        d = std::min(d, RoundedBoxDistance(l, {-0.08f, 0.8f, 0.42f, 0.17f}, 0.035f));  // cuff
         return d;
     };
     auto creases = [&](Vec2 l) {
-        float d = SegmentDistance(l, {0.14f, 0.515f}, {0.33f, 0.515f});
-        d = std::min(d, SegmentDistance(l, {0.14f, 0.625f}, {0.33f, 0.625f}));
-        d = std::min(d, SegmentDistance(l, {-0.02f, 0.56f}, {0.06f, 0.66f}));
-        d = std::min(d, SegmentDistance(l, {-0.03f, 0.82f}, {0.29f, 0.82f}));
-        return d - outlineWidth * 0.4f;
+        float d = SegmentDistance(l, {0.197f, 0.46f}, {0.197f, 0.56f});
+        d = std::min(d, SegmentDistance(l, {0.285f, 0.48f}, {0.285f, 0.58f}));
+        d = std::min(d, SegmentDistance(l, {-0.02f, 0.585f}, {0.08f, 0.66f}));
+        d = std::min(d, SegmentDistance(l, {-0.07f, 0.805f}, {0.33f, 0.805f}));
+        return d - outlineWidth * 0.45f;
     };
 
     std::vector<Vec2> corners{toScreen({-0.26f, -0.02f}), toScreen({0.40f, -0.02f}), toScreen({0.40f, 1.0f}),

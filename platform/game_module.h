@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "platform/painter.h"
+
 namespace Velmora {
 
 struct RobotOptions {
@@ -17,6 +19,12 @@ struct RobotOptions {
 struct GameModule {
     std::string folder;     // the name on the command line: "unblock"
     std::string sceneName;  // the scene's name, the hub's title: "Unblock"
+    // The hub's registry entry: how many levels it offers, the preference key holding the level
+    // reached, its accent colour and its avatar drawn at `size` pixels square.
+    int levelMax = 0;
+    std::string keyLevel;
+    Color accent = Color::Hex(0x4f8cff);
+    std::function<Image(int size)> avatar;
     // Adds the game's scenes to the scene registry.
     std::function<void()> registerScenes;
     // Checks every shipped level; prints one summary line (and one line per failure). 0 = all good.

@@ -107,8 +107,8 @@ void Input::BeginFrame() {
     while (!s.queue.empty()) {
         PointerEvent e = s.queue.front();
         if (e.action == PointerAction::Down) {
-            if (s.held) {  // a second press without a release: release first
-                s.queue.front().action = PointerAction::Up;
+            if (s.held) {  // a second press without a release: release first, keep the press
+                s.queue.push_front({PointerAction::Up, e.position});
                 continue;
             }
             s.queue.pop_front();

@@ -110,3 +110,19 @@ TEST_F(UIRouting, RectTransformsFollowAnchorsOnAnyScreen) {
     EXPECT_NEAR(Canvas::Size().y, 2340, 0.5);
     EXPECT_NEAR(UI::ScreenCenter(top->transform).y, 2340 - 100, 0.5);
 }
+
+TEST_F(UIRouting, EveryPressAndReleaseIsSeenOnceEvenWhenTheyArriveTogether) {
+    // A backend may deliver a second press before the first release (touch ids, lost events).
+    // The engine releases first and keeps the new press, one change a frame.
+    Input::Feed({PointerAction::Down, {100, 100}});
+    Input::Feed({PointerAction::Down, {300, 300}});
+    Input::Feed({PointerAction::Up, {300, 300}});
+    std::vector<std::string> seen;
+    for (int i = 0; i < 5; ++i) {
+        Frames(1);
+        if (Input::GetMouseButtonDown()) seen.push_back("down");
+        if (Input::GetMouseButtonUp()) seen.push_back("up");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "down", "up"}));
+    EXPECT_EQ(Input::mousePosition(), (Vec2{300, 300}));
+}

@@ -1,0 +1,100 @@
+#include "platform/robot.h"
+
+#include <deque>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "platform/object.h"
+#include "platform/render.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "platform/world.h"
+
+namespace Velmora::Robot {
+
+namespace {
+// With a backend the frame takes its own step (headless: fixed); tests without one step by hand.
+void OneFrame() {
+    if (Engine::backend()) {
+        Engine::Frame();
+    } else {
+        Engine::Step(Time::fixedStep);
+    }
+}
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) OneFrame();
+}
+}  // namespace
+
+Vec2 ScreenOfWorld(Vec2 world) {
+    if (!Camera::main) return world;
+    return Camera::main->WorldToScreenPoint({world.x, world.y, 0});
+}
+
+Vec2 ScreenOfUI(const Transform& rect) { return UI::ScreenCenter(rect); }
+
+void Tap(Vec2 screen, int settleFrames) {
+    Input::Feed({PointerAction::Move, screen});
+    Input::Feed({PointerAction::Down, screen});
+    OneFrame();
+    Input::Feed({PointerAction::Up, screen});
+    OneFrame();
+    Frames(settleFrames);
+}
+
+void TapWorld(Vec2 world, int settleFrames) { Tap(ScreenOfWorld(world), settleFrames); }
+
+bool TapUI(const GameObject* object, int settleFrames) {
+    if (!object || !object->activeInHierarchy()) return false;
+    Tap(ScreenOfUI(object->transform), settleFrames);
+    return true;
+}
+
+void Drag(Vec2 from, Vec2 to, int steps, int settleFrames) {
+    if (steps < 1) steps = 1;
+    Input::Feed({PointerAction::Move, from});
+    Input::Feed({PointerAction::Down, from});
+    OneFrame();
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        Input::Feed({PointerAction::Move, from + (to - from) * t});
+        OneFrame();
+    }
+    Input::Feed({PointerAction::Up, to});
+    OneFrame();
+    Frames(settleFrames);
+}
+
+void DragWorld(Vec2 from, Vec2 to, int steps, int settleFrames) {
+    Drag(ScreenOfWorld(from), ScreenOfWorld(to), steps, settleFrames);
+}
+
+bool WaitFor(const std::function<bool()>& done, float seconds) {
+    // Unscaled time: a paused game (time scale 0, a popup up) still lets the wait run out.
+    const double until = Time::unscaledTime + seconds;
+    while (!done()) {
+        if (Time::unscaledTime >= until) return false;
+        OneFrame();
+    }
+    return true;
+}
+
+void WaitSeconds(float seconds) {
+    WaitFor([] { return false; }, seconds);
+}
+
+GameObject* FindActive(const std::string& name) {
+    std::deque<Transform*> open;
+    for (GameObject* root : World::Roots())
+        if (root->activeInHierarchy()) open.push_back(&root->transform);
+    while (!open.empty()) {
+        Transform* t = open.front();
+        open.pop_front();
+        if (t->gameObject->name == name) return t->gameObject;
+        for (Transform* child : t->children())
+            if (child->gameObject->activeInHierarchy()) open.push_back(child);
+    }
+    return nullptr;
+}
+
+}  // namespace Velmora::Robot

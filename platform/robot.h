@@ -1,0 +1,38 @@
+#pragma once
+// Pointer gestures for the robot player and for end-to-end tests. Every gesture is fed to Input
+// and played out over real frames (Engine::Frame), so it goes through the same input routing,
+// physics queries, tweens and screens as a player's finger.
+#include <functional>
+#include <string>
+
+#include "platform/math.h"
+
+namespace Velmora {
+
+class Transform;
+class GameObject;
+
+namespace Robot {
+
+// Where a world point or a UI element's centre is on the screen, in pixels (origin lower-left).
+Vec2 ScreenOfWorld(Vec2 world);
+Vec2 ScreenOfUI(const Transform& rect);
+
+// Press and release at one point, then let `settleFrames` frames pass.
+void Tap(Vec2 screen, int settleFrames = 2);
+void TapWorld(Vec2 world, int settleFrames = 2);
+// Taps the centre of a UI element (a button). False when it is missing or hidden.
+bool TapUI(const GameObject* object, int settleFrames = 2);
+// Press at `from`, move to `to` in `steps` frames, release there.
+void Drag(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2);
+void DragWorld(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2);
+
+// Runs frames until `done` holds or `seconds` of game time pass. True when it held.
+bool WaitFor(const std::function<bool()>& done, float seconds);
+void WaitSeconds(float seconds);
+
+// Finds an active object by name anywhere in the loaded scene (breadth-first).
+GameObject* FindActive(const std::string& name);
+
+}  // namespace Robot
+}  // namespace Velmora

@@ -39,7 +39,10 @@ bool SceneManager::LoadScene(const std::string& name) {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
     if (!SceneRegistry::Has(name)) {
         Log::Error("Error: no scene named \"" + name + "\"");
-        return nullptr;
+        auto failed = std::make_shared<AsyncOperation>();
+        failed->sceneName = name;
+        failed->failed = true;
+        return failed;
     }
     auto op = std::make_shared<AsyncOperation>();
     op->sceneName = name;

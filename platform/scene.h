@@ -23,6 +23,9 @@ public:
     float progress = 0;
     bool isDone = false;
     bool allowSceneActivation = true;
+    // The scene does not exist: the operation never loads anything (and never completes), so a
+    // caller that holds or polls it keeps working on the current scene.
+    bool failed = false;
     std::string sceneName;
     // Runs once when the scene has activated.
     std::function<void()> completed;
@@ -35,7 +38,7 @@ private:
 struct SceneManager {
     // Loads at the end of this frame. Unknown name: logs an error, returns false, nothing changes.
     static bool LoadScene(const std::string& name);
-    // nullptr for an unknown name (logged).
+    // Unknown name: logs an error and returns a failed operation; nothing changes.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static const std::string& ActiveSceneName();
     // Engine: performs the pending load, if any (called at the end of a frame).

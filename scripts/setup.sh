@@ -10,7 +10,10 @@ PACKAGES=(
   xvfb xauth
 )
 if [ "${VELMORA_WEB:-0}" = 1 ]; then
-  PACKAGES+=(emscripten chromium nodejs npm dpkg-dev)
+  PACKAGES+=(emscripten chromium dpkg-dev)
+  # A machine may carry its own Node.js with npm built in (which conflicts with Debian's npm).
+  command -v node >/dev/null || PACKAGES+=(nodejs)
+  command -v npm >/dev/null || PACKAGES+=(npm)
 fi
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO=sudo

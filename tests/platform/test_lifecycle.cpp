@@ -136,8 +136,12 @@ TEST_F(Lifecycle, UnknownSceneIsReportedAndNothingChanges) {
     SceneRegistry::Register("A", [] { GameObject::Create("inA"); });
     SceneManager::LoadSceneNow("A");
     EXPECT_FALSE(SceneManager::LoadScene("Nope"));
-    EXPECT_EQ(SceneManager::LoadSceneAsync("Nope"), nullptr);
+    auto op = SceneManager::LoadSceneAsync("Nope");
+    ASSERT_NE(op, nullptr);  // callers hold and poll it like any other
+    op->allowSceneActivation = true;
     Frames(2);
+    EXPECT_TRUE(op->failed);
+    EXPECT_FALSE(op->isDone);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "A");
     EXPECT_EQ(World::Roots().size(), 1u);
 }

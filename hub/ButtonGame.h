@@ -1,0 +1,31 @@
+#pragma once
+// One game's button on the hub: avatar, title, "12/100" level text and stars.
+#include <string>
+#include <vector>
+
+#include "hub/DataGW.h"
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+class ButtonGame : public Velmora::Component {
+public:
+    Velmora::UIImage* avatar = nullptr;
+    Velmora::Text* nameGame = nullptr;
+    Velmora::Text* levelPass = nullptr;
+    std::vector<Velmora::UIImage*> stars;
+    Velmora::SpritePtr starBlack, starYellow;
+
+    DataGW::Game gameD;
+    int star = 0;
+    std::string game;
+
+    void InitGameButton(const DataGW::Game& game, int star);
+    void SetStart(int star);
+    void UpdateGame();
+    Velmora::TweenPtr ScaleOne();
+
+    int PointerHandlerMask() const override { return Velmora::kHandlesClick; }
+    void OnPointerClick(Velmora::PointerEventData&) override;
+    // What a click does: log, load the scene asynchronously, show the banner.
+    void Enter();
+};

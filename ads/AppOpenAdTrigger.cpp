@@ -1,0 +1,13 @@
+#include "ads/AppOpenAdTrigger.h"
+
+#include "ads/ADSManager.h"
+#include "ads/AppOpenAdManager.h"
+
+void AppOpenAdTrigger::Start() { AppOpenAdManager::Instance().LoadAd(); }
+
+void AppOpenAdTrigger::OnApplicationPause(bool paused) {
+    if (paused) return;
+    ADSManager* ads = ADSManager::ads;
+    if (!ads || !ads->canShowOpenAds) return;
+    if (ads->SecondsSinceStartup() > kOpenAdGap) AppOpenAdManager::Instance().ShowAdIfAvailable();
+}

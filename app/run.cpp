@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/cli.h"
+#include "hub/DataGW.h"
 #include "hub/app_shell.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -50,6 +51,17 @@ void RegisterAllScenes() {
     Shell::RegisterScenes();
     for (const auto& g : Games())
         if (g.registerScenes) g.registerScenes();
+    // The hub lists the built games in registry order; it never names a game itself.
+    DataGW::Clear();
+    for (const auto& g : Games()) {
+        DataGW::Game entry;
+        entry.name = g.sceneName;
+        entry.levelMax = g.levelMax;
+        entry.keyLevel = g.keyLevel;
+        entry.accent = g.accent;
+        entry.drawAvatar = g.avatar;
+        DataGW::Register(std::move(entry));
+    }
     RegisterDemoScene();
 }
 
@@ -59,7 +71,7 @@ bool StartEngine(const Options& o) {
     config.width = o.width;
     config.height = o.height;
 #ifdef __EMSCRIPTEN__
-    auto backend = MakeSdlBackend();
+    auto backend = MakeWebBackend();
 #else
     auto backend = o.headless ? MakeHeadlessBackend() : MakeSdlBackend();
 #endif

@@ -14,6 +14,13 @@ public:
     Velmora::Text* levelPass = nullptr;
     std::vector<Velmora::UIImage*> stars;
     Velmora::SpritePtr starBlack, starYellow;
+    Velmora::UIImage* frame = nullptr;      // the card, drawn in the game's accent
+    Velmora::UIImage* playBadge = nullptr;  // the round play mark, in the accent
+
+    // The button template the hub clones, one per game.
+    static Velmora::GameObject* BuildTemplate(Velmora::Transform* parent);
+
+    static constexpr int kWidth = 960, kHeight = 230;
 
     DataGW::Game gameD;
     int star = 0;

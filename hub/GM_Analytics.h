@@ -26,4 +26,5 @@ public:
 
     // As a scene component: checks the analytics platform and makes it ready when it starts.
     void Start() override;
+    void Update() override;  // delivers the platform's answers
 };

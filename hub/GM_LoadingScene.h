@@ -14,8 +14,10 @@ public:
     static constexpr const char* kSceneName = "Loading";  // the start-up scene
 
     Velmora::UIImage* image = nullptr;  // the fill
+    Velmora::Text* percent = nullptr;   // "40%" beside the fill (optional)
     std::string scene = "Menu";
     std::shared_ptr<Velmora::AsyncOperation> operation;
 
     void Start() override;
+    void Update() override;
 };

@@ -23,6 +23,9 @@ public:
     // Redraws the three buttons after their switches.
     void Refresh();
 
+    // Builds the popup (hidden) over the whole parent.
+    static GM_SettingsPopup* Build(Velmora::Transform* parent);
+
     // Stops Bird Sort's background music when music is turned off (Bird Sort sets it once it has
     // been played; unset before).
     static inline std::function<void()> stopBirdSortMusic;

@@ -41,6 +41,7 @@ public:
 
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
 
     void OnRefreshUI();
     void LoadingScene(std::shared_ptr<Velmora::AsyncOperation> operation);
@@ -48,4 +49,7 @@ public:
     void Share();
     void Rate();
     void Video();
+
+private:
+    static inline MenuPanel* loadGameOwner_ = nullptr;  // whose LoadingScene onLoadGame runs
 };

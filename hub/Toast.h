@@ -33,7 +33,8 @@ public:
 
     void ShowText(const std::string& text, float duration);
 
-    // Builds a toast strip under a canvas (each scene that shows messages makes one).
+    // Builds a toast strip under a canvas (each scene that shows messages makes one); nullptr: on a
+    // canvas of its own above the scene's canvases.
     static Toast* Create(Velmora::Transform* canvas);
 
     void Awake() override;

@@ -1,0 +1,78 @@
+#include "hub/ButtonGame.h"
+
+#include "ads/ADSManager.h"
+#include "hub/GM_AnimationButton.h"
+#include "hub/HubArt.h"
+#include "hub/HubWidgets.h"
+#include "platform/palette.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/scene.h"
+#include "platform/tweens_on.h"
+
+using namespace Velmora;
+
+void ButtonGame::InitGameButton(const DataGW::Game& g, int s) {
+    gameD = g;
+    if (nameGame) nameGame->text = g.name;
+    UpdateGame();
+    star = s;
+    if (avatar) avatar->sprite = DataGW::AvatarOf(g, 256);
+    if (frame) frame->sprite = HubArt::GameCard(kWidth, kHeight, g.accent);
+    if (playBadge) playBadge->sprite = HubArt::RoundButton(130, g.accent);
+    SetStart(s);
+    game = g.name;
+}
+
+void ButtonGame::SetStart(int s) {
+    for (UIImage* image : stars)
+        if (image) image->sprite = starBlack;
+    for (int i = 0; i < s && i < int(stars.size()); ++i)
+        if (stars[size_t(i)]) stars[size_t(i)]->sprite = starYellow;
+}
+
+void ButtonGame::UpdateGame() {
+    // A key the game never wrote (or one holding another type, logged by the store) reads as 0.
+    int reached = gameD.keyLevel.empty() ? 0 : PlayerPrefs::GetInt(gameD.keyLevel, 0);
+    if (levelPass) levelPass->text = std::to_string(reached) + "/" + std::to_string(gameD.levelMax);
+}
+
+TweenPtr ButtonGame::ScaleOne() {
+    Transform* t = &transform();
+    return Tw::Scale(*t, 1.2f, 0.15f)->OnComplete([t] { Tw::Scale(*t, 1.0f, 0.1f); }).shared_from_this();
+}
+
+GameObject* ButtonGame::BuildTemplate(Transform* parent) {
+    using namespace HubWidgets;
+    GameObject* root = Node(parent, "ButtonGame", {float(kWidth), float(kHeight)});
+    auto* card = root->AddComponent<UIImage>();
+    card->sprite = HubArt::GameCard(kWidth, kHeight, Palette::kTextMuted);
+    auto* button = root->AddComponent<ButtonGame>();
+    button->frame = card;
+    const float left = -kWidth / 2.f;
+    button->avatar = Picture(&root->transform, "Avatar", nullptr, {170, 170}, {left + 40 + 85, -7});
+    button->nameGame = Label(&root->transform, "Name", "", 60, true, {470, 80}, {left + 250 + 235, 30});
+    button->nameGame->alignment = TextAlign::MiddleLeft;
+    button->nameGame->bestFit = true;
+    button->levelPass = Label(&root->transform, "Level", "0/0", 46, false, {220, 64}, {left + 250 + 110, -44});
+    button->levelPass->alignment = TextAlign::MiddleLeft;
+    button->levelPass->color = Palette::kTextMuted;
+    button->starBlack = HubArt::StarSprite(false, 60);
+    button->starYellow = HubArt::StarSprite(true, 60);
+    for (int i = 0; i < 3; ++i)
+        button->stars.push_back(
+            Picture(&root->transform, "Star" + std::to_string(i), button->starBlack, {60, 60}, {left + 500 + i * 66.f, -44}));
+    button->playBadge = Picture(&root->transform, "Play", HubArt::RoundButton(130, Palette::kTextMuted), {130, 130},
+                              {kWidth / 2.f - 40 - 65, -7});
+    Picture(&button->playBadge->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Play, 70), {70, 70}, {4, 0});
+    root->AddComponent<GM_AnimationButton>();
+    return root;
+}
+
+void ButtonGame::OnPointerClick(PointerEventData&) { Enter(); }
+
+void ButtonGame::Enter() {
+    Log::Debug("Enter game: " + game);
+    SceneManager::LoadSceneAsync(game);
+    if (ADSManager::ads) ADSManager::ads->ShowBanner(false);
+}

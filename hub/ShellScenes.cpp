@@ -1,0 +1,254 @@
+#include "hub/ShellScenes.h"
+
+#include "hub/BottomPanel.h"
+#include "hub/app_shell.h"
+#include "hub/ButtonGame.h"
+#include "hub/GM_LoadingScene.h"
+#include "hub/GM_Rate.h"
+#include "hub/GM_SettingsPopup.h"
+#include "hub/GM_SoundManager.h"
+#include "hub/GM_Utils.h"
+#include "hub/HubArt.h"
+#include "hub/HubWidgets.h"
+#include "hub/MenuPanel.h"
+#include "hub/Popup.h"
+#include "hub/TemplateLibrary.h"
+#include "hub/Toast.h"
+#include "platform/palette.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/tweens_on.h"
+
+using namespace Velmora;
+using namespace HubWidgets;
+
+namespace ShellScenes {
+
+namespace {
+
+Canvas* SceneCanvas() {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform.SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Palette::kBackgroundBottom;
+    Camera::main = cam;
+    Canvas* canvas = Canvas::Create("Canvas");
+    GameObject* bg = GameObject::CreateUI("Background", &canvas->transform());
+    bg->transform.StretchToParent();
+    auto* image = bg->AddComponent<UIImage>();
+    image->sprite = HubArt::Background();
+    image->raycastTarget = false;
+    return canvas;
+}
+
+// A rectangle stretched over the parent, less `left`, `right`, `top` and `bottom` canvas units.
+GameObject* Inset(Transform* parent, const std::string& name, float left, float right, float top, float bottom) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->transform.anchorMin = {0, 0};
+    o->transform.anchorMax = {1, 1};
+    o->transform.sizeDelta = {-(left + right), -(top + bottom)};
+    o->transform.anchoredPosition = {(left - right) / 2, (bottom - top) / 2};
+    return o;
+}
+
+Popup* BuildFreeCoinsPopup(Transform* canvas) {
+    GameObject* root = GameObject::CreateUI("FreeCoinsPopup", canvas);
+    root->transform.StretchToParent();
+    auto* popup = root->AddComponent<Popup>();
+    Veil(&root->transform, 0.6f);
+    GameObject* panel = Node(&root->transform, "Panel", {820, 760});
+    popup->rect = &panel->transform;
+    Picture(&panel->transform, "Card", HubArt::Card(820, 760, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {820, 760});
+    Picture(&panel->transform, "Coin", HubArt::CoinSprite(220), {220, 220}, {0, 170});
+    Label(&panel->transform, "Title", "+100 coins!", 84, true, {700, 110}, {0, -20});
+    Text* body = Label(&panel->transform, "Body", "Thanks for watching. Spend them in any game.", 42, false, {700, 110},
+                       {0, -120});
+    body->color = Palette::kTextMuted;
+    Button* ok = ButtonWith(&panel->transform, "OkButton", HubArt::Pill(420, 150, Color::Hex(0x2DC653)), {420, 150},
+                            {0, -270}, {0.5f, 0.5f}, [popup] { popup->OnClose(); });
+    Label(&ok->transform(), "Label", "Great", 60, true, {380, 130}, {0, 5});
+    root->SetActive(false);
+    return popup;
+}
+
+struct BottomButton {
+    const char* name;
+    const char* label;
+    HubArt::Icon icon;
+    Color color;
+};
+
+}  // namespace
+
+void BuildLoadingScene() {
+    // The start-up scene's components that live for the whole run, in the start-up order.
+    Velmora::Shell::CreatePersistentServices();
+    Canvas* canvas = SceneCanvas();
+    Transform* root = &canvas->transform();
+    GameObject* holder = GameObject::CreateUI("LoadingScreen", root);
+    holder->transform.StretchToParent();
+
+    UIImage* emblem = Picture(&holder->transform, "Emblem", HubArt::Emblem(420), {420, 420}, {0, 330});
+    Tw::Scale(emblem->transform(), 1.05f, 1.2f)->SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    Label(&holder->transform, "Title", "Velmora", 150, true, {1000, 190}, {0, 0});
+    Text* sub = Label(&holder->transform, "Subtitle", "Puzzle Collection", 58, false, {900, 90}, {0, -115});
+    sub->color = Palette::kTextMuted;
+
+    Picture(&holder->transform, "BarTrack", HubArt::BarTrack(760, 64), {760, 64}, {0, -420});
+    UIImage* fill = Picture(&holder->transform, "BarFill", HubArt::BarFill(760, 64), {760, 64}, {0, -420});
+    fill->type = UIImage::Type::Filled;
+    fill->fillMethod = UIImage::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    Text* percent = Label(&holder->transform, "Percent", "0%", 46, true, {300, 70}, {0, -510});
+    percent->color = Palette::kTextMuted;
+    Text* hint = Label(&holder->transform, "Hint", "Ten puzzles, one wallet", 40, false, {900, 70}, {0, 120},
+                       {0.5f, 0});
+    hint->color = Palette::kTextMuted.WithAlpha(0.7f);
+
+    auto* loading = holder->AddComponent<GM_LoadingScene>();
+    loading->image = fill;
+    loading->percent = percent;
+    loading->scene = "Menu";
+}
+
+void BuildMenuScene() {
+    Canvas* canvas = SceneCanvas();
+    Transform* root = &canvas->transform();
+
+    // Hub sounds.
+    GameObject* sounds = GameObject::Create("GM_SoundManager");
+    auto* soundManager = sounds->AddComponent<GM_SoundManager>();
+    soundManager->background = sounds->AddComponent<AudioSource>();
+    soundManager->background->volume = 0.45f;
+    soundManager->sfx = sounds->AddComponent<AudioSource>();
+
+    auto* menu = GameObject::CreateUI("MenuPanel", root)->AddComponent<MenuPanel>();
+    menu->transform().StretchToParent();
+
+    // Header: settings, title, coins.
+    Button* settingsButton = ButtonWith(root, "SettingsButton", HubArt::RoundButton(140, Color::Hex(0x3A4770)), {140, 140},
+                                        {60 + 70, -(60 + 70)}, {0, 1}, [menu] { menu->Settings(); });
+    Picture(&settingsButton->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Gear, 84), {84, 84});
+
+    GameObject* coinPill = Node(root, "CoinPill", {320, 120}, {-(60 + 160), -(60 + 70)}, {1, 1});
+    Picture(&coinPill->transform, "Back", HubArt::Pill(320, 120, Color::Hex(0x3A4770)), {320, 120});
+    Picture(&coinPill->transform, "Coin", HubArt::CoinSprite(96), {96, 96}, {-104, 5});
+    Text* coinText = Label(&coinPill->transform, "Amount", "0", 56, true, {190, 90}, {40, 5});
+    coinText->alignment = TextAlign::MiddleCenter;
+    menu->coin = coinText;
+
+    Label(root, "Title", "Velmora", 112, true, {900, 140}, {0, -300}, {0.5f, 1});
+    Text* sub = Label(root, "Subtitle", "Pick a puzzle", 48, false, {900, 70}, {0, -392}, {0.5f, 1});
+    sub->color = Palette::kTextMuted;
+
+    // The scrolling list of games.
+    GameObject* viewport = Inset(root, "GameList", 60, 60, 450, 420);
+    auto* hit = viewport->AddComponent<UIImage>();
+    hit->color = Color::Clear();
+    viewport->AddComponent<RectMask2D>();
+    auto* scroll = viewport->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::CreateUI("Content", &viewport->transform);
+    content->transform.anchorMin = {0, 1};
+    content->transform.anchorMax = {1, 1};
+    content->transform.pivot = {0.5f, 1};
+    content->transform.sizeDelta = {0, 0};
+    content->transform.anchoredPosition = {0, 0};
+    auto* layout = content->AddComponent<LayoutGroup>();
+    layout->kind = LayoutGroup::Kind::Vertical;
+    layout->spacing = {0, 26};
+    layout->paddingTop = 16;
+    layout->paddingBottom = 16;
+    layout->cellSize = {0, float(ButtonGame::kHeight)};
+    auto* fitter = content->AddComponent<ContentSizeFitter>();
+    scroll->content = &content->transform;
+    menu->parentButton = &content->transform;
+    menu->contentSizeFitter = fitter;
+    menu->gameBtnTemplate = ButtonGame::BuildTemplate;
+    menu->data = &DataGW::Instance();
+    Text* empty = Label(&viewport->transform, "EmptyList", "No puzzles here yet.\nNew games are on their way!", 54, true,
+                        {860, 240}, {0, 120});
+    empty->color = Palette::kTextMuted;
+    empty->gameObject->SetActive(false);
+    menu->emptyText = empty;
+
+    // Bottom bar, kept above the banner's strip.
+    GameObject* bar = Node(root, "BottomPanel", {960, 180}, {0, 300}, {0.5f, 0});
+    auto* bottom = bar->AddComponent<BottomPanel>();
+    const BottomButton buttons[] = {
+        {"ShareButton", "Share", HubArt::Icon::Share, Color::Hex(0x3D5AFE)},
+        {"RateButton", "Rate", HubArt::Icon::Star, Color::Hex(0xF7A928)},
+        {"FreeCoinsButton", "+100", HubArt::Icon::Video, Color::Hex(0x2DC653)},
+    };
+    for (int i = 0; i < 3; ++i) {
+        const BottomButton& b = buttons[i];
+        std::function<void()> action;
+        if (i == 0) action = [menu] { menu->Share(); };
+        if (i == 1) action = [menu] { menu->Rate(); };
+        if (i == 2) action = [menu] { menu->Video(); };
+        Button* button = ButtonWith(&bar->transform, b.name, HubArt::Pill(300, 160, b.color), {300, 160},
+                                    {(i - 1) * 330.f, 0}, {0.5f, 0.5f}, action);
+        Picture(&button->transform(), "Icon", HubArt::IconSprite(b.icon, 76), {76, 76}, {-80, 5});
+        Label(&button->transform(), "Label", b.label, 50, true, {170, 90}, {40, 5});
+        bottom->rects.push_back(&button->transform());
+    }
+
+    menu->popup = BuildFreeCoinsPopup(root);
+    menu->settings = GM_SettingsPopup::Build(root);
+
+    // The overlay a game load may fade in over the hub.
+    GameObject* overlay = GameObject::CreateUI("Loading", root);
+    overlay->transform.StretchToParent();
+    auto* overlayImage = overlay->AddComponent<UIImage>();
+    overlayImage->sprite = HubArt::Background();
+    Label(&overlay->transform, "Text", "Loading...", 64, true, {800, 100});
+    overlay->SetActive(false);
+    menu->Loading = overlayImage;
+
+    Toast::Create(root);
+}
+
+namespace {
+// Screenshot scenes: the hub with one of its screens open.
+class OpenOnStart : public Component {
+public:
+    std::function<void()> open;
+    int framesLeft = 2;
+    void Update() override {
+        if (framesLeft > 0 && --framesLeft == 0 && open) open();
+    }
+};
+
+void WithHub(std::function<void()> open) {
+    BuildMenuScene();
+    GameObject::Create("ScreenshotOpener")->AddComponent<OpenOnStart>()->open = std::move(open);
+}
+}  // namespace
+
+void Register() {
+    TemplateLibrary::Register(GM_Rate::kTemplatePath, GM_Rate::BuildTemplate);
+    SceneRegistry::Register(GM_LoadingScene::kSceneName, BuildLoadingScene);
+    SceneRegistry::Register("Menu", BuildMenuScene);
+    SceneRegistry::Register("Menu/Settings", [] {
+        WithHub([] {
+            if (auto* s = FindObjectOfType<GM_SettingsPopup>(true)) s->Open();
+        });
+    });
+    SceneRegistry::Register("Menu/Rate", [] {
+        WithHub([] {
+            Canvas* canvas = FindObjectOfType<Canvas>();
+            if (!canvas) return;
+            if (GM_Rate* rate = GM_Rate::CreateFromTemplate(&canvas->transform())) rate->Open();
+        });
+    });
+    SceneRegistry::Register("Menu/Toast", [] { WithHub([] { Toast::Show("ADS is not available", 30.0f); }); });
+    SceneRegistry::Register("Menu/FreeCoins", [] {
+        WithHub([] {
+            if (auto* m = FindObjectOfType<MenuPanel>()) {
+                if (m->popup) m->popup->OnShow();
+            }
+        });
+    });
+}
+
+}  // namespace ShellScenes

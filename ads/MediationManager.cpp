@@ -26,6 +26,7 @@ void MediationManager::OnDestroy() {
 
 void MediationManager::Init() {
     isinit = false;
+    if (appKey.empty()) appKey = Settings::Current().appKey;
     MediationSdk& sdk = MediationSdk::Instance();
     sdk.StartAdQuality(appKey);
     // One subscription for the life of the manager: Init runs again after consent, and a second

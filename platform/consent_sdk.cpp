@@ -1,32 +1,269 @@
 #include "platform/consent_sdk.h"
 
+#include <algorithm>
+
+#include "platform/ad_sdk_ui.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/palette.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+#include "platform/tweens_on.h"
+
 namespace Velmora {
 namespace {
-ConsentRequestParameters last_;
-int updates_ = 0;
+
+constexpr float kAnswerDelay = 0.3f;  // seconds the platform takes to answer a request
+constexpr int kStoredObtained = int(ConsentStatus::Obtained);
+
+struct Event {
+    double due;
+    std::function<void()> fire;
+};
+
+class ConsentPlatformHost : public Component {
+public:
+    void LateUpdate() override;
+};
+
+struct Sim {
+    std::vector<Event> events;
+    std::weak_ptr<void> hostAlive;
+    bool informed = false;       // an information update has succeeded this run
+    bool formAvailable = false;  // the player is in a consent region
+    ConsentRequestParameters last;
+    int updates = 0;
+    // The open form.
+    GameObject* form = nullptr;
+    std::weak_ptr<void> formAlive;
+    std::function<void(const std::string&)> dismissed;
+    bool preview = false;
+};
+
+Sim& S() {
+    static Sim sim;
+    return sim;
+}
+
+bool Online() { return Device::IsNetworkReachable(); }
+
+void EnsureHost() {
+    Sim& s = S();
+    if (!s.hostAlive.expired()) return;
+    GameObject* host = GameObject::Create("ConsentPlatform");
+    GameObject::DontDestroyOnLoad(host);
+    host->AddComponent<ConsentPlatformHost>();
+    s.hostAlive = host->AliveToken();
+}
+
+void Schedule(float delay, std::function<void()> fire) {
+    EnsureHost();
+    S().events.push_back({Time::unscaledTime + delay, std::move(fire)});
+}
+
+void ConsentPlatformHost::LateUpdate() {
+    Sim& s = S();
+    for (int pass = 0; pass < 8 && !s.events.empty(); ++pass) {
+        const double now = Time::unscaledTime;
+        std::vector<Event> due, later;
+        for (Event& e : s.events) (e.due <= now ? due : later).push_back(std::move(e));
+        s.events = std::move(later);
+        if (due.empty()) break;
+        std::stable_sort(due.begin(), due.end(), [](const Event& a, const Event& b) { return a.due < b.due; });
+        for (Event& e : due) e.fire();
+    }
+}
+
+// The stored choice survives runs; anything but a recorded choice reads as "not asked yet", and a
+// damaged value is left in the store untouched until the player chooses again.
+bool StoredChoice() { return PlayerPrefs::GetInt(ConsentSimulator::kStatusKey, 0) == kStoredObtained; }
+
+bool InRegion(const ConsentRequestParameters& p) {
+    if (p.debugSettings) {
+        const auto& ids = p.debugSettings->testDeviceHashedIds;
+        const bool testDevice = std::find(ids.begin(), ids.end(), ConsentSimulator::kDeviceHashedId) != ids.end();
+        if (testDevice && p.debugSettings->debugGeography == DebugGeography::EEA) return true;
+        if (testDevice && p.debugSettings->debugGeography == DebugGeography::NotEEA) return false;
+    }
+    return Settings::Current().consent.inConsentRegion;
+}
+
+void ForgetForm() {
+    Sim& s = S();
+    if (!s.formAlive.expired() && s.form) GameObject::Destroy(s.form);
+    s.form = nullptr;
+    s.formAlive.reset();
+    s.dismissed = nullptr;
+    s.preview = false;
+}
+
+void Reconcile() {
+    Sim& s = S();
+    if (s.form && s.formAlive.expired()) {
+        s.form = nullptr;
+        s.dismissed = nullptr;
+        s.preview = false;
+    }
+}
+
+GameObject* BuildForm() {
+    Canvas* canvas = AdUi::PersistentCanvas("ConsentForm", AdUi::kConsentOrder);
+    Transform* root = &canvas->transform();
+    AdUi::Blocker(root, Color(0.02f, 0.03f, 0.06f, 0.82f));
+
+    GameObject* panel = AdUi::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1180});
+    AdUi::Image(panel, AdUi::PanelSprite("consent", 940, 1180, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
+    Tw::Scale(panel->transform, 0.92f, 0.3f)->From().SetEase(Ease::OutBack).SetUpdate(true);
+    Transform* p = &panel->transform;
+
+    GameObject* shield = AdUi::Rect(p, "Shield", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -160}, {150, 170});
+    AdUi::Image(shield, Sprites::Paint("consent/shield", 150, 170, [](Painter& q) {
+                    std::vector<Vec2> outline{{75, 6}, {140, 30}, {136, 92}, {75, 164}, {14, 92}, {10, 30}};
+                    q.FillPolygon(outline, Palette::GameAccent("ordering"));
+                    std::vector<Vec2> inner{{75, 22}, {126, 41}, {123, 90}, {75, 146}, {27, 90}, {24, 41}};
+                    q.FillPolygon(inner, Shade(Palette::GameAccent("ordering"), -0.25f));
+                    q.Line({48, 86}, {68, 108}, 12, Palette::kText);
+                    q.Line({68, 108}, {106, 62}, 12, Palette::kText);
+                }));
+
+    GameObject* title = AdUi::Rect(p, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -310}, {820, 100});
+    AdUi::Label(title, "Your privacy", 80, true, Palette::kText);
+    GameObject* body = AdUi::Rect(p, "Body", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -390}, {800, 400});
+    Text* text = AdUi::Label(body,
+                             "Velmora is free because it shows ads. With your consent, our ad partners may use "
+                             "data from this device to choose ads that suit you.\n\nIf you decline, you still "
+                             "see ads, just less personal ones.",
+                             44, false, Palette::kTextMuted, TextAlign::UpperCenter);
+    text->wrap = true;
+
+    AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 330}, {640, 140}, Palette::GameAccent("blockpuzzle"),
+                     Shade(Palette::GameAccent("blockpuzzle"), -0.3f), Palette::kText,
+                     [] { ConsentSimulator::Choose(true); });
+    AdUi::PillButton(p, "Decline", "Decline", {0.5f, 0}, {0, 170}, {640, 120}, Shade(Palette::kPanel, 0.25f),
+                     Shade(Palette::kPanel, 0.1f), Palette::kText, [] { ConsentSimulator::Choose(false); });
+
+    GameObject* policy = AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 70}, {500, 70});
+    AdUi::Label(policy, "Privacy policy", 38, false, Palette::GameAccent("jigsaw"));
+    AdUi::Image(policy, nullptr, Color::Clear(), true);
+    policy->AddComponent<Button>()->onClick.AddListener([] {
+        const std::string& url = Settings::Current().privacyPolicyUrl;
+        if (!url.empty()) Device::OpenURL(url);
+    });
+    return canvas->gameObject;
+}
+
 }  // namespace
-void ConsentInformation::Update(const ConsentRequestParameters& p, std::function<void(const std::string&)> done) {
-    last_ = p;
-    ++updates_;
-    if (done) done("");
+
+void ConsentInformation::Update(const ConsentRequestParameters& parameters,
+                                std::function<void(const std::string& error)> done) {
+    Sim& s = S();
+    ++s.updates;
+    s.last = parameters;
+    if (!Online()) {
+        Schedule(kAnswerDelay, [done] {
+            if (done) done("network unreachable");
+        });
+        return;
+    }
+    Schedule(kAnswerDelay, [parameters, done] {
+        Sim& sim = S();
+        sim.informed = true;
+        sim.formAvailable = InRegion(parameters);
+        if (done) done("");
+    });
 }
-bool ConsentInformation::IsConsentFormAvailable() { return false; }
-ConsentStatus ConsentInformation::GetConsentStatus() { return ConsentStatus::NotRequired; }
-bool ConsentInformation::CanRequestAds() { return true; }
-void ConsentInformation::ResetStoredChoice() {}
+
+bool ConsentInformation::IsConsentFormAvailable() { return S().informed && S().formAvailable; }
+
+ConsentStatus ConsentInformation::GetConsentStatus() {
+    const Sim& s = S();
+    if (StoredChoice()) return ConsentStatus::Obtained;
+    if (!s.informed) return ConsentStatus::Unknown;
+    return s.formAvailable ? ConsentStatus::Required : ConsentStatus::NotRequired;
+}
+
+bool ConsentInformation::CanRequestAds() {
+    const ConsentStatus status = GetConsentStatus();
+    return status == ConsentStatus::Obtained || status == ConsentStatus::NotRequired;
+}
+
+void ConsentInformation::ResetStoredChoice() {
+    PlayerPrefs::DeleteKey(ConsentSimulator::kStatusKey);
+    PlayerPrefs::DeleteKey(ConsentSimulator::kPersonalisedKey);
+}
+
 void ConsentForm::Load(LoadCallback done) {
-    if (done) done(nullptr, "no form");
+    Schedule(kAnswerDelay, [done] {
+        if (!done) return;
+        if (!Online()) {
+            done(nullptr, "network unreachable");
+        } else if (!ConsentInformation::IsConsentFormAvailable()) {
+            done(nullptr, "no consent form is available for this player");
+        } else {
+            done(std::make_shared<ConsentForm>(), "");
+        }
+    });
 }
-void ConsentForm::Show(std::function<void(const std::string&)> dismissed) {
-    if (dismissed) dismissed("");
+
+void ConsentForm::Show(std::function<void(const std::string& error)> dismissed) {
+    Reconcile();
+    Sim& s = S();
+    if (s.form) {
+        Schedule(0, [dismissed] {
+            if (dismissed) dismissed("a consent form is already open");
+        });
+        return;
+    }
+    s.form = BuildForm();
+    s.formAlive = s.form->AliveToken();
+    s.dismissed = std::move(dismissed);
+    s.preview = false;
+    EnsureHost();
 }
+
 namespace ConsentSimulator {
-void Reset() { updates_ = 0; }
-bool IsFormShowing() { return false; }
-bool Choose(bool) { return false; }
-bool PersonalisedAdsAllowed() { return false; }
-const ConsentRequestParameters& LastRequest() { return last_; }
-int UpdateRequests() { return updates_; }
-void ShowPreview() {}
+
+void Reset() {
+    ForgetForm();
+    S() = Sim{};
+}
+
+bool IsFormShowing() {
+    Reconcile();
+    return S().form != nullptr;
+}
+
+bool Choose(bool agree) {
+    Reconcile();
+    Sim& s = S();
+    if (!s.form) return false;
+    const bool preview = s.preview;
+    auto dismissed = std::move(s.dismissed);
+    ForgetForm();
+    if (preview) return true;
+    PlayerPrefs::SetInt(kStatusKey, kStoredObtained);
+    PlayerPrefs::SetInt(kPersonalisedKey, agree ? 1 : 0);
+    Log::Debug(std::string("consent platform: the player ") + (agree ? "agreed" : "declined"));
+    Schedule(0, [dismissed] {
+        if (dismissed) dismissed("");
+    });
+    return true;
+}
+
+bool PersonalisedAdsAllowed() { return StoredChoice() && PlayerPrefs::GetInt(kPersonalisedKey, 0) == 1; }
+
+const ConsentRequestParameters& LastRequest() { return S().last; }
+int UpdateRequests() { return S().updates; }
+
+void ShowPreview() {
+    Reconcile();
+    Sim& s = S();
+    if (s.form) return;
+    s.form = BuildForm();
+    s.formAlive = s.form->AliveToken();
+    s.preview = true;
+}
+
 }  // namespace ConsentSimulator
 }  // namespace Velmora

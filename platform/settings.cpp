@@ -108,6 +108,7 @@ bool ParseSettings(std::string_view text, Settings& out, std::string* error) {
         r.Text("interstitial", parsed.adUnits.interstitial);
         r.Text("rewarded", parsed.adUnits.rewarded);
         r.Text("appOpen", parsed.adUnits.appOpen);
+        r.Text("appOpenTest", parsed.adUnits.appOpenTest);
     }
     top.Text("appKey", parsed.appKey);
     top.Text("storeUrl", parsed.storeUrl);
@@ -122,6 +123,8 @@ bool ParseSettings(std::string_view text, Settings& out, std::string* error) {
         r.Flag("networkReachable", parsed.adSimulator.networkReachable);
         r.Number("rewardedLength", parsed.adSimulator.rewardedLength, 0.0f, kLongestWait);
         r.Number("interstitialCloseDelay", parsed.adSimulator.interstitialCloseDelay, 0.0f, kLongestWait);
+        r.Flag("rewardedEarlyClose", parsed.adSimulator.rewardedEarlyClose);
+        r.Flag("autoClose", parsed.adSimulator.autoClose);
     }
     if (const json* consent = top.Block("consent")) {
         FieldReader r(*consent, top.Path("consent."), problems);

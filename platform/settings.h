@@ -12,6 +12,7 @@ namespace Velmora {
 
 struct AdUnitIds {
     std::string banner, interstitial, rewarded, appOpen;
+    std::string appOpenTest = "velmora-appopen-test";  // the ad network's published test unit
 };
 
 struct AdSimulatorSettings {   // the local ad platform's behaviour, so every failure path can be produced
@@ -20,6 +21,8 @@ struct AdSimulatorSettings {   // the local ad platform's behaviour, so every fa
     bool networkReachable = true;
     float rewardedLength = 5.0f;          // seconds a rewarded video plays
     float interstitialCloseDelay = 2.0f;  // seconds before its close button appears
+    bool rewardedEarlyClose = false;      // the viewer closes every rewarded video half way (pays nothing)
+    bool autoClose = false;               // full-screen ads close themselves once they may (robot runs)
 };
 
 struct ConsentSettings {

@@ -1,0 +1,233 @@
+#include "platform/ad_sdk_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/palette.h"
+#include "platform/sprites.h"
+
+namespace Velmora::AdUi {
+
+Canvas* PersistentCanvas(const std::string& name, int order) {
+    Canvas* canvas = Canvas::Create(name, order);
+    GameObject::DontDestroyOnLoad(canvas->gameObject);
+    return canvas;
+}
+
+GameObject* Rect(Transform* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
+                 Vec2 position, Vec2 size) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->transform.anchorMin = anchorMin;
+    o->transform.anchorMax = anchorMax;
+    o->transform.pivot = pivot;
+    o->transform.anchoredPosition = position;
+    o->transform.sizeDelta = size;
+    return o;
+}
+
+GameObject* Fill(Transform* parent, const std::string& name) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->transform.StretchToParent();
+    return o;
+}
+
+UIImage* Image(GameObject* o, SpritePtr sprite, Color color, bool raycast) {
+    auto* image = o->AddComponent<UIImage>();
+    image->sprite = std::move(sprite);
+    image->color = color;
+    image->raycastTarget = raycast;
+    return image;
+}
+
+UIImage* Blocker(Transform* parent, Color color) {
+    return Image(Fill(parent, "Blocker"), nullptr, color, true);
+}
+
+Text* Label(GameObject* o, const std::string& text, float size, bool bold, Color color, TextAlign align) {
+    auto* label = o->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = size;
+    label->bold = bold;
+    label->color = color;
+    label->alignment = align;
+    return label;
+}
+
+namespace {
+std::string SizeKey(float w, float h) { return std::to_string(int(w)) + "x" + std::to_string(int(h)); }
+
+std::string ColorKey(Color c) {
+    auto byte = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
+    return byte(c.r) + "." + byte(c.g) + "." + byte(c.b) + "." + byte(c.a);
+}
+}  // namespace
+
+Button* PillButton(Transform* parent, const std::string& name, const std::string& text, Vec2 anchor,
+                   Vec2 position, Vec2 size, Color top, Color bottom, Color textColor,
+                   std::function<void()> onClick) {
+    GameObject* o = Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, size);
+    const int w = int(size.x), h = int(size.y);
+    const float pad = 10;
+    SpritePtr sprite = Sprites::Paint("ads/pill/" + SizeKey(size.x, size.y) + "/" + ColorKey(top) + "/" + ColorKey(bottom),
+                                      w + 2 * int(pad), h + 2 * int(pad), [=](Painter& p) {
+                                          float r = h / 2.f;
+                                          p.Shadow({pad, pad + 6, float(w), float(h)}, r, 8, Color(0, 0, 0, 0.35f));
+                                          p.FillRoundedRectGradient({pad, pad, float(w), float(h)}, r, top, bottom);
+                                          p.FillRoundedRect({pad + r * 0.4f, pad + 6, float(w) - r * 0.8f, h * 0.32f},
+                                                            h * 0.16f, Color(1, 1, 1, 0.22f));
+                                      });
+    GameObject* art = Rect(&o->transform, "Art", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * pad, 2 * pad});
+    Image(art, sprite);
+    auto* hit = Image(o, nullptr, Color::Clear(), true);
+    GameObject* label = Fill(&o->transform, "Label");
+    Label(label, text, std::min(size.y * 0.46f, 64.f), true, textColor);
+    auto* button = o->AddComponent<Button>();
+    button->targetGraphic = hit;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+Button* CloseButton(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
+                    std::function<void()> onClick) {
+    GameObject* o = Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, {size, size});
+    const int px = int(size);
+    SpritePtr sprite = Sprites::Paint("ads/close/" + std::to_string(px), px, px, [px](Painter& p) {
+        float c = px / 2.f, r = px * 0.46f;
+        p.FillCircle({c, c}, r, Color(0, 0, 0, 0.55f));
+        p.Ring({c, c}, r - px * 0.03f, px * 0.05f, Color(1, 1, 1, 0.85f));
+        float a = px * 0.17f;
+        p.Line({c - a, c - a}, {c + a, c + a}, px * 0.08f, Palette::kText);
+        p.Line({c - a, c + a}, {c + a, c - a}, px * 0.08f, Palette::kText);
+    });
+    auto* image = Image(o, sprite, Color::White(), true);
+    auto* button = o->AddComponent<Button>();
+    button->targetGraphic = image;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height) {
+    const float width = height * 1.7f;
+    GameObject* o = Rect(parent, "AdBadge", anchor, anchor, {0.5f, 0.5f}, position, {width, height});
+    SpritePtr sprite = Sprites::Paint("ads/badge/" + SizeKey(width, height), int(width), int(height),
+                                      [width, height](Painter& p) {
+                                          p.FillRoundedRect({0, 0, width, height}, height * 0.28f, Color::Hex(0xFFD23F));
+                                          p.StrokeRoundedRect({0, 0, width, height}, height * 0.28f, 2, Color::Hex(0xC9A227));
+                                      });
+    Image(o, sprite);
+    Label(Fill(&o->transform, "Label"), "Ad", height * 0.62f, true, Color::Hex(0x1A1A1A));
+    return o;
+}
+
+namespace {
+const std::vector<Product>& Products() {
+    static const std::vector<Product> products = [] {
+        const char* titles[10] = {"Tumbleway", "Ordering",  "Unblock",   "Tile Master",    "Jigsaw",
+                                  "Sort Ball", "Bird Sort", "One Stroke", "Number Connect", "Block Puzzle"};
+        const char* taglines[10] = {"Turn the tiles, roll the ball home",
+                                    "Slide the numbers back in line",
+                                    "Clear the lot, drive the red car out",
+                                    "Match three, keep the tray free",
+                                    "Every shape has its place",
+                                    "One colour to every tube",
+                                    "Bring the flock together",
+                                    "Draw it all in one line",
+                                    "Chain the numbers, fill the grid",
+                                    "Fill a row, watch it vanish"};
+        std::vector<Product> out;
+        for (int i = 0; i < 10; ++i) out.push_back({titles[i], taglines[i], Palette::kAccents[size_t(i)], i % 4});
+        return out;
+    }();
+    return products;
+}
+
+// The emblem of a product inside a square of side s at (x, y) (top-left, y down).
+void Emblem(Painter& p, int art, float x, float y, float s, Color accent) {
+    switch (art) {
+        case 0: {  // three glossy balls
+            float r = s * 0.17f;
+            for (int i = 0; i < 3; ++i)
+                p.GlossyBall({x + s * (0.2f + 0.3f * i), y + s * (0.62f - 0.12f * (i == 1))}, r, Palette::Piece(i));
+            break;
+        }
+        case 1: {  // four embossed tiles
+            float t = s * 0.4f, g = s * 0.06f;
+            for (int i = 0; i < 4; ++i) {
+                float tx = x + s * 0.07f + (i % 2) * (t + g), ty = y + s * 0.07f + (i / 2) * (t + g);
+                p.EmbossedTile({tx, ty, t, t}, t * 0.2f, i == 3 ? accent : Palette::Piece(i + 3));
+                DrawSymbol(p, i, {tx + t / 2, ty + t / 2}, t * 0.42f, Color(1, 1, 1, 0.85f));
+            }
+            break;
+        }
+        case 2: {  // a star on a ring
+            p.Ring({x + s / 2, y + s / 2}, s * 0.38f, s * 0.06f, Color(1, 1, 1, 0.8f));
+            p.FillStar({x + s / 2, y + s / 2}, s * 0.3f, s * 0.13f, 5, 0, Color::Hex(0xFFD23F));
+            break;
+        }
+        default: {  // a stroke through dots
+            std::vector<Vec2> pts{{x + s * 0.15f, y + s * 0.75f}, {x + s * 0.4f, y + s * 0.25f},
+                                  {x + s * 0.62f, y + s * 0.7f}, {x + s * 0.86f, y + s * 0.3f}};
+            for (size_t i = 0; i + 1 < pts.size(); ++i) p.Line(pts[i], pts[i + 1], s * 0.07f, Color(1, 1, 1, 0.9f));
+            for (Vec2 q : pts) p.FillCircle(q, s * 0.08f, Color::Hex(0xFFD23F));
+            break;
+        }
+    }
+}
+}  // namespace
+
+int ProductCount() { return int(Products().size()); }
+
+const Product& ProductAt(int index) {
+    const int n = ProductCount();
+    return Products()[size_t(((index % n) + n) % n)];
+}
+
+SpritePtr ProductCard(int index, int width, int height) {
+    const Product& product = ProductAt(index);
+    return Sprites::Paint("ads/card/" + std::to_string(index) + "/" + SizeKey(float(width), float(height)), width, height,
+                          [product, width, height](Painter& p) {
+                              const float w = float(width), h = float(height), r = std::min(w, h) * 0.06f;
+                              p.Shadow({8, 14, w - 16, h - 20}, r, 12, Color(0, 0, 0, 0.4f));
+                              p.FillRoundedRectGradient({8, 6, w - 16, h - 20}, r, Shade(product.accent, 0.18f),
+                                                        Shade(product.accent, -0.45f));
+                              // Soft light circles behind the emblem.
+                              p.FillCircle({w * 0.22f, h * 0.2f}, w * 0.22f, Color(1, 1, 1, 0.07f));
+                              p.FillCircle({w * 0.82f, h * 0.7f}, w * 0.3f, Color(1, 1, 1, 0.05f));
+                              const float s = std::min(w, h) * 0.55f;
+                              Emblem(p, product.art, (w - s) / 2, h * 0.12f, s, product.accent);
+                          });
+}
+
+SpritePtr ProductIcon(int index, int size) {
+    const Product& product = ProductAt(index);
+    return Sprites::Paint("ads/icon/" + std::to_string(index) + "/" + std::to_string(size), size, size,
+                          [product, size](Painter& p) {
+                              const float s = float(size);
+                              p.FillRoundedRectGradient({2, 2, s - 4, s - 4}, s * 0.22f, Shade(product.accent, 0.15f),
+                                                        Shade(product.accent, -0.35f));
+                              Emblem(p, product.art, s * 0.1f, s * 0.1f, s * 0.8f, product.accent);
+                          });
+}
+
+SpritePtr Gradient(const std::string& key, Color top, Color bottom) {
+    return Sprites::Paint("ads/gradient/" + key, 32, 256, [top, bottom](Painter& p) { p.VerticalGradient(top, bottom); });
+}
+
+SpritePtr PanelSprite(const std::string& key, int width, int height, float radius, Color top, Color bottom) {
+    return Sprites::Paint("ads/panel/" + key + "/" + SizeKey(float(width), float(height)), width, height,
+                          [=](Painter& p) {
+                              const float w = float(width), h = float(height);
+                              p.Shadow({10, 16, w - 20, h - 24}, radius, 14, Color(0, 0, 0, 0.45f));
+                              p.FillRoundedRectGradient({10, 8, w - 20, h - 24}, radius, top, bottom);
+                              p.StrokeRoundedRect({10, 8, w - 20, h - 24}, radius, 2, Color(1, 1, 1, 0.12f));
+                          });
+}
+
+SpritePtr BarSprite(const std::string& key, int width, int height, Color color) {
+    return Sprites::Paint("ads/bar/" + key + "/" + SizeKey(float(width), float(height)), width, height,
+                          [=](Painter& p) {
+                              p.FillRoundedRect({0, 0, float(width), float(height)}, height / 2.f, color);
+                          });
+}
+
+}  // namespace Velmora::AdUi

@@ -36,6 +36,8 @@ public:
 
 std::unique_ptr<Backend> MakeSdlBackend();
 std::unique_ptr<Backend> MakeHeadlessBackend();
+// The browser page (web build only): touch as the primary pointer, canvas at the pixel ratio.
+std::unique_ptr<Backend> MakeWebBackend();
 
 struct Engine {
     static bool Start(std::unique_ptr<Backend> backend, const EngineConfig& config);

@@ -15,7 +15,7 @@ export NODE_PATH=/usr/share/nodejs
 # port; the prefix's real SDL2 must win.
 cmake --preset web -DVELMORA_WEB_PREFIX="$PREFIX" -DSDL2_DIR="$PREFIX/lib/cmake/SDL2" >build/web-configure.log 2>&1 ||
   { cat build/web-configure.log >&2; echo "web-build: configure failed" >&2; exit 1; }
-cmake --build --preset web --target velmora
+cmake --build --preset web --target velmora -j "${VELMORA_WEB_JOBS:-6}"
 
 OUT=build/web/app
 DIST=web-dist

@@ -13,7 +13,9 @@ set -euo pipefail
 PREFIX="${VELMORA_WEB_PREFIX:-$HOME/.cache/velmora-web-deps}"
 WORK="${PREFIX}.work"
 STAMP="$PREFIX/.velmora-web-deps.stamp"
-JOBS="$(nproc 2>/dev/null || echo 4)"
+# The machine is shared by several builders: at most 6 compile jobs (VELMORA_WEB_JOBS to use fewer).
+JOBS="${VELMORA_WEB_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+[ "$JOBS" -le 6 ] || JOBS=6
 
 # Bump when a flag or a library changes, so every machine's cached prefix is rebuilt once.
 RECIPE="recipe 1: SDL2 freetype SDL2_ttf SDL2_mixer box2d, emscripten $(dpkg-query -W -f='${Version}' emscripten 2>/dev/null || echo none)"

@@ -1,0 +1,33 @@
+#pragma once
+// A read-only window into the running app for the browser test and the page's benchmarks: the
+// page calls velmora_query(what) and gets one JSON object back. It only reports; it never moves,
+// taps or changes anything, so whatever a test does next still goes through the real input path.
+//
+//   "state"              {"scene", "frame", "time", "paused", "screen": {width, height, dpi},
+//                         "page": {left, top, width, height}, "audio"}
+//   "object:NAME"        the first active object of that name (breadth-first), see below
+//   "objects:PREFIX"     {"objects": [...]}: every active object whose name starts with PREFIX
+//   "pref:KEY"           {"key", "has", "int"}: an integer of the preferences store
+//   "prefstring:KEY"     {"key", "has", "string"}
+//
+// An object is {"name", "found", "screen": [x, y], "page": [x, y], "pageSize": [w, h], "text"}:
+// its centre in screen pixels (origin lower-left, y up) and in CSS pixels of the page (origin
+// top-left, y down: where a touch must land), the size of its rect or sprite on the page when it
+// has one, and the string of its Text when it has one. Anything else answers {"error": "..."}.
+#include <string>
+
+namespace Velmora::WebQuery {
+
+// Where the drawing sits on the page, in CSS pixels. The web build reads the canvas' box; the
+// desktop maps window points one to one.
+struct PageBox {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+PageBox CurrentPageBox();
+
+std::string Answer(const std::string& what);
+
+}  // namespace Velmora::WebQuery
+
+// The page's entry point (exported by the web build). The text stays valid until the next call.
+extern "C" const char* velmora_query(const char* what);

@@ -1,12 +1,16 @@
 // The games built into this binary, in the hub's registry order. A game folder provides
 // `const GameModule& Module()` in its namespace (games/<game>/module.h).
 #include "app/cli.h"
+#include "games/sortball/module.h"
+#include "games/tumbleway/module.h"
 
 namespace Velmora::App {
 
 const std::vector<GameModule>& Games() {
     static const std::vector<GameModule> games = [] {
         std::vector<GameModule> list;
+        list.push_back(Tumbleway::Module());
+        list.push_back(SortBall::Module());
         return list;
     }();
     return games;

@@ -1,0 +1,72 @@
+#include "games/tumbleway/TW_Tile.h"
+
+#include "games/tumbleway/TW_SoundManager.h"
+#include "games/tumbleway/rules/Side.h"
+#include "platform/tweens_on.h"
+
+namespace Velmora::Tumbleway {
+
+void TW_Tile::SetForceDirection(int value) {
+    int side = MarkerToSide(value);
+    if (side < 0) {
+        forceDirect = -1;
+        return;
+    }
+    GameObject* arrows[4] = {left, up, right, down};
+    if (!arrows[side]) return;
+    arrows[side]->SetActive(true);
+    forceDirect = side;
+}
+
+void TW_Tile::SetSprite(const SpritePtr& lockedSprite, const SpritePtr& unlockedSprite, bool lockedState) {
+    if (body) body->sprite = lockedState ? lockedSprite : unlockedSprite;
+}
+
+void TW_Tile::Move(int targetX, int targetY, bool sound) {
+    if (locked) return;
+    X = targetX;
+    Y = targetY;
+    float unit = CONFIG::SIZEOFUNIT / 100.f;
+    Vec3 target{targetX * unit - CONFIG::offset.x, targetY * unit - CONFIG::offset.y, 0};
+    Tweens::Kill(&transform());
+    Tw::Move(transform(), target, 0.2f);
+    if (sound) {
+        if (auto* sounds = TW_SoundManager::Instance()) sounds->SlideSound();
+    }
+}
+
+void TW_Tile::SyncFromBoard() {
+    if (board && boardIndex >= 0) direction = board->Tile(boardIndex).direction;
+}
+
+bool TW_Tile::OnStartClicked() {
+    if (!canRotate || isShuff) return false;
+    if (!board || !board->Turn(X, Y)) return false;
+    SyncFromBoard();
+    isShuff = true;
+    if (rotateTransform) {
+        float target = AngleFor(board->Tile(boardIndex).quarterTurns);
+        Tweens::Kill(rotateTransform);
+        turnTween_ = Tw::Rotate(*rotateTransform, target, 0.1f);
+        turnTween_->OnComplete([this] { isShuff = false; });
+    } else {
+        isShuff = false;
+    }
+    if (auto* sounds = TW_SoundManager::Instance()) sounds->SlideSound();
+    return true;
+}
+
+bool TW_Tile::OnBackRotate() {
+    if (!canRotate) return false;
+    if (!board || !board->BackTurn(X, Y)) return false;
+    SyncFromBoard();
+    if (rotateTransform) {
+        // A turn still running is cut short: the picture goes straight to the restored angle.
+        Tweens::Kill(rotateTransform);
+        rotateTransform->localRotation = AngleFor(board->Tile(boardIndex).quarterTurns);
+    }
+    isShuff = false;
+    return true;
+}
+
+}  // namespace Velmora::Tumbleway

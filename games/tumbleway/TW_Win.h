@@ -1,0 +1,36 @@
+#pragma once
+// The win screen: its panel rises from below, the stars grow one after another; it shows the
+// coins just earned and the wallet's total, with Next and the double-coins video.
+#include <functional>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/ui.h"
+
+namespace Velmora::Tumbleway {
+
+class TW_Win : public Component {
+  public:
+    std::vector<Transform*> starList;
+    Transform* containerUI = nullptr;
+    Text* coinGameState = nullptr;
+    Text* coinUser = nullptr;
+    Button* nextButton = nullptr;
+    Button* doubleButton = nullptr;
+
+    static constexpr float kShownY = 300;
+
+    void Start() override;
+    // After the manager's credit: show the screen, raise the panel, grow the stars.
+    void OnShow();
+    void AnimateStarList();
+    void OnClose(std::function<void()> action);
+    void ShowCoins(int earned, int total);
+    // The panel has risen and every star has grown.
+    bool Settled() const;
+
+  private:
+    bool closing_ = false;
+};
+
+}  // namespace Velmora::Tumbleway

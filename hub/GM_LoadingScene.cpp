@@ -27,7 +27,9 @@ Routine LoadNext(GM_LoadingScene* self) {
     } else {
         operation->allowSceneActivation = true;
     }
-    co_await WaitUntil{[operation] { return operation->isDone; }};
+    // A named awaiter: g++ 12 mishandles a temporary holding a std::function in co_await.
+    WaitUntil loaded{[operation] { return operation->isDone; }};
+    co_await loaded;
 }
 }  // namespace
 

@@ -31,11 +31,21 @@ SpritePtr Background() {
 SpritePtr Card(int width, int height, Color top, Color bottom) {
     return Sprites::Paint(Key("card", width, height, top) + Hex(bottom), width, height, [=](Painter& p) {
         float w = float(width), h = float(height);
-        float r = std::min(w, h) * 0.22f;
+        float r = std::min(64.f, std::min(w, h) * 0.22f);
         p.Shadow({10, 16, w - 20, h - 22}, r, 12, Color(0, 0, 0, 0.40f));
         p.FillRoundedRectGradient({8, 6, w - 16, h - 20}, r, top, bottom);
-        p.FillRoundedRect({22, 14, w - 44, (h - 20) * 0.30f}, r * 0.7f, Color(1, 1, 1, 0.10f));
+        p.FillRoundedRect({8 + r, 12, w - 16 - 2 * r, 5}, 2.5f, Color(1, 1, 1, 0.16f));
         p.StrokeRoundedRect({8, 6, w - 16, h - 20}, r, 3, Color(1, 1, 1, 0.12f));
+    });
+}
+
+SpritePtr Strip(int width, int height) {
+    return Sprites::Paint(Key("strip", width, height), width, height, [=](Painter& p) {
+        float w = float(width), h = float(height);
+        float r = (h - 20) / 2;
+        p.Shadow({8, 12, w - 16, h - 16}, r, 10, Color(0, 0, 0, 0.5f));
+        p.FillRoundedRectGradient({6, 6, w - 12, h - 20}, r, Color::White(), Color(0.82f, 0.82f, 0.86f));
+        p.StrokeRoundedRect({6, 6, w - 12, h - 20}, r, 3, Color(1, 1, 1, 0.5f));
     });
 }
 

@@ -10,6 +10,8 @@ namespace HubArt {
 Velmora::SpritePtr Background();
 // A rounded card with a soft shadow and a top highlight.
 Velmora::SpritePtr Card(int width, int height, Velmora::Color top, Velmora::Color bottom);
+// A message strip (white, tinted by its image colour).
+Velmora::SpritePtr Strip(int width, int height);
 // A game's card on the hub: a dark panel framed in the game's accent.
 Velmora::SpritePtr GameCard(int width, int height, Velmora::Color accent);
 // A round button face in a colour.

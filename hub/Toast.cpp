@@ -64,12 +64,13 @@ Toast* Toast::Create(Transform* canvas) {
     group->alpha = 0;
     group->blocksRaycasts = false;
     auto* image = strip->AddComponent<UIImage>();
-    image->sprite = HubArt::Rounded(900, 140, 60, Color::White());
+    image->sprite = HubArt::Strip(900, 140);
     image->raycastTarget = false;
 
     GameObject* label = GameObject::CreateUI("Text", &strip->transform);
     label->transform.StretchToParent();
-    label->transform.sizeDelta = {-60, 0};
+    label->transform.sizeDelta = {-80, -20};
+    label->transform.anchoredPosition = {0, 7};
     auto* text = label->AddComponent<Text>();
     text->fontSize = 50;
     text->bold = true;
@@ -79,7 +80,7 @@ Toast* Toast::Create(Transform* canvas) {
     auto* toast = holder->AddComponent<Toast>();
     toast->toastText = text;
     toast->toastColorImage = image;
-    toast->co = {Color::Hex(0x151A2B).WithAlpha(0.94f), Color::Hex(0xC62F3B), Color::Hex(0x1E9E4A),
+    toast->co = {Color::Hex(0x3F4D78), Color::Hex(0xC62F3B), Color::Hex(0x1E9E4A),
                  Color::Hex(0x2F6FE0), Color::Hex(0xB03AC4), Color::Hex(0xE05A9A)};
     image->color = toast->co[0];
     strip->SetActive(false);

@@ -1,0 +1,218 @@
+// The app's scene flow through the real shell scenes: start-up screen, hub, a game, back home.
+// The "game" is a throwaway scene of the test that writes its level key and credits coins.
+#include "hub/ButtonGame.h"
+#include "hub/app_shell.h"
+#include "platform/robot.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include <algorithm>
+#include <optional>
+#include "platform/ui.h"
+#include "tests/hub/hub_fixture.h"
+
+using namespace Velmora;
+using HubTesting::HubTest;
+
+namespace {
+
+// Plays one "level" when it starts: stores the level reached and credits the win.
+class FakeGame : public Component {
+public:
+    void Start() override {
+        PlayerPrefs::SetInt("TESTGAME LEVEL", 37);
+        GM_Utils::COIN = GM_Utils::COIN + 50;
+    }
+};
+
+struct HubFlow : HubTest {
+    void SetUp() override {
+        HubTest::SetUp();
+        Shell::RegisterScenes();
+        SceneRegistry::Register("Testgame", [] {
+            Canvas::Create("Canvas");
+            GameObject::Create("Game")->AddComponent<FakeGame>();
+        });
+    }
+    static void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
+    static std::vector<ButtonGame*> Buttons() { return FindObjectsOfType<ButtonGame>(); }
+    static MenuPanel* Menu() { return FindObjectOfType<MenuPanel>(); }
+    static bool RunUntilScene(const std::string& name, float seconds) {
+        return Robot::WaitFor([&] { return SceneManager::ActiveSceneName() == name; }, seconds);
+    }
+};
+
+}  // namespace
+
+TEST_F(HubFlow, StartUpHoldsTheHubForFiveSecondsThenGameAndHomeShowFreshValues) {
+    DataGW::Register({"Testgame", nullptr, 100, "TESTGAME LEVEL"});
+    Testing::LogCapture log;
+    ASSERT_TRUE(SceneManager::LoadSceneNow(Shell::StartupScene()));
+    Seconds(4.9f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), Shell::StartupScene()) << "the hub loaded quickly but waits for the fill";
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_FALSE(Application::vSync);
+    EXPECT_EQ(GM_Utils::COIN, 100) << "the wallet was loaded by the start-up screen";
+    ASSERT_TRUE(RunUntilScene("Menu", 0.5f));
+    EXPECT_NE(ADSManager::ads, nullptr) << "the ad service survived the scene change";
+    EXPECT_NE(SoundManager::Instance(), nullptr);
+
+    Seconds(1.0f);
+    auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->nameGame->text, "Testgame");
+    EXPECT_EQ(buttons[0]->levelPass->text, "0/100");
+    EXPECT_EQ(Menu()->coin->text, "100");
+    ASSERT_TRUE(MenuPanel::openMenu);
+
+    ASSERT_TRUE(Robot::TapUI(buttons[0]->gameObject));
+    ASSERT_TRUE(RunUntilScene("Testgame", 1.0f));
+    EXPECT_TRUE(log.Has(Log::Level::Debug, "Enter game: Testgame"));
+    Frames(2);
+    EXPECT_EQ(GM_Utils::COIN, 150);
+
+    MenuPanel::openMenu();
+    ASSERT_TRUE(RunUntilScene("Menu", 1.0f));
+    Seconds(1.0f);
+    buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->levelPass->text, "37/100");
+    EXPECT_EQ(Menu()->coin->text, "150");
+}
+
+TEST_F(HubFlow, TheReturnHookIsPublishedByTheFirstHubOnly) {
+    EXPECT_FALSE(MenuPanel::openMenu) << "no hub yet: a game's Home does nothing";
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(2);
+    ASSERT_TRUE(MenuPanel::openMenu);
+    ASSERT_TRUE(MenuPanel::openGame);
+    ASSERT_TRUE(MenuPanel::onLoadGame);
+
+    // Whatever was published first stays: a second hub must not replace it.
+    int calls = 0;
+    MenuPanel::openMenu = [&calls] {
+        ++calls;
+        SceneManager::LoadSceneAsync("Menu");
+    };
+    MenuPanel::openMenu();
+    ASSERT_TRUE(Robot::WaitFor([&] { return Menu() && Menu()->listButtons; }, 1.0f));
+    Frames(2);
+    MenuPanel::openMenu();
+    EXPECT_EQ(calls, 2);
+    ASSERT_TRUE(Robot::WaitFor([&] { return SceneManager::ActiveSceneName() == "Menu"; }, 1.0f));
+}
+
+TEST_F(HubFlow, MissingScenesAreSkippedAndAnEmptyRegistrySaysSo) {
+    Testing::LogCapture log;
+    DataGW::Register({"Ghost", nullptr, 10, "GHOST"});
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(2);
+    EXPECT_TRUE(Buttons().empty());
+    EXPECT_TRUE(log.Has(Log::Level::Error, "Ghost"));
+    ASSERT_NE(Menu()->emptyText, nullptr);
+    EXPECT_TRUE(Menu()->emptyText->gameObject->activeInHierarchy());
+    EXPECT_EQ(Menu()->coin->text, "0");
+
+    DataGW::Clear();
+    DataGW::Register({"Testgame", nullptr, 100, "TESTGAME LEVEL"});
+    MenuPanel::openMenu();
+    ASSERT_TRUE(Robot::WaitFor([&] { return Menu() && !Buttons().empty(); }, 1.0f));
+    EXPECT_FALSE(Menu()->emptyText->gameObject->activeInHierarchy());
+}
+
+TEST_F(HubFlow, LevelTextsReadEachGamesKeyAndButtonsPopInOneAfterAnother) {
+    struct Entry {
+        const char* key;
+        int levelMax;
+        std::optional<int> stored;
+        std::string text;
+        bool asString = false;
+    };
+    const Entry entries[] = {{"K1", 100, 37, "37/100"}, {"K2", 650, std::nullopt, "0/650"}, {"K3", 400, 400, "400/400"},
+                             {"K4", 2000, 1, "1/2000"},  {"K5", 30, 0, "0/30"},              {"K6", 758, 5, "0/758", true}};
+    int i = 0;
+    for (const Entry& e : entries) {
+        std::string scene = "Game" + std::to_string(++i);
+        SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
+        DataGW::Register({scene, nullptr, e.levelMax, e.key});
+        if (e.stored && e.asString) PlayerPrefs::SetString(e.key, "five");
+        else if (e.stored) PlayerPrefs::SetInt(e.key, *e.stored);
+    }
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(1);  // started
+    auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 6u);
+    std::sort(buttons.begin(), buttons.end(),
+              [](ButtonGame* a, ButtonGame* b) { return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex(); });
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        EXPECT_EQ(buttons[k]->game, "Game" + std::to_string(k + 1));
+        EXPECT_EQ(buttons[k]->levelPass->text, entries[k].text) << entries[k].key;
+        for (UIImage* star : buttons[k]->stars) EXPECT_EQ(star->sprite, buttons[k]->starYellow);
+    }
+    // Six pops of 0.15 s, the last one settling 0.1 s later: about 1 s in all.
+    Seconds(0.7f);
+    EXPECT_NEAR(buttons.back()->transform().localScale.x, 0.0f, 1e-3) << "the last one has not started";
+    EXPECT_NEAR(buttons.front()->transform().localScale.x, 1.0f, 1e-3);
+    Seconds(0.2f);
+    EXPECT_GT(buttons.back()->transform().localScale.x, 1.0f) << "the last one overshoots before it settles";
+    Seconds(0.15f);
+    for (ButtonGame* b : buttons) EXPECT_NEAR(b->transform().localScale.x, 1.0f, 1e-3);
+}
+
+TEST_F(HubFlow, SettingsSwitchesTogglePersistAndOpenThePolicyLinks) {
+    GM_Utils::Load();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(2);
+    MenuPanel* menu = Menu();
+    GameObject* settingsButton = Robot::FindActive("SettingsButton");
+    ASSERT_TRUE(Robot::TapUI(settingsButton));
+    Seconds(0.3f);
+    GM_SettingsPopup* popup = menu->settings;
+    ASSERT_TRUE(popup->gameObject->activeInHierarchy());
+
+    struct Case {
+        Button* GM_SettingsPopup::*button;
+        const char* key;
+        std::function<bool()> flag;
+    };
+    const Case cases[] = {{&GM_SettingsPopup::music, "GM MUSIC", [] { return bool(GM_Utils::MUSIC); }},
+                          {&GM_SettingsPopup::sfx, "GM SFX", [] { return bool(GM_Utils::SFX); }},
+                          {&GM_SettingsPopup::vibrate, "GM VIB", [] { return bool(GM_Utils::VIBRATE); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Button* button = popup->*c.button;
+        ASSERT_TRUE(Robot::TapUI(button->gameObject));
+        EXPECT_FALSE(c.flag());
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 0);
+        EXPECT_EQ(button->GetComponent<UIImage>()->sprite, popup->off);
+        ASSERT_TRUE(Robot::TapUI(button->gameObject));
+        EXPECT_TRUE(c.flag());
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, -1), 1);
+        EXPECT_EQ(button->GetComponent<UIImage>()->sprite, popup->on);
+    }
+
+    // Bird Sort's music is stopped only once Bird Sort has registered its stop.
+    int stops = 0;
+    GM_SettingsPopup::stopBirdSortMusic = [&stops] { ++stops; };
+    popup->OnMusicClick();
+    popup->OnMusicClick();
+    EXPECT_EQ(stops, 1);
+
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("PrivacyButton")));
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("TermsButton")));
+    EXPECT_EQ(Count(device, "url", Settings::Current().privacyPolicyUrl), 1);
+    EXPECT_EQ(Count(device, "url", Settings::Current().termsUrl), 1);
+
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("CloseButton")));
+    Seconds(0.3f);
+    EXPECT_FALSE(popup->gameObject->activeInHierarchy());
+}
+
+TEST_F(HubFlow, ShareAndRateUseTheLinksFromTheSettings) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Seconds(1.0f);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("ShareButton")));
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("RateButton")));
+    const auto& s = Settings::Current();
+    EXPECT_EQ(Count(device, "share", "This game is awesome!! " + (s.shareUrl.empty() ? s.storeUrl : s.shareUrl)), 1);
+    EXPECT_EQ(Count(device, "url", s.storeUrl), 1);
+}

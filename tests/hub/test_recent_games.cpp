@@ -1,0 +1,50 @@
+// The older hub's recent-games order that three games still update when they start.
+#include "tests/hub/hub_fixture.h"
+
+using namespace Velmora;
+using HubTesting::HubTest;
+
+using RecentGames = HubTest;
+
+TEST_F(RecentGames, IndexesFollowTheTableExactly) {
+    const std::pair<const char*, int> cases[] = {{"Onestroke", 0},    {"Sortball", 1},  {"Unblock", 7},
+                                                 {"NumberConnect", 8}, {"Tumbleway", 9}, {"tumbleway", -1},
+                                                 {"Sort Ball", -1},   {"", -1}};
+    for (const auto& [name, index] : cases) EXPECT_EQ(GM_Controller::GetIndexByGame(name), index) << name;
+}
+
+TEST_F(RecentGames, TheStartingGameMovesToTheFrontAndTheRestKeepTheirOrder) {
+    struct Case {
+        const char* stored;  // nullptr: no key
+        const char* game;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"0 1 7 8 9", "Tumbleway", "9 0 1 7 8"},
+        {nullptr, "Unblock", "7"},
+        {"", "NumberConnect", "8"},
+        {"7 8 9", "Unblock", "7 8 9"},
+        {"9 x 0 8?", "NumberConnect", "8 9 0"},
+        {"1  0", "Tumbleway", "9 1 0"},
+        {"0 1", "Pinball", "-1 0 1"},
+        {"-1 9", "Pinball", "-1 9"},
+        {"99999999999999999999 7", "Tumbleway", "9 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored ? c.stored : "(none)") + " + " + c.game);
+        PlayerPrefs::DeleteKey("GM_ORDER_");
+        if (c.stored) PlayerPrefs::SetString("GM_ORDER_", c.stored);
+        GM_Controller::SetEventRecentGame(c.game);
+        EXPECT_EQ(PlayerPrefs::GetString("GM_ORDER_"), c.want);
+    }
+}
+
+TEST_F(RecentGames, AnOrderStoredAsAnotherTypeIsLoggedAndReplacedWithoutTouchingOtherKeys) {
+    Testing::LogCapture log;
+    PlayerPrefs::SetInt("GM_ORDER_", 42);
+    PlayerPrefs::SetInt("COUNT GM", 2);
+    GM_Controller::SetEventRecentGame("Unblock");
+    EXPECT_TRUE(log.Has(Log::Level::Error, "GM_ORDER_"));
+    EXPECT_EQ(PlayerPrefs::GetString("GM_ORDER_"), "7");
+    EXPECT_EQ(PlayerPrefs::GetInt("COUNT GM"), 2);
+}

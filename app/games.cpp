@@ -3,6 +3,7 @@
 #include "app/cli.h"
 #include "games/sortball/module.h"
 #include "games/tumbleway/module.h"
+#include "games/unblock/module.h"
 
 namespace Velmora::App {
 
@@ -10,6 +11,7 @@ const std::vector<GameModule>& Games() {
     static const std::vector<GameModule> games = [] {
         std::vector<GameModule> list;
         list.push_back(Tumbleway::Module());
+        list.push_back(Unblock::Module());
         list.push_back(SortBall::Module());
         return list;
     }();

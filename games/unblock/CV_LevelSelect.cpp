@@ -1,0 +1,79 @@
+#include "games/unblock/CV_LevelSelect.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/unblock/UnBlock_UIController.h"
+#include "games/unblock/Unblock_GameManager.h"
+
+namespace Velmora::Unblock {
+
+// ---- one level button ----
+
+void CV_LevelButton::SetUI(int id, bool isUnlocked) {
+    ID = id;
+    unlock = isUnlocked;
+    if (levelID) levelID->text = std::to_string(id);
+    if (image) image->sprite = unlock ? unlocked : locked;
+    if (lockIcon) lockIcon->SetActive(!unlock);
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener([this] {
+        if (!unlock) return;
+        Unblock_GameManager::SetLevelCurrent(ID);
+        if (UnBlock_UIController* ui = UnBlock_UIController::Instance()) ui->ClickPlayGame();
+    });
+}
+
+void CV_LevelButton::OnPointerDown(PointerEventData&) {
+    if (image) image->sprite = unlock ? unlocked2 : locked2;
+}
+
+void CV_LevelButton::OnPointerUp(PointerEventData&) {
+    if (image) image->sprite = unlock ? unlocked : locked;
+}
+
+// ---- pages ----
+
+void CV_LevelSelect::Start() {
+    if (next) next->onClick.AddListener([this] { NextPage(); });
+    if (previous) previous->onClick.AddListener([this] { PreviousPage(); });
+}
+
+void CV_LevelSelect::NextPage() {
+    if (maxChapter <= 0) return;
+    currentChapter = (currentChapter + 1) % maxChapter;
+    Refresh();
+}
+
+void CV_LevelSelect::PreviousPage() {
+    if (maxChapter <= 0) return;
+    currentChapter = currentChapter - 1 < 0 ? maxChapter - 1 : currentChapter - 1;
+    Refresh();
+}
+
+void CV_LevelSelect::OnEnable() {
+    levelCount = static_cast<int>(listLevel.size());
+    maxChapter = levelCount > 0 ? MaxLevel / levelCount : 0;
+    currentChapter = levelCount > 0 ? (Unblock_GameManager::levelMax - 1) / levelCount : 0;
+    // Past the select's last level the player's page does not exist: open the last one.
+    if (maxChapter > 0) currentChapter = std::clamp(currentChapter, 0, maxChapter - 1);
+    Refresh();
+}
+
+void CV_LevelSelect::Refresh() {
+    if (listLevel.empty()) return;
+    for (int i = 0; i < static_cast<int>(listLevel.size()); ++i) {
+        const int id = levelCount * currentChapter + i + 1;
+        CV_LevelButton* button = listLevel[i];
+        button->gameObject->SetActive(id <= MaxLevel);
+        button->SetUI(id, Unblock_GameManager::levelMax >= id);
+    }
+    if (pageLabel) {
+        const int first = levelCount * currentChapter + 1;
+        const int last = std::min(MaxLevel, first + levelCount - 1);
+        pageLabel->text = "Levels " + std::to_string(first) + " - " + std::to_string(last);
+    }
+}
+
+}  // namespace Velmora::Unblock

@@ -1,0 +1,21 @@
+#pragma once
+// Fits the camera to the screen once, when it starts: on portrait screens (width / height at most
+// 9 / 16) exactly six cells of 1.8 world units fill the width; wider screens see the height in
+// pixels / 200 world units above and below the centre.
+#include "platform/object.h"
+#include "platform/render.h"
+
+namespace Velmora::Unblock {
+
+class ResolutionMatch : public Component {
+public:
+    Camera* mCamera = nullptr;
+    static constexpr float kWorldWidth = 10.8f;
+
+    void Start() override { Match(); }
+    void Match();
+    // The orthographic half-height for a screen of that many pixels.
+    static float HalfHeightFor(int screenWidth, int screenHeight);
+};
+
+}  // namespace Velmora::Unblock

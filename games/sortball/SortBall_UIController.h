@@ -1,0 +1,112 @@
+#pragma once
+// The screens around the board: the game screen's controller and buttons, the message popup and
+// its controller, the win popup, the pressed-button effect and the settings panel.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/tween.h"
+#include "platform/ui.h"
+
+namespace Velmora::SortBall {
+
+class SortBall_LevelSelectedUI;
+class SortBall_StoreManager;
+
+// Every button: the button sound and a quick bounce on a press.
+class SortBall_AnimationButton : public Component {
+public:
+    int PointerHandlerMask() const override { return kHandlesDownUp; }
+    void OnPointerDown(PointerEventData&) override;
+};
+
+class SortBall_Popup : public Component {
+public:
+    Text* notifyText = nullptr;
+    Transform* content = nullptr;
+    std::function<void()> ac;
+
+    void OnShow(const std::string& notify, std::function<void()> action);
+    void OnOKClick();
+    void OnClose();
+};
+
+class SortBall_PopupController : public Component {
+public:
+    SortBall_Popup* popup = nullptr;
+    SortBall_Popup* tutorialLevel1 = nullptr;
+
+    void ShowNotify(const std::string& data, std::function<void()> ac);
+    void ShowTutorialLevel1();
+    void ShowCannotAddMoreTube();
+    void ShowCannotBackMovement();
+    void ADSNotExist();
+};
+
+class SortBall_PopupWin : public Component {
+public:
+    Transform* nextBtn = nullptr;
+    std::vector<Transform*> star;
+    Text* coinText = nullptr;
+    Text* levelText = nullptr;
+    bool isShowing = false;
+
+    void OnShow();
+    void Close();  // hides and resets the pool
+    void NextClickButton();
+};
+
+class SortBall_Settings : public Component {
+public:
+    UIImage* musicIcon = nullptr;
+    SpritePtr on, off;
+    Transform* content = nullptr;
+    std::string policyUrl;
+
+    void OnEnable() override;
+    void OnShow();
+    void OnClose();
+    void OnClickMusicButton();
+    void OnClickPolicy();
+};
+
+class SortBall_UIController : public Component {
+public:
+    static inline SortBall_UIController* Instance = nullptr;
+
+    UIImage* splashScreen = nullptr;
+    Text* levelPlay = nullptr;
+    Text* playBackText = nullptr;
+    SortBall_PopupWin* winPopup = nullptr;
+    SortBall_LevelSelectedUI* levelSelectedUI = nullptr;
+    SortBall_PopupController* popupController = nullptr;
+    SortBall_StoreManager* storeBallUI = nullptr;
+    SortBall_StoreManager* storeBackgroundUI = nullptr;
+    SortBall_Settings* settings = nullptr;
+
+    void SplashFade();
+    void ShowLevelSelected();
+    void CloseLevelSelect();
+    void BackGameOnClick();
+    void ShowTutorial();
+    void ShowTutlv1();
+    void ShowSettings();
+    void OpenStoreUI();
+    void CloseStoreUI();
+    void OpenStoreBackgroundUI();
+    void CloseStoreBackgroundUI();
+    void RefreshStore();
+    void AddTubeOnClick();
+    void RewindPlayOnClick();
+    void ReplayGameOnClick();
+    void BackToGameHub();
+    void ShowPopup(const std::string& v);
+    void ShowUIWin();
+
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+};
+
+}  // namespace Velmora::SortBall

@@ -1,0 +1,12 @@
+#pragma once
+// Sort Ball as the app sees it: its registry entry, scenes and command-line tools.
+#include "platform/game_module.h"
+
+namespace Velmora::SortBall {
+
+const Velmora::GameModule& Module();
+
+// The robot player: plays levels A..B through taps on the tubes and the win popup's Next button.
+int Autoplay(const Velmora::RobotOptions& options, std::ostream& out);
+
+}  // namespace Velmora::SortBall

@@ -138,8 +138,11 @@ bool Collider2D::OverlapPoint(Vec2 world) {
 }
 
 void BoxCollider2D::BuildFixture(Vec2 scale) {
+    // Box2D refuses a polygon whose area is below its float epsilon (an object tweened from scale 0
+    // would abort the program), so a box never shrinks below 2 x 2 thousandths of a unit.
+    constexpr float kMinHalfExtent = 1e-3f;
     b2PolygonShape shape;
-    float hx = std::max(1e-4f, size_.x * scale.x / 2), hy = std::max(1e-4f, size_.y * scale.y / 2);
+    float hx = std::max(kMinHalfExtent, size_.x * scale.x / 2), hy = std::max(kMinHalfExtent, size_.y * scale.y / 2);
     shape.SetAsBox(hx, hy, {offset.x * scale.x, offset.y * scale.y}, 0);
     b2FixtureDef def;
     def.shape = &shape;

@@ -11,6 +11,13 @@ namespace {
 void ResumeClock() { Time::timeScale = 1.0f; }
 }  // namespace
 
+void GDPRRequest::StartMediation() {
+    // The service of the run: the authored reference is only a hint, the one instance is what
+    // counts (a destroyed copy must never be called).
+    adsmanager = ADSManager::ads;
+    if (adsmanager) adsmanager->Init();
+}
+
 void GDPRRequest::Start() {
     if (!gameObject->transform.parent()) GameObject::DontDestroyOnLoad(gameObject);
     if (testDevices.empty()) testDevices = Settings::Current().testDeviceIds;
@@ -63,8 +70,7 @@ void GDPRRequest::OnLoadConsentForm(std::shared_ptr<ConsentForm> form, const std
         }
     }
     ResumeClock();
-    ADSManager* service = adsmanager ? adsmanager : ADSManager::ads;
-    if (service) service->Init();
+    StartMediation();
 }
 
 void GDPRRequest::OnShowForm(const std::string& error) {
@@ -74,6 +80,5 @@ void GDPRRequest::OnShowForm(const std::string& error) {
     }
     Log::Error("consent: form failed: " + error);
     ResumeClock();
-    ADSManager* service = adsmanager ? adsmanager : ADSManager::ads;
-    if (service) service->Init();
+    StartMediation();
 }

@@ -26,4 +26,7 @@ public:
     void LoadConsentForm();
     void OnLoadConsentForm(std::shared_ptr<Velmora::ConsentForm> form, const std::string& error);
     void OnShowForm(const std::string& error);
+
+private:
+    void StartMediation();
 };

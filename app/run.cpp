@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ads/AdPreviewScenes.h"
 #include "app/cli.h"
 #include "hub/DataGW.h"
 #include "hub/app_shell.h"
@@ -63,6 +64,7 @@ void RegisterAllScenes() {
         DataGW::Register(std::move(entry));
     }
     RegisterDemoScene();
+    AdPreviewScenes::Register();
 }
 
 bool StartEngine(const Options& o) {

@@ -7,6 +7,7 @@
 
 #include "platform/ad_sdk_ui.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/palette.h"
 #include "platform/settings.h"
@@ -203,16 +204,16 @@ GameObject* BuildRewarded(float seconds) {
     Tw::Scale(placard->transform, 1.02f, 1.6f)->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
     for (int i = 0; i < 3; ++i) {
         GameObject* ball = AdUi::Rect(&placard->transform, "Ball" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
-                                      {0.5f, 0.5f}, {-250.f + 250.f * i, 300}, {150, 150});
-        AdUi::Image(ball, Sprites::Paint("ads/ball/" + std::to_string(i), 150, 150,
-                                         [i](Painter& p) { p.GlossyBall({75, 75}, 70, Palette::Piece(i + 4)); }));
-        Animate(ball->transform, 90, 0.55f, 0.18f * i);
+                                      {0.5f, 0.5f}, {-250.f + 250.f * i, 235}, {130, 130});
+        AdUi::Image(ball, Sprites::Paint("ads/ball/" + std::to_string(i), 130, 130,
+                                         [i](Painter& p) { p.GlossyBall({65, 65}, 60, Palette::Piece(i + 4)); }));
+        Animate(ball->transform, 60, 0.55f, 0.18f * i);
     }
     GameObject* title = AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 520}, {860, 110});
     AdUi::Label(title, info.title, 92, true, Palette::kText);
     GameObject* tagline = AdUi::Rect(&placard->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 430}, {860, 70});
     AdUi::Label(tagline, info.tagline, 48, false, Color(1, 1, 1, 0.85f));
-    GameObject* brand = AdUi::Rect(&placard->transform, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 110}, {860, 60});
+    GameObject* brand = AdUi::Rect(&placard->transform, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {860, 60});
     AdUi::Label(brand, "Free in the Velmora collection", 40, false, Color(1, 1, 1, 0.7f));
 
     // Top bar: the badge, the countdown and the close button (an early close pays nothing).
@@ -402,18 +403,21 @@ void BuildBanner() {
     GameObject* line = AdUi::Rect(&strip->transform, "Edge", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 4});
     AdUi::Image(line, nullptr, Shade(info.accent, -0.1f));
 
-    const float icon = height * 0.72f;
+    // The badge in the top-left corner, the icon and the texts after it.
+    const float badge = height * 0.22f;
+    AdUi::AdBadge(&strip->transform, {0, 1}, {badge * 0.85f + 18, -badge * 0.5f - 18}, badge);
+    const float icon = height * 0.68f;
+    const float iconLeft = badge * 1.7f + 36;
     GameObject* iconObject = AdUi::Rect(&strip->transform, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f},
-                                        {height * 0.5f, 0}, {icon, icon});
+                                        {iconLeft, -4}, {icon, icon});
     AdUi::Image(iconObject, AdUi::ProductIcon(product, std::max(16, int(icon))));
-    const float textLeft = height * 0.5f + icon + 28;
+    const float textLeft = iconLeft + icon + 28;
     GameObject* title = AdUi::Rect(&strip->transform, "Title", {0, 0.5f}, {0, 0.5f}, {0, 0}, {textLeft, 2},
                                    {600, height * 0.36f});
     AdUi::Label(title, info.title, height * 0.3f, true, Color::Hex(0x1C2233), TextAlign::MiddleLeft);
     GameObject* tagline = AdUi::Rect(&strip->transform, "Tagline", {0, 0.5f}, {0, 0.5f}, {0, 1}, {textLeft, -2},
                                      {600, height * 0.3f});
     AdUi::Label(tagline, info.tagline, height * 0.21f, false, Color::Hex(0x4A5470), TextAlign::MiddleLeft);
-    AdUi::AdBadge(&strip->transform, {0, 1}, {height * 0.2f + 10, -height * 0.14f - 4}, height * 0.22f);
     AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-150, 0}, {220, height * 0.56f},
                      info.accent, Shade(info.accent, -0.25f), Palette::kText, [] {
                          Log::Debug("ad platform: banner clicked");
@@ -576,6 +580,7 @@ void MediationSdk::ShowInterstitial() {
 void MediationSdk::LoadRewardedVideo() {
     Reconcile();
     Sim& s = S();
+    ++s.counters.rewardedLoadCalls;
     if (!s.initialized) return;  // rewarded videos load on their own once the platform has started
     if (s.rewarded != Slot::Empty) return;
     if (Online()) ++s.counters.rewardedLoads;
@@ -662,6 +667,13 @@ void MediationSdk::ShowRewardedPreview() {
 void MediationSdk::ShowInterstitialPreview() {
     Reconcile();
     Open(Full::Interstitial, Knobs().interstitialCloseDelay, true);
+}
+
+void MediationSdk::ShowBannerPreview() {
+    Reconcile();
+    Sim& s = S();
+    if (s.bannerHeight <= 0) s.bannerHeight = MaxAdaptiveBannerHeight(Screen::width);
+    SetBannerVisible(true);
 }
 
 const MediationSdk::Counters& MediationSdk::counters() const { return S().counters; }

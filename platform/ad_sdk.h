@@ -78,11 +78,13 @@ public:
     // Shows a rewarded video / interstitial overlay at once without a load (screenshots).
     void ShowRewardedPreview();
     void ShowInterstitialPreview();
+    void ShowBannerPreview();
 
     struct Counters {
         int initCalls = 0;
         int bannerLoads = 0, interstitialLoads = 0, rewardedLoads = 0;  // requests that reached the network
         int interstitialShows = 0, rewardedShows = 0, bannerDisplays = 0;
+        int rewardedLoadCalls = 0;  // every LoadRewardedVideo call, refused ones included
     };
     const Counters& counters() const;
 

@@ -191,8 +191,8 @@ SpritePtr ProductCard(int index, int width, int height) {
                               p.FillRoundedRectGradient({8, 6, w - 16, h - 20}, r, Shade(product.accent, 0.18f),
                                                         Shade(product.accent, -0.45f));
                               // Soft light circles behind the emblem.
-                              p.FillCircle({w * 0.22f, h * 0.2f}, w * 0.22f, Color(1, 1, 1, 0.07f));
-                              p.FillCircle({w * 0.82f, h * 0.7f}, w * 0.3f, Color(1, 1, 1, 0.05f));
+                              p.FillCircle({w * 0.26f, h * 0.22f}, w * 0.18f, Color(1, 1, 1, 0.07f));
+                              p.FillCircle({w * 0.74f, h * 0.72f}, w * 0.2f, Color(1, 1, 1, 0.05f));
                               const float s = std::min(w, h) * 0.55f;
                               Emblem(p, product.art, (w - s) / 2, h * 0.12f, s, product.accent);
                           });

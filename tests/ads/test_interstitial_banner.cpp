@@ -6,10 +6,11 @@ using Velmora::Testing::AdsTest;
 
 namespace {
 struct Interstitial : AdsTest {
-    // Asks for an interstitial `at` seconds after the service's reference moment.
+    double base = 0;  // the moment `at` counts from: the service's creation unless a test moves it
+    // Asks for an interstitial `at` seconds after base; true when one was shown.
     bool AskAt(ADSManager* ads, double at) {
         const double now = ADSManager::Now();
-        const double target = ads->TimeStartup + at;
+        const double target = base + at;
         if (target > now) Jump(float(target - now));
         const int shows = Counters().interstitialShows;
         ads->ShowAdsInterstitial();
@@ -24,6 +25,7 @@ struct Interstitial : AdsTest {
 
 TEST_F(Interstitial, TheIntervalCountsFromStartUpAndShowingDoesNotRestartIt) {
     ADSManager* ads = MakeReadyService();
+    base = ads->TimeStartup;
     ASSERT_TRUE(ads->mediationManager->IsInterstitialReady());
     EXPECT_FLOAT_EQ(ads->TimePerFullAds, 38.f);
     EXPECT_FALSE(AskAt(ads, 30));
@@ -44,6 +46,7 @@ TEST_F(Interstitial, APaidOutRewardRestartsTheInterval) {
     Seconds(3.2f);  // paid out
     ASSERT_TRUE(TapObject("AdRewardedVideo/Close"));
     EXPECT_NEAR(ads->SecondsSinceStartup(), 0.1, 0.2);
+    base = ads->TimeStartup;
     EXPECT_FALSE(AskAt(ads, 30));
     EXPECT_FALSE(AskAt(ads, 37.5));
     EXPECT_TRUE(AskAt(ads, 38.5));

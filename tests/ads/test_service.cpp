@@ -34,13 +34,15 @@ TEST_F(AdService, StartingMediationAgainDoesNotDoubleItsReactions) {
     ASSERT_TRUE(ads->mediationManager->isinit);
     int paid = 0;
     ASSERT_TRUE(ads->ShowRewardedAd([&] { ++paid; }));
-    Seconds(3.5f);
+    const int calls = Counters().rewardedLoadCalls;
     const int loads = Counters().rewardedLoads;
+    Seconds(3.5f);
     ASSERT_TRUE(TapObject("AdRewardedVideo/Close"));
     Seconds(2);
     EXPECT_EQ(paid, 1);
-    // One reload for the reward and the close together (the second is refused while loading or
-    // ready), and the platform saw one video request, not two.
+    // One reload asked after the reward and one after the close, each once: a second
+    // subscription would ask twice each time. The network saw one new video request.
+    EXPECT_EQ(Counters().rewardedLoadCalls, calls + 2);
     EXPECT_EQ(Counters().rewardedLoads, loads + 1);
 }
 

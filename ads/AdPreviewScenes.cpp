@@ -1,0 +1,65 @@
+#include "ads/AdPreviewScenes.h"
+
+#include "ads/ADSManager.h"
+#include "ads/MediationManager.h"
+#include "platform/ad_sdk.h"
+#include "platform/ad_sdk_ui.h"
+#include "platform/consent_sdk.h"
+#include "platform/palette.h"
+#include "platform/render.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+using namespace Velmora;
+
+namespace {
+
+// A plain game screen under the overlay: the house background, a title and a grid of tiles.
+void StandInGame() {
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->transform.SetPosition({0, 0, -10});
+    Camera::main = camera->AddComponent<Camera>();
+    Camera::main->orthographicSize = 8;
+
+    Canvas* canvas = Canvas::Create("GameCanvas");
+    Transform* root = &canvas->transform();
+    AdUi::Image(AdUi::Fill(root, "Background"),
+                AdUi::Gradient("preview/background", Palette::kBackgroundTop, Palette::kBackgroundBottom));
+    GameObject* title = AdUi::Rect(root, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -220}, {900, 140});
+    AdUi::Label(title, "Level 12", 110, true, Palette::kText);
+    for (int i = 0; i < 16; ++i) {
+        GameObject* tile = AdUi::Rect(root, "Tile" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                      {-330.f + 220.f * (i % 4), 300.f - 220.f * (i / 4)}, {200, 200});
+        AdUi::Image(tile, AdUi::ProductIcon(i % AdUi::ProductCount(), 200), Color(1, 1, 1, 0.9f));
+    }
+}
+
+}  // namespace
+
+namespace AdPreviewScenes {
+
+void Register() {
+    SceneRegistry::Register("Ads/RewardedVideo", [] {
+        StandInGame();
+        MediationSdk::Instance().ShowRewardedPreview();
+    });
+    SceneRegistry::Register("Ads/Interstitial", [] {
+        StandInGame();
+        MediationSdk::Instance().ShowInterstitialPreview();
+    });
+    SceneRegistry::Register("Ads/AppOpen", [] {
+        StandInGame();
+        AppOpenSimulator::ShowPreview();
+    });
+    SceneRegistry::Register("Ads/ConsentForm", [] {
+        StandInGame();
+        ConsentSimulator::ShowPreview();
+    });
+    // The real banner path: the service shows it once the platform has started and loaded one.
+    SceneRegistry::Register("Ads/Banner", [] {
+        StandInGame();
+        MediationSdk::Instance().ShowBannerPreview();
+    });
+}
+
+}  // namespace AdPreviewScenes

@@ -11,6 +11,7 @@ PREFIX="${VELMORA_WEB_PREFIX:-$HOME/.cache/velmora-web-deps}"
 
 # Debian's emcc runs node for -O1 and up and only finds its modules through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
+mkdir -p build
 # SDL2_DIR: emscripten's sysroot carries a stand-in SDL2 config that would pull its download-only
 # port; the prefix's real SDL2 must win.
 cmake --preset web -DVELMORA_WEB_PREFIX="$PREFIX" -DSDL2_DIR="$PREFIX/lib/cmake/SDL2" >build/web-configure.log 2>&1 ||

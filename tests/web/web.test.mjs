@@ -1,0 +1,217 @@
+// The collection in a phone-sized Chromium: it loads and fills the screen, the hub appears, a
+// tap opens Unblock, level 1 is won by touch, the coins rise by 50 and survive a reload; then the
+// same page plays offline once it has been visited. Screenshots go to VELMORA_WEB_ARTIFACTS.
+//
+//   node --test tests/web/web.test.mjs      (scripts/web-test.sh builds, installs and runs it)
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { mkdirSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { serve } from "./serve.mjs";
+import { Finger, PHONE, frames, launchBrowser, phoneContext, query, waitFor, waitForScene, watchPage } from "./harness.mjs";
+import { decodePng, frameStats } from "./png.mjs";
+import { winUnblockLevel } from "./unblock.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const DIST = process.env.VELMORA_WEB_DIST || path.resolve(here, "../../web-dist");
+const ARTIFACTS = process.env.VELMORA_WEB_ARTIFACTS || path.resolve(here, "../../build/web-artifacts");
+mkdirSync(ARTIFACTS, { recursive: true });
+
+const STARTUP_SCENE = "Loading";
+const HUB_SCENE = "Menu";
+const COIN_KEY = "GM COIN";
+const UNBLOCK_LEVEL_KEY = "Unblock LEVEL";
+
+let site, browser;
+before(async () => {
+  site = await serve(DIST);
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  site?.server.close();
+});
+
+// A screenshot saved as an artefact, and how it looks at a glance.
+async function snapshot(page, name) {
+  const png = await page.screenshot();
+  writeFileSync(path.join(ARTIFACTS, name), png);
+  const image = decodePng(png);
+  return { ...frameStats(image), width: image.width, height: image.height };
+}
+
+function assertDrawn(stats, what) {
+  assert.equal(stats.width, PHONE.width * PHONE.deviceScaleFactor, `${what}: screenshot width`);
+  assert.ok(stats.colours > 200, `${what}: only ${stats.colours} colours: the frame looks blank`);
+  assert.ok(stats.darkShare < 0.2, `${what}: ${(stats.darkShare * 100).toFixed(1)}% black: WebGL drew nothing`);
+}
+
+// The hub's game buttons: the button names the game in its "Name" label.
+async function gameButtons(page) {
+  const labels = (await query(page, "objects:Name")).objects.filter((o) => o.text);
+  const inside = (o) => o.page[0] > 0 && o.page[0] < PHONE.width && o.page[1] > 0 && o.page[1] < PHONE.height;
+  return labels.filter(inside).map((o) => ({ name: o.text, at: o.page }));
+}
+
+async function coins(page) {
+  return (await query(page, `pref:${COIN_KEY}`)).int;
+}
+
+// Waits until the hub is up and its buttons are laid out.
+async function openHub(page) {
+  await waitForScene(page, HUB_SCENE, 30000);
+  await waitFor(page, "objects:Name", (a) => a.objects.some((o) => o.text), { label: "the hub's game buttons" });
+  await frames(page, 30);  // the list's entrance tweens
+}
+
+describe("the collection in a phone browser", () => {
+  let context, page, log;
+  before(async () => {
+    context = await phoneContext(browser);
+    page = await context.newPage();
+    log = watchPage(page);
+    // Watch the loading bar from the first paint on.
+    await page.addInitScript(() => {
+      window.velmoraBarWidths = [];
+      new MutationObserver(() => {
+        const fill = document.getElementById("bar-fill");
+        if (fill) window.velmoraBarWidths.push(parseFloat(fill.style.width) || 0);
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ["style"] });
+    });
+  });
+  after(async () => {
+    if (process.exitCode) console.log(log.slice(-60).join("\n"));
+    await context?.close();
+  });
+
+  test("the page loads, the start-up screen fills the phone, the hub appears", async () => {
+    await page.goto(site.url);
+    const first = await waitFor(page, "state", (s) => s.frame > 2, { timeout: 30000, label: "the first frames" });
+    assert.equal(first.scene, STARTUP_SCENE);
+    const shape = await page.evaluate(() => {
+      const c = document.getElementById("canvas").getBoundingClientRect();
+      return {
+        state: document.body.dataset.state,
+        overlayHidden: document.getElementById("overlay").classList.contains("hidden"),
+        buffer: [canvas.width, canvas.height],
+        box: [c.left, c.top, c.width, c.height],
+        scrollable: document.documentElement.scrollHeight > innerHeight || document.documentElement.scrollWidth > innerWidth,
+        bar: window.velmoraBarWidths,
+      };
+    });
+    assert.equal(shape.state, "running");
+    assert.ok(shape.overlayHidden, "the loading overlay is gone");
+    assert.ok(shape.bar.length > 0 && Math.max(...shape.bar) === 100, `the loading bar filled: ${shape.bar}`);
+    // The whole viewport, at the device's pixel ratio, and nothing to scroll.
+    assert.deepEqual(shape.box, [0, 0, PHONE.width, PHONE.height]);
+    assert.deepEqual(shape.buffer, [PHONE.width * 3, PHONE.height * 3]);
+    assert.equal(shape.scrollable, false);
+    assert.deepEqual([first.screen.width, first.screen.height], [PHONE.width * 3, PHONE.height * 3]);
+    await frames(page, 20);
+    assertDrawn(await snapshot(page, "startup.png"), "start-up screen");
+
+    await openHub(page);
+    assertDrawn(await snapshot(page, "hub.png"), "hub");
+    const buttons = await gameButtons(page);
+    assert.ok(buttons.length > 0, "the hub shows game buttons");
+  });
+
+  test("a tap on Unblock opens it, level 1 is won by touch and pays 50 coins", async (t) => {
+    const unblock = (await gameButtons(page)).find((b) => b.name === "Unblock");
+    if (!unblock) {
+      t.skip("this build's hub has no Unblock button");
+      return;
+    }
+    const before = await coins(page);
+    const finger = await Finger.on(page);
+    await finger.tap(unblock.at);
+    await waitForScene(page, "Unblock");
+    await frames(page, 60);
+    assertDrawn(await snapshot(page, "unblock.png"), "Unblock");
+
+    await winUnblockLevel(page, finger);
+    await snapshot(page, "unblock-won.png");
+    await waitFor(page, `pref:${COIN_KEY}`, (a) => a.int === before + 50, { label: "50 coins more" });
+    assert.ok((await query(page, `pref:${UNBLOCK_LEVEL_KEY}`)).int >= 2, "level 2 is reached");
+  });
+
+  test("after a reload the coins and the level are still there", async (t) => {
+    const saved = await coins(page);
+    const level = (await query(page, `pref:${UNBLOCK_LEVEL_KEY}`)).int;
+    await page.reload();
+    await openHub(page);
+    assert.equal(await coins(page), saved);
+    assert.equal((await query(page, `pref:${UNBLOCK_LEVEL_KEY}`)).int, level);
+    // What the player sees: the hub's coin count.
+    assert.equal((await query(page, "object:Amount")).text, String(saved));
+    if (level > 0) {
+      const label = (await query(page, "objects:Level")).objects.map((o) => o.text);
+      assert.ok(label.some((x) => x && x.startsWith(`${level}/`)), `a game button shows ${level}/...: ${label}`);
+    } else {
+      t.diagnostic("no Unblock progress in this build: only the coins were checked");
+    }
+  });
+});
+
+describe("offline after the first visit", () => {
+  test("a reload with the network cut still reaches the hub and opens a game", async () => {
+    const offlineSite = await serve(DIST);
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    const log = watchPage(page);
+    try {
+      await page.goto(offlineSite.url);
+      await openHub(page);
+      // The service worker has cached this build once it is active.
+      const cached = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.ready;
+        const names = await caches.keys();
+        const cache = await caches.open(names.find((n) => n.startsWith("velmora-")));
+        const keys = (await cache.keys()).map((r) => new URL(r.url).pathname);
+        return { active: !!registration.active, keys };
+      });
+      assert.ok(cached.active, "a service worker is active");
+      for (const file of ["/velmora.js", "/velmora.wasm", "/velmora.data", "/index.html"]) {
+        assert.ok(cached.keys.includes(file), `${file} is cached: ${cached.keys}`);
+      }
+
+      await context.setOffline(true);
+      await new Promise((resolve) => offlineSite.server.close(resolve));  // and nobody to answer
+      offlineSite.server.closeAllConnections?.();
+      await page.reload();
+      await openHub(page);
+      await snapshot(page, "hub-offline.png");
+
+      const buttons = await gameButtons(page);
+      assert.ok(buttons.length > 0, "the offline hub shows game buttons");
+      const finger = await Finger.on(page);
+      await finger.tap(buttons[0].at);
+      const state = await waitFor(page, "state", (s) => s.scene !== HUB_SCENE, { label: `the game "${buttons[0].name}"` });
+      assert.equal(state.scene, buttons[0].name);
+      await frames(page, 30);
+      assertDrawn(await snapshot(page, "game-offline.png"), `${buttons[0].name} offline`);
+    } catch (e) {
+      console.log(log.slice(-60).join("\n"));
+      throw e;
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe("browsers that cannot run it", () => {
+  test("without WebAssembly the page says so instead of hanging", async () => {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+      delete window.WebAssembly;
+    });
+    await page.goto(site.url);
+    await page.waitForFunction(() => document.body.dataset.state === "error", null, { timeout: 10000 });
+    const text = await page.textContent("#status");
+    assert.match(text, /WebAssembly/);
+    await context.close();
+  });
+});

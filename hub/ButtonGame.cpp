@@ -50,20 +50,20 @@ GameObject* ButtonGame::BuildTemplate(Transform* parent) {
     auto* button = root->AddComponent<ButtonGame>();
     button->frame = card;
     const float left = -kWidth / 2.f;
-    button->avatar = Picture(&root->transform, "Avatar", nullptr, {170, 170}, {left + 40 + 85, -7});
-    button->nameGame = Label(&root->transform, "Name", "", 60, true, {470, 80}, {left + 250 + 235, 30});
+    button->avatar = Picture(&root->transform, "Avatar", nullptr, {170, 170}, {left + 40 + 85, 5});
+    button->nameGame = Label(&root->transform, "Name", "", 60, true, {470, 80}, {left + 250 + 235, 40});
     button->nameGame->alignment = TextAlign::MiddleLeft;
     button->nameGame->bestFit = true;
-    button->levelPass = Label(&root->transform, "Level", "0/0", 46, false, {220, 64}, {left + 250 + 110, -44});
+    button->levelPass = Label(&root->transform, "Level", "0/0", 46, false, {220, 64}, {left + 250 + 110, -34});
     button->levelPass->alignment = TextAlign::MiddleLeft;
     button->levelPass->color = Palette::kTextMuted;
     button->starBlack = HubArt::StarSprite(false, 60);
     button->starYellow = HubArt::StarSprite(true, 60);
     for (int i = 0; i < 3; ++i)
         button->stars.push_back(
-            Picture(&root->transform, "Star" + std::to_string(i), button->starBlack, {60, 60}, {left + 500 + i * 66.f, -44}));
+            Picture(&root->transform, "Star" + std::to_string(i), button->starBlack, {60, 60}, {left + 500 + i * 66.f, -34}));
     button->playBadge = Picture(&root->transform, "Play", HubArt::RoundButton(130, Palette::kTextMuted), {130, 130},
-                              {kWidth / 2.f - 40 - 65, -7});
+                              {kWidth / 2.f - 40 - 65, 5});
     Picture(&button->playBadge->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Play, 70), {70, 70}, {4, 0});
     root->AddComponent<GM_AnimationButton>();
     return root;

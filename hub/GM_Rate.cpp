@@ -52,7 +52,7 @@ GameObject* GM_Rate::BuildTemplate(Transform* parent) {
     Picture(&panel->transform, "Heart", HubArt::IconSprite(HubArt::Icon::Heart, 170, Color::Hex(0xF15B6C)), {170, 170},
           {0, 280});
     Label(&panel->transform, "Title", "Enjoying Velmora?", 70, true, {780, 100}, {0, 150});
-    Text* body = Label(&panel->transform, "Body", "A few stars in the store help other players find us.", 44, false,
+    Text* body = Label(&panel->transform, "Body", "Your stars help others find us.", 44, false,
                        {740, 130}, {0, 40});
     body->color = Palette::kTextMuted;
     for (int i = 0; i < 5; ++i)

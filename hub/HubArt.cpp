@@ -56,8 +56,9 @@ SpritePtr GameCard(int width, int height, Color accent) {
         RectF body{8, 6, w - 16, h - 22};
         p.Shadow({12, 16, w - 24, h - 22}, r, 12, Color(0, 0, 0, 0.45f));
         p.FillRoundedRectGradient(body, r, Shade(Palette::kPanel, 0.06f), Shade(Palette::kPanel, -0.18f));
-        // The accent: a soft wash from the left and a frame.
-        p.FillRoundedRectGradient({body.x, body.y, h * 1.25f, body.h}, r, accent.WithAlpha(0.35f), accent.WithAlpha(0.12f));
+        // The accent: a backdrop behind the avatar and a frame.
+        float cy = body.y + body.h / 2;
+        p.FillRoundedRectGradient({30, cy - 92, 190, 184}, 40, accent.WithAlpha(0.45f), accent.WithAlpha(0.2f));
         p.FillRoundedRect({body.x + 14, body.y + 8, body.w - 28, body.h * 0.26f}, r * 0.6f, Color(1, 1, 1, 0.06f));
         p.StrokeRoundedRect(body, r, 5, accent.WithAlpha(0.9f));
     });

@@ -62,7 +62,7 @@ Popup* BuildFreeCoinsPopup(Transform* canvas) {
     Picture(&panel->transform, "Card", HubArt::Card(820, 760, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {820, 760});
     Picture(&panel->transform, "Coin", HubArt::CoinSprite(220), {220, 220}, {0, 170});
     Label(&panel->transform, "Title", "+100 coins!", 84, true, {700, 110}, {0, -20});
-    Text* body = Label(&panel->transform, "Body", "Thanks for watching. Spend them in any game.", 42, false, {700, 110},
+    Text* body = Label(&panel->transform, "Body", "Thanks for watching!", 42, false, {700, 110},
                        {0, -120});
     body->color = Palette::kTextMuted;
     Button* ok = ButtonWith(&panel->transform, "OkButton", HubArt::Pill(420, 150, Color::Hex(0x2DC653)), {420, 150},
@@ -166,7 +166,7 @@ void BuildMenuScene() {
     menu->contentSizeFitter = fitter;
     menu->gameBtnTemplate = ButtonGame::BuildTemplate;
     menu->data = &DataGW::Instance();
-    Text* empty = Label(&viewport->transform, "EmptyList", "No puzzles here yet.\nNew games are on their way!", 54, true,
+    Text* empty = Label(&viewport->transform, "EmptyList", "New puzzles are on their way!", 54, true,
                         {860, 240}, {0, 120});
     empty->color = Palette::kTextMuted;
     empty->gameObject->SetActive(false);

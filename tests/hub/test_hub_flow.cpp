@@ -216,3 +216,60 @@ TEST_F(HubFlow, ShareAndRateUseTheLinksFromTheSettings) {
     EXPECT_EQ(Count(device, "share", "This game is awesome!! " + (s.shareUrl.empty() ? s.storeUrl : s.shareUrl)), 1);
     EXPECT_EQ(Count(device, "url", s.storeUrl), 1);
 }
+
+TEST_F(HubFlow, TenGamesScrollAndTheLastOneCanBeEntered) {
+    for (int i = 1; i <= 10; ++i) {
+        std::string scene = "Game" + std::to_string(i);
+        SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
+        DataGW::Register({scene, nullptr, 100, "K" + std::to_string(i)});
+    }
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Seconds(2.0f);
+    auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 10u);
+    ButtonGame* last = nullptr;
+    for (ButtonGame* b : buttons)
+        if (b->game == "Game10") last = b;
+    ASSERT_NE(last, nullptr);
+    GameObject* list = Robot::FindActive("GameList");
+    Vec2 listCentre = UI::ScreenCenter(list->transform);
+    Vec2 corners[4];
+    UI::ScreenCorners(list->transform, corners);
+    float listBottom = corners[0].y;
+    EXPECT_LT(UI::ScreenCenter(last->transform()).y, listBottom) << "ten buttons do not fit without scrolling";
+    for (int i = 0; i < 3; ++i) Robot::Drag(listCentre - Vec2{0, 500}, listCentre + Vec2{0, 500}, 10, 30);
+    Vec2 lastCentre = UI::ScreenCenter(last->transform());
+    EXPECT_GT(lastCentre.y, listBottom);
+    EXPECT_LT(lastCentre.y, corners[2].y);
+    ASSERT_TRUE(Robot::TapUI(last->gameObject));
+    EXPECT_TRUE(RunUntilScene("Game10", 1.0f));
+}
+
+TEST_F(HubFlow, TheBottomBarRisesOneElementAfterAnother) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    std::vector<Transform*> rects;
+    for (const char* name : {"ShareButton", "RateButton", "FreeCoinsButton"})
+        rects.push_back(&Robot::FindActive(name)->transform);
+    for (Transform* r : rects) EXPECT_NEAR(r->anchoredPosition.y, -300, 1e-3);
+    Seconds(0.15f);  // the first is up, the second on its way, the third still waiting
+    EXPECT_NEAR(rects[0]->anchoredPosition.y, 0, 1e-3);
+    EXPECT_GT(rects[1]->anchoredPosition.y, -300);
+    EXPECT_NEAR(rects[2]->anchoredPosition.y, -300, 1e-3);
+    Seconds(0.2f);
+    for (Transform* r : rects) EXPECT_NEAR(r->anchoredPosition.y, 0, 1e-3);
+}
+
+TEST_F(HubFlow, TheLoadingOverlayHoldsAGameLoadUntilItHasFadedIn) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(2);
+    ASSERT_TRUE(MenuPanel::onLoadGame);
+    auto operation = SceneManager::LoadSceneAsync("Testgame");
+    MenuPanel::onLoadGame(operation);
+    EXPECT_FALSE(operation->allowSceneActivation);
+    Seconds(0.1f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Menu");
+    EXPECT_TRUE(Menu()->Loading->gameObject->activeInHierarchy());
+    EXPECT_TRUE(RunUntilScene("Testgame", 0.3f));
+    EXPECT_FALSE(MenuPanel::onLoadGame) << "the hook of a hub that is gone is cleared";
+    MenuPanel::onLoadGame = nullptr;
+}

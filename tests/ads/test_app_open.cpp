@@ -25,6 +25,9 @@ TEST_F(AppOpen, ReturningEarlyShowsNothingAndLaterShowsTheLoadedAd) {
     EXPECT_EQ(open.AD_UNIT_ID, "unit-app-open");
     ReturnAt(ads, 20);
     EXPECT_FALSE(AppOpenSimulator::IsShowing());
+    open.ShowAdIfAvailable();  // the manager keeps the gap on its own too
+    Frames(2);
+    EXPECT_FALSE(AppOpenSimulator::IsShowing());
     ReturnAt(ads, 60);
     EXPECT_TRUE(AppOpenSimulator::IsShowing());
     EXPECT_TRUE(open.isShowingAd);

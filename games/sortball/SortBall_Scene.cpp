@@ -397,26 +397,27 @@ void BuildGameScene() {
     Transform* root = &canvas->transform();
     auto* ui = canvas->gameObject->AddComponent<SortBall_UIController>();
     const Vec2 top{0.5f, 1}, bottom{0.5f, 0};
-    MakeButton("Home", root, top, {-400, -130}, {140, 140}, RoundFace(), Art::Glyph("home"), [ui] { ui->BackToGameHub(); });
-    MakeButton("SettingsButton", root, top, {400, -130}, {140, 140}, RoundFace(), Art::Glyph("settings"),
-               [ui] { ui->ShowSettings(); });
-    ui->levelPlay = Label("LevelLabel", root, top, {0, -130}, {560, 110}, "LEVEL 001", 76);
-    MakeButton("LevelSelectButton", root, top, {-400, -295}, {130, 130}, DarkFace(), Art::Glyph("levels"),
+    // One bar at the top, one at the bottom above the banner strip; the board has the rest.
+    MakeButton("Home", root, top, {-440, -125}, {124, 124}, RoundFace(), Art::Glyph("home"), [ui] { ui->BackToGameHub(); });
+    MakeButton("LevelSelectButton", root, top, {-295, -125}, {124, 124}, DarkFace(), Art::Glyph("levels"),
                [ui] { ui->ShowLevelSelected(); });
-    MakeButton("HelpButton", root, top, {-245, -295}, {130, 130}, DarkFace(), Art::Glyph("help"), [ui] { ui->ShowTutlv1(); });
-    MakeButton("BallStoreButton", root, top, {245, -295}, {130, 130}, DarkFace(), Art::Glyph("balls"),
+    ui->levelPlay = Label("LevelLabel", root, top, {0, -125}, {420, 100}, "LEVEL 001", 66);
+    MakeButton("BallStoreButton", root, top, {295, -125}, {124, 124}, DarkFace(), Art::Glyph("balls"),
                [ui] { ui->OpenStoreUI(); });
-    MakeButton("BackgroundStoreButton", root, top, {400, -295}, {130, 130}, DarkFace(), Art::Glyph("backgrounds"),
-               [ui] { ui->OpenStoreBackgroundUI(); });
-    Text* header = Label("TutorialHeader", root, top, {0, -440}, {960, 120}, "", 44, false, Palette::kText);
+    MakeButton("SettingsButton", root, top, {440, -125}, {124, 124}, RoundFace(), Art::Glyph("settings"),
+               [ui] { ui->ShowSettings(); });
+    Text* header = Label("TutorialHeader", root, top, {0, -270}, {960, 110}, "", 44, false, Palette::kText);
 
-    MakeButton("ReplayButton", root, bottom, {-300, 320}, {150, 150}, RoundFace(), Art::Glyph("replay"),
+    MakeButton("BackgroundStoreButton", root, bottom, {-405, 320}, {130, 130}, DarkFace(), Art::Glyph("backgrounds"),
+               [ui] { ui->OpenStoreBackgroundUI(); });
+    MakeButton("HelpButton", root, bottom, {405, 320}, {130, 130}, DarkFace(), Art::Glyph("help"), [ui] { ui->ShowTutlv1(); });
+    MakeButton("ReplayButton", root, bottom, {-205, 320}, {150, 150}, RoundFace(), Art::Glyph("replay"),
                [ui] { ui->ReplayGameOnClick(); });
     Button* undo = MakeButton("UndoButton", root, bottom, {0, 320}, {150, 150}, RoundFace(), Art::Glyph("undo"),
                               [ui] { ui->RewindPlayOnClick(); });
     Image("CounterBadge", &undo->transform(), {1, 1}, {-8, -8}, {70, 70}, Art::ButtonFace("counter", Color::Hex(0x2EC27E), 80, 80));
     ui->playBackText = Label("Counter", &undo->transform(), {1, 1}, {-8, -4}, {70, 60}, "0", 38);
-    Button* add = MakeButton("AddTubeButton", root, bottom, {300, 320}, {150, 150}, RoundFace(), Art::Glyph("addtube"),
+    Button* add = MakeButton("AddTubeButton", root, bottom, {205, 320}, {150, 150}, RoundFace(), Art::Glyph("addtube"),
                              [ui] { ui->AddTubeOnClick(); });
     Image("AdBadge", &add->transform(), {1, 1}, {-6, -6}, {72, 72}, Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80));
     Image("AdGlyph", &add->transform(), {1, 1}, {-6, -3}, {48, 48}, Art::Glyph("video"));

@@ -1,8 +1,16 @@
 #include "hub/GM_Utils.h"
 
+#include "platform/log.h"
 #include "platform/preferences.h"
 
 using Velmora::PlayerPrefs;
+
+namespace {
+void LoadBeforeFirstUse() {
+    Velmora::Log::Debug("wallet: used before the start-up screen loaded it; loading it now");
+    GM_Utils::Load();
+}
+}  // namespace
 
 GM_Utils::Switch& GM_Utils::Switch::operator=(bool on) {
     *flag_ = on;
@@ -10,7 +18,13 @@ GM_Utils::Switch& GM_Utils::Switch::operator=(bool on) {
     return *this;
 }
 
+GM_Utils::Coins::operator int() const {
+    if (!loaded) LoadBeforeFirstUse();
+    return coin;
+}
+
 GM_Utils::Coins& GM_Utils::Coins::operator=(int count) {
+    if (!loaded) LoadBeforeFirstUse();
     coin = count;
     PlayerPrefs::SetInt(COIN_KEY, count);
     return *this;
@@ -19,6 +33,7 @@ GM_Utils::Coins& GM_Utils::Coins::operator=(int count) {
 GM_Utils::Coins& GM_Utils::Coins::operator+=(int amount) { return *this = coin + amount; }
 
 void GM_Utils::Load() {
+    loaded = true;
     if (!PlayerPrefs::HasKey(PLAYER)) {
         PlayerPrefs::SetInt(PLAYER, 1);
         PlayerPrefs::SetInt(VIBRATE_KEY, 1);
@@ -37,7 +52,8 @@ void GM_Utils::Load() {
 void GM_Utils::AddCoin(int amount) { COIN = COIN + amount; }
 
 bool GM_Utils::SpendCoin(int amount) {
-    if (amount < 0 || amount > coin) return false;
-    COIN = coin - amount;
+    int held = COIN;
+    if (amount < 0 || amount > held) return false;
+    COIN = held - amount;
     return true;
 }

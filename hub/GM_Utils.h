@@ -40,9 +40,11 @@ public:
     };
 
     // The wallet: reads the count; assigning sets it and stores it under "GM COIN" at once.
+    // Used before Load() (a tool that opens a game scene directly), it loads the store first, so a
+    // credit is added to the saved count instead of replacing it.
     class Coins {
     public:
-        operator int() const { return coin; }
+        operator int() const;
         Coins& operator=(int count);
         Coins& operator=(const Coins& other) { return *this = static_cast<int>(other); }
         Coins& operator+=(int amount);
@@ -56,6 +58,8 @@ public:
     // Seeds the store on the first start, then reads every value into memory (storing each one
     // back in its canonical form). Called once by the start-up loading screen.
     static void Load();
+    // Load() has run in this process.
+    static inline bool loaded = false;
 
     // A credit: COIN = COIN + amount (the stored total is written at once).
     static void AddCoin(int amount);

@@ -71,7 +71,7 @@ void MenuPanel::OnDestroy() {
 }
 
 void MenuPanel::OnRefreshUI() {
-    if (coin) coin->text = std::to_string(GM_Utils::coin);
+    if (coin) coin->text = std::to_string(int(GM_Utils::COIN));
     if (se) se->Kill();
     auto sequence = Tweens::NewSequence();
     sequence->SetLink(gameObject->AliveToken());
@@ -120,7 +120,7 @@ void MenuPanel::Video() {
             GM_Utils::COIN = GM_Utils::COIN + 100;
             if (alive.expired()) return;
             if (popup) popup->OnShow();
-            if (coin) coin->text = std::to_string(GM_Utils::coin);
+            if (coin) coin->text = std::to_string(int(GM_Utils::COIN));
         },
         true, false);
 }

@@ -62,6 +62,7 @@ protected:
         Velmora::PlayerPrefs::Use(nullptr);
         GM_Utils::music = GM_Utils::sfx = GM_Utils::vibrate = true;
         GM_Utils::coin = 0;
+        GM_Utils::loaded = false;
         GM_Utils::SHOWRATEME = false;
         MenuPanel::openMenu = nullptr;
         MenuPanel::openGame = nullptr;

@@ -110,7 +110,7 @@ TEST_F(HubFlow, MissingScenesAreSkippedAndAnEmptyRegistrySaysSo) {
     EXPECT_TRUE(log.Has(Log::Level::Error, "Ghost"));
     ASSERT_NE(Menu()->emptyText, nullptr);
     EXPECT_TRUE(Menu()->emptyText->gameObject->activeInHierarchy());
-    EXPECT_EQ(Menu()->coin->text, "0");
+    EXPECT_EQ(Menu()->coin->text, "100") << "the wallet is loaded on first use";
 
     DataGW::Clear();
     DataGW::Register({"Testgame", nullptr, 100, "TESTGAME LEVEL"});

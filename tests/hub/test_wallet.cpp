@@ -105,9 +105,25 @@ TEST_F(Wallet, EveryWriteReachesTheStoreAtOnceAndSurvivesAReopen) {
     EXPECT_EQ(PlayerPrefs::GetInt("GM COIN"), 175);
     EXPECT_EQ(PlayerPrefs::GetInt("GM MUSIC", -1), 0);
     GM_Utils::coin = 0;
+    GM_Utils::loaded = false;
     GM_Utils::Load();
     EXPECT_EQ(GM_Utils::COIN, 175);
     EXPECT_FALSE(GM_Utils::MUSIC);
+}
+
+TEST_F(Wallet, ACreditBeforeTheStartUpLoadAddsToTheSavedCountInsteadOfReplacingIt) {
+    PlayerPrefs::SetInt("PLAYER GM", 1);
+    PlayerPrefs::SetInt("GM COIN", 350);
+    PlayerPrefs::SetInt("GM SFX", 1);
+    // A game scene opened directly (the robot player) wins a level before any Load().
+    GM_Utils::COIN = GM_Utils::COIN + 50;
+    EXPECT_EQ(PlayerPrefs::GetInt("GM COIN"), 400);
+    GM_Utils::COIN += 35;
+    EXPECT_EQ(PlayerPrefs::GetInt("GM COIN"), 435);
+    // The start-up screen's own Load later reads the same values back.
+    GM_Utils::Load();
+    EXPECT_EQ(GM_Utils::COIN, 435);
+    EXPECT_TRUE(GM_Utils::SFX);
 }
 
 TEST_F(Wallet, SpendingTakesOnlyWhatTheWalletHolds) {

@@ -43,5 +43,5 @@ void GM_LoadingScene::Start() {
 }
 
 void GM_LoadingScene::Update() {
-    if (percent && image) percent->text = std::to_string(int(std::floor(image->fillAmount * 100 + 0.5f))) + "%";
+    if (percent && image) percent->text = std::to_string(int(std::floor(image->fillAmount * 100))) + "%";
 }

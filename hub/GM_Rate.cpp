@@ -71,6 +71,8 @@ GameObject* GM_Rate::BuildTemplate(Transform* parent) {
 }
 
 GM_Rate* GM_Rate::CreateFromTemplate(Transform* parent) {
+    // The shell registers the template at start-up; a game's own test may run without the shell.
+    if (!TemplateLibrary::Has(kTemplatePath)) TemplateLibrary::Register(kTemplatePath, BuildTemplate);
     auto templ = TemplateLibrary::Load(kTemplatePath);
     if (!templ) return nullptr;
     GameObject* clone = Instantiate(*templ, parent);

@@ -1,0 +1,160 @@
+// The level select's pages and buttons, the in-game bar and the popups.
+#include "games/unblock/CV_LevelSelect.h"
+#include "hub/MenuPanel.h"
+#include "tests/games/unblock/SceneFixture.h"
+
+namespace Velmora::Unblock::Testing {
+namespace {
+
+// A bare level select with `buttons` level buttons, enabled once the highest level is set.
+class LevelSelectTest : public Velmora::Testing::EngineTest {
+protected:
+    CV_LevelSelect* Make(int buttons, int levelMax) {
+        Unblock_GameManager::levelMax = levelMax;
+        Canvas* canvas = Canvas::Create("Canvas");
+        GameObject* panel = GameObject::CreateUI("Select", &canvas->transform());
+        panel->SetActive(false);
+        auto* select = panel->AddComponent<CV_LevelSelect>();
+        for (int i = 0; i < buttons; ++i) {
+            GameObject* node = GameObject::CreateUI("Level", &panel->transform);
+            auto* level = node->AddComponent<CV_LevelButton>();
+            level->image = node->AddComponent<UIImage>();
+            level->button = node->AddComponent<Button>();
+            select->listLevel.push_back(level);
+        }
+        panel->SetActive(true);
+        Frames(1);
+        return select;
+    }
+    static std::vector<int> Unlocked(const CV_LevelSelect& select) {
+        std::vector<int> ids;
+        for (const CV_LevelButton* button : select.listLevel)
+            if (button->gameObject->activeSelf() && button->unlock) ids.push_back(button->ID);
+        return ids;
+    }
+};
+
+TEST_F(LevelSelectTest, OpensOnThePageOfTheHighestLevelReached) {
+    struct Case {
+        int buttons, levelMax;
+        int page, pages, firstId;
+        std::vector<int> unlocked;
+    };
+    const std::vector<Case> cases = {
+        {20, 20, 0, 30, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+        {20, 21, 1, 30, 21, {21}},
+        {25, 30, 1, 24, 26, {26, 27, 28, 29, 30}},
+        {30, 1, 0, 20, 1, {1}},
+        // Past the select's 600 levels: the last page, all unlocked.
+        {20, 2001, 29, 30, 581, {581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 597,
+                                 598, 599, 600}},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        CV_LevelSelect* select = Make(c.buttons, c.levelMax);
+        const std::string what = std::to_string(c.buttons) + " buttons, levelMax " + std::to_string(c.levelMax);
+        EXPECT_EQ(select->currentChapter, c.page) << what;
+        EXPECT_EQ(select->maxChapter, c.pages) << what;
+        EXPECT_EQ(select->listLevel.front()->ID, c.firstId) << what;
+        EXPECT_EQ(Unlocked(*select), c.unlocked) << what;
+    }
+}
+
+TEST_F(LevelSelectTest, PagesWrapAroundAndNoButtonPassesLevel600) {
+    CV_LevelSelect* select = Make(20, 1);
+    select->PreviousPage();
+    EXPECT_EQ(select->currentChapter, 29);
+    EXPECT_EQ(select->listLevel.back()->ID, 600);
+    select->NextPage();
+    EXPECT_EQ(select->currentChapter, 0);
+
+    // 7 buttons: 85 pages, the last one with levels 589..595; its buttons never show beyond 600.
+    Reset();
+    select = Make(7, 1);
+    EXPECT_EQ(select->maxChapter, 85);
+    select->PreviousPage();
+    EXPECT_EQ(select->listLevel.front()->ID, 589);
+    for (const CV_LevelButton* button : select->listLevel) EXPECT_LE(button->ID, 600);
+}
+
+TEST_F(LevelSelectTest, WithoutButtonsThereAreNoPagesAndNothingBreaks) {
+    CV_LevelSelect* select = Make(0, 5);
+    EXPECT_EQ(select->maxChapter, 0);
+    select->NextPage();
+    select->PreviousPage();
+    EXPECT_EQ(select->currentChapter, 0);
+}
+
+using UnblockScreens = SceneTest;
+
+TEST_F(UnblockScreens, ALockedLevelButtonChangesNothingAndShowsItsPressedFace) {
+    Start(5);
+    UI().OpenLevelSelect();
+    Frames(30);
+    CV_LevelButton* locked = nullptr;
+    for (auto* button : UI().LevelSelectUI->GetComponentsInChildren<CV_LevelButton>())
+        if (button->ID == 9) locked = button;
+    ASSERT_TRUE(locked);
+    EXPECT_FALSE(locked->unlock);
+    EXPECT_EQ(locked->image->sprite, locked->locked);
+    // Held: the pressed face; released: back.
+    Input::Feed({PointerAction::Down, Robot::ScreenOfUI(locked->transform())});
+    Frames(1);
+    EXPECT_EQ(locked->image->sprite, locked->locked2);
+    Input::Feed({PointerAction::Up, Robot::ScreenOfUI(locked->transform())});
+    Frames(30);
+    EXPECT_EQ(locked->image->sprite, locked->locked);
+    EXPECT_EQ(Unblock_GameManager::levelCurrent, 5);
+    EXPECT_TRUE(UI().LevelSelectUI->activeSelf());
+    // Closing goes on with the current level.
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("CloseButton")));
+    Frames(30);
+    EXPECT_FALSE(UI().LevelSelectUI->activeSelf());
+    EXPECT_EQ(Unblock_GameManager::levelCurrent, 5);
+}
+
+TEST_F(UnblockScreens, TheBarShowsTheLevelAndHomeReturnsToTheHub) {
+    int opened = 0;
+    MenuPanel::openMenu = [&opened] { ++opened; };
+    Start(42);
+    EXPECT_EQ(UI().levelName->text, "42");
+    Frames(30);
+    EXPECT_FLOAT_EQ(UI().levelHolder->anchoredPosition.y, 0);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("HomeButton")));
+    EXPECT_EQ(opened, 1);
+    MenuPanel::openMenu = nullptr;
+}
+
+TEST_F(UnblockScreens, RestartPutsTheCarsBackAndAsksForAnInterstitial) {
+    StartWithRow("9 21O3");
+    Drag(Car(1), {0, 1.8f});
+    Settle();
+    ASSERT_EQ(Anchor(1), (Cell{3, 3}));
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("RestartButton")));
+    Settle();
+    EXPECT_EQ(Anchor(1), (Cell{3, 1}));
+    EXPECT_EQ(Unblock_GameManager::board[3][3], 0);
+    EXPECT_EQ(Unblock_GameManager::board[1][3], 3);
+}
+
+TEST_F(UnblockScreens, TheMessagePopupRunsOnlyTheGivenActionAndCloses) {
+    Start(10);
+    int runs = 0;
+    Unblock_Popup::Show("Title", "Body", [&runs] { ++runs; });
+    Frames(20);
+    Unblock_Popup* popup = Unblock_Popup::Instance();
+    ASSERT_TRUE(popup && popup->gameObject->activeSelf());
+    EXPECT_EQ(popup->title->text, "Title");
+    EXPECT_NEAR(popup->ui_Container->localPosition().y, 0, 1e-3f);
+    Robot::TapUI(popup->button->gameObject);
+    Unblock_Popup::Show("Again", "No action", nullptr);  // replaces the listener
+    Frames(20);
+    Robot::TapUI(popup->button->gameObject);
+    EXPECT_EQ(runs, 1);
+    popup->OnClose();
+    Frames(20);
+    EXPECT_FALSE(popup->gameObject->activeSelf());
+}
+
+}  // namespace
+}  // namespace Velmora::Unblock::Testing

@@ -1,5 +1,7 @@
 #include "ads/ADSManager.h"
 
+#include <chrono>
+
 #include "ads/AppOpenAdTrigger.h"
 #include "ads/MediationManager.h"
 #include "platform/consent_sdk.h"
@@ -9,7 +11,35 @@
 
 using namespace Velmora;
 
-double ADSManager::Now() { return Time::unscaledTime; }
+namespace {
+struct AwayClock {
+    bool away = false;
+    std::chrono::steady_clock::time_point since;
+    double seconds = 0;  // real time spent in the background, all absences together
+    double frameClockAtPause = 0;
+};
+AwayClock& Away() {
+    static AwayClock clock;
+    return clock;
+}
+}  // namespace
+
+double ADSManager::Now() { return Time::unscaledTime + Away().seconds; }
+
+void ADSManager::NoteApplicationPause(bool paused) {
+    AwayClock& a = Away();
+    if (paused == a.away) return;
+    a.away = paused;
+    if (paused) {
+        a.since = std::chrono::steady_clock::now();
+        a.frameClockAtPause = Time::unscaledTime;
+        return;
+    }
+    const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - a.since).count();
+    // Whatever part of the absence the frame clock did count is not counted twice.
+    const double counted = Time::unscaledTime - a.frameClockAtPause;
+    if (real > counted) a.seconds += real - counted;
+}
 
 void ADSManager::Awake() {
     if (ads && ads != this) {

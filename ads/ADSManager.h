@@ -46,14 +46,19 @@ public:
     // Starts the mediation platform (again); the consent request calls it once consent is settled.
     void Init();
 
-    // Seconds on the ad clock: real time since the app started, unaffected by the time scale.
+    // Seconds on the ad clock: real time since the app started, unaffected by the time scale and
+    // counting the time the app spent in the background (the engine's frame clock skips that).
     static double Now();
+    // The app went to the background or came back: the ad clock measures the time away. Safe to
+    // call from every component that hears the pause; only the first call of each change counts.
+    static void NoteApplicationPause(bool paused);
     // Seconds since TimeStartup.
     double SecondsSinceStartup() const { return Now() - TimeStartup; }
 
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
+    void OnApplicationPause(bool paused) override { NoteApplicationPause(paused); }
 
 private:
     long rewardedFrame_ = -1;  // the frame the reward event arrived in

@@ -6,6 +6,8 @@
 void AppOpenAdTrigger::Start() { AppOpenAdManager::Instance().LoadAd(); }
 
 void AppOpenAdTrigger::OnApplicationPause(bool paused) {
+    // The time away counts toward the gap whichever component hears the return first.
+    ADSManager::NoteApplicationPause(paused);
     if (paused) return;
     ADSManager* ads = ADSManager::ads;
     if (!ads || !ads->canShowOpenAds) return;

@@ -1,4 +1,7 @@
 // The app-open ad on return to the app, and what holds it back.
+#include <chrono>
+#include <thread>
+
 #include "tests/ads/ads_fixture.h"
 
 using namespace Velmora;
@@ -102,4 +105,17 @@ TEST_F(AppOpen, AnAdThatCannotPresentIsDroppedAndReplaced) {
     EXPECT_FALSE(AppOpenSimulator::IsShowing());
     EXPECT_FALSE(open.isShowingAd);
     EXPECT_EQ(AppOpenSimulator::LoadRequests(), loads + 1);
+}
+
+TEST_F(AppOpen, TimeAwayFromTheAppCountsOnTheAdClock) {
+    // The engine's frame clock skips the time in the background; the ad clock must not, or a
+    // player returning after a long absence would be measured as never having left.
+    MakeReadyService();
+    const double before = ADSManager::Now();
+    const double frameClock = Time::unscaledTime;
+    World::BroadcastApplicationPause(true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    World::BroadcastApplicationPause(false);
+    EXPECT_EQ(Time::unscaledTime, frameClock);
+    EXPECT_GE(ADSManager::Now() - before, 0.055);
 }

@@ -40,7 +40,7 @@ bool Sliding(const Unblock_GameManager& manager) {
 bool ReadyToPlay(int level) {
     Unblock_GameManager* manager = Unblock_GameManager::Instance();
     if (!manager || Unblock_GameManager::levelCurrent != level || manager->listCars.empty()) return false;
-    if (Sliding(*manager) || FullScreenAdOpen()) return false;
+    if (Sliding(*manager) || FullScreenAdOpen() || FindObjectOfType<GM_Rate>()) return false;
     if (manager->ui && manager->ui->winUI && manager->ui->winUI->gameObject->activeInHierarchy()) return false;
     return true;
 }
@@ -48,7 +48,7 @@ bool ReadyToPlay(int level) {
 // The rate prompt comes up at level 3: the robot declines it as a player would.
 void DismissRatePrompt() {
     GM_Rate* rate = FindObjectOfType<GM_Rate>();
-    if (!rate) return;
+    if (!rate || (rate->rect && Tweens::IsTweening(rate->rect))) return;  // still sliding in
     for (Button* button : rate->gameObject->GetComponentsInChildren<Button>()) {
         const std::string& name = button->gameObject->name;
         if (name.find("Later") != std::string::npos || name.find("Close") != std::string::npos ||

@@ -72,8 +72,9 @@ Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, V
     }
     if (!caption.empty()) {
         const float right = size.x / 2 - 24;
-        Label(&node->transform, "Caption", caption, size.y * 0.34f, true, {right - captionLeft, size.y},
-              {(captionLeft + right) / 2, 0});
+        Text* label = Label(&node->transform, "Caption", caption, size.y * 0.3f, true, {right - captionLeft, size.y},
+                            {(captionLeft + right) / 2, 0});
+        label->wrap = false;
     }
     return button;
 }

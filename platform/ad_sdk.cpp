@@ -154,6 +154,7 @@ bool OverlayGone() {
 void Reconcile() {
     Sim& s = S();
     if (OverlayGone()) {
+        Input::SetPointerCapture(&s, false);
         s.showing = Full::None;
         s.overlay = nullptr;
         s.countdown = nullptr;
@@ -322,12 +323,15 @@ void Open(Full kind, float length, bool preview) {
     }
     s.overlay = o;
     s.overlayAlive = o ? o->AliveToken() : std::weak_ptr<void>{};
+    // The game under a full-screen ad sees no presses until it closes.
+    Input::SetPointerCapture(&s, o != nullptr);
     EnsureHost();
 }
 
 void EndFullScreen() {
     Sim& s = S();
     DestroyOverlay();
+    Input::SetPointerCapture(&s, false);
     s.showing = Full::None;
     s.preview = false;
 }
@@ -619,6 +623,7 @@ void MediationSdk::ShowRewardedVideo() {
 void MediationSdk::Reset() {
     Sim& s = S();
     DestroyOverlay();
+    Input::SetPointerCapture(&s, false);
     if (!s.bannerAlive.expired() && s.bannerObject) GameObject::Destroy(s.bannerObject);
     s = Sim{};
 }

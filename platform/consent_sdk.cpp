@@ -4,6 +4,7 @@
 
 #include "platform/ad_sdk_ui.h"
 #include "platform/device.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/palette.h"
 #include "platform/preferences.h"
@@ -91,6 +92,7 @@ bool InRegion(const ConsentRequestParameters& p) {
 
 void ForgetForm() {
     Sim& s = S();
+    Input::SetPointerCapture(&s, false);
     if (!s.formAlive.expired() && s.form) GameObject::Destroy(s.form);
     s.form = nullptr;
     s.formAlive.reset();
@@ -101,6 +103,7 @@ void ForgetForm() {
 void Reconcile() {
     Sim& s = S();
     if (s.form && s.formAlive.expired()) {
+        Input::SetPointerCapture(&s, false);
         s.form = nullptr;
         s.dismissed = nullptr;
         s.preview = false;
@@ -217,6 +220,7 @@ void ConsentForm::Show(std::function<void(const std::string& error)> dismissed) 
     }
     s.form = BuildForm();
     s.formAlive = s.form->AliveToken();
+    Input::SetPointerCapture(&s, true);
     s.dismissed = std::move(dismissed);
     s.preview = false;
     EnsureHost();
@@ -262,6 +266,7 @@ void ShowPreview() {
     if (s.form) return;
     s.form = BuildForm();
     s.formAlive = s.form->AliveToken();
+    Input::SetPointerCapture(&s, true);
     s.preview = true;
 }
 

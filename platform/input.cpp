@@ -1,5 +1,6 @@
 #include "platform/input.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/object.h"
@@ -19,6 +20,7 @@ struct State {
     GameObject* dragTarget = nullptr;
     PointerEventData data;
     bool dragging = false;
+    std::vector<const void*> captures;  // owners holding the pointer for an overlay
 };
 State& S() {
     static State s;
@@ -82,11 +84,19 @@ void RouteRelease(Vec2 pos) {
 }
 }  // namespace
 
-bool Input::GetMouseButtonDown(int) { return S().down; }
-bool Input::GetMouseButton(int) { return S().held; }
-bool Input::GetMouseButtonUp(int) { return S().up; }
+bool Input::GetMouseButtonDown(int) { return S().down && !PointerCaptured(); }
+bool Input::GetMouseButton(int) { return S().held && !PointerCaptured(); }
+bool Input::GetMouseButtonUp(int) { return S().up && !PointerCaptured(); }
 Vec2 Input::mousePosition() { return S().position; }
-int Input::touchCount() { return S().held || S().up ? 1 : 0; }
+int Input::touchCount() { return (S().held || S().up) && !PointerCaptured() ? 1 : 0; }
+
+void Input::SetPointerCapture(const void* owner, bool captured) {
+    auto& owners = S().captures;
+    auto it = std::find(owners.begin(), owners.end(), owner);
+    if (captured && it == owners.end()) owners.push_back(owner);
+    if (!captured && it != owners.end()) owners.erase(it);
+}
+bool Input::PointerCaptured() { return !S().captures.empty(); }
 bool Input::GetKeyDown(Key key) {
     for (Key k : S().keysDown)
         if (k == key) return true;

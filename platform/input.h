@@ -44,6 +44,12 @@ struct Input {
     // they read a press as a move).
     static bool IsPointerOverUI();
 
+    // While any owner holds the pointer (a full-screen ad or the consent form), the primary
+    // pointer reads as idle to everything that polls it (no down, held or up, no touches), so the
+    // game under the overlay never sees a press; UI clicks still reach the overlay's buttons.
+    static void SetPointerCapture(const void* owner, bool captured);
+    static bool PointerCaptured();
+
     // Backends and the robot player feed events; they apply at the start of the next frame.
     static void Feed(const PointerEvent& e);
     static void FeedKey(Key key);

@@ -34,12 +34,14 @@ TEST_F(AppOpen, ReturningEarlyShowsNothingAndLaterShowsTheLoadedAd) {
     ReturnAt(ads, 60);
     EXPECT_TRUE(AppOpenSimulator::IsShowing());
     EXPECT_TRUE(open.isShowingAd);
+    EXPECT_TRUE(Input::PointerCaptured());
 
     // Dismissed: no ad, not showing, and a new load starts at once.
     const int loads = AppOpenSimulator::LoadRequests();
     ASSERT_TRUE(TapObject("AdAppOpen/Continue"));
     EXPECT_FALSE(AppOpenSimulator::IsShowing());
     EXPECT_FALSE(open.isShowingAd);
+    EXPECT_FALSE(Input::PointerCaptured());
     EXPECT_FALSE(open.IsAdAvailable());
     EXPECT_EQ(AppOpenSimulator::LoadRequests(), loads + 1);
     Seconds(1);

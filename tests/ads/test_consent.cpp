@@ -37,6 +37,7 @@ TEST_F(Consent, APlayerWhoMustConsentSeesTheFormWithTheGamePaused) {
     Seconds(1);
     ASSERT_TRUE(ConsentSimulator::IsFormShowing());
     EXPECT_EQ(Time::timeScale, 0.f);
+    EXPECT_TRUE(Input::PointerCaptured());  // nothing under the form takes a press
     EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::Required);
     EXPECT_FALSE(ConsentInformation::CanRequestAds());
     EXPECT_EQ(Counters().initCalls, 1);
@@ -49,6 +50,7 @@ TEST_F(Consent, APlayerWhoMustConsentSeesTheFormWithTheGamePaused) {
     Seconds(1);
     EXPECT_EQ(Time::timeScale, 1.f);
     EXPECT_FALSE(ConsentSimulator::IsFormShowing());
+    EXPECT_FALSE(Input::PointerCaptured());
     EXPECT_EQ(ConsentInformation::GetConsentStatus(), ConsentStatus::Obtained);
     EXPECT_TRUE(ConsentSimulator::PersonalisedAdsAllowed());
     EXPECT_EQ(Counters().initCalls, 2);

@@ -5,6 +5,14 @@ using namespace Velmora;
 using Velmora::Testing::AdsTest;
 
 namespace {
+// A board game's way of reading the pointer: polling it every frame.
+struct PressCounter : Component {
+    int presses = 0;
+    void Update() override {
+        if (Input::GetMouseButtonDown()) ++presses;
+    }
+};
+
 struct RewardedVideo : AdsTest {
     int runs = 0;
     long runFrame = -1;
@@ -118,19 +126,28 @@ TEST_F(RewardedVideo, TheOverlayTakesEveryTapMeantForTheGameUnderIt) {
     o->AddComponent<UIImage>();
     int clicks = 0;
     o->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    auto* board = GameObject::Create("Board")->AddComponent<PressCounter>();
     const Vec2 centre = UI::ScreenCenter(o->transform);
+    const Vec2 empty{100, 1700};  // no UI there: a press on the board
     Tap(centre);
+    Tap(empty);
     ASSERT_EQ(clicks, 1);
+    ASSERT_EQ(board->presses, 2);
 
     ASSERT_TRUE(ads->ShowRewardedAd(Action()));
     Frames(1);
     Tap(centre);
+    Tap(empty);
     EXPECT_EQ(clicks, 1);
-    EXPECT_TRUE(UI::IsBlocking(centre));  // board games asking IsPointerOverUI see it too
+    EXPECT_EQ(board->presses, 2);
+    EXPECT_TRUE(UI::IsBlocking(empty));  // board games asking IsPointerOverUI see it too
     Seconds(3.5f);
     EXPECT_TRUE(TapObject("AdRewardedVideo/Close"));
+    EXPECT_EQ(board->presses, 2);  // not even the press on the close button
     Tap(centre);
+    Tap(empty);
     EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(board->presses, 4);
     EXPECT_EQ(runs, 1);
 }
 

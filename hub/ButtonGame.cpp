@@ -72,7 +72,9 @@ GameObject* ButtonGame::BuildTemplate(Transform* parent) {
 void ButtonGame::OnPointerClick(PointerEventData&) { Enter(); }
 
 void ButtonGame::Enter() {
+    // A second tap while a game is already loading would load it (or another game) once more.
+    if (auto pending = entering_.lock(); pending && !pending->isDone && !pending->failed) return;
     Log::Debug("Enter game: " + game);
-    SceneManager::LoadSceneAsync(game);
+    entering_ = SceneManager::LoadSceneAsync(game);
     if (ADSManager::ads) ADSManager::ads->ShowBanner(false);
 }

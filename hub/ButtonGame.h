@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hub/DataGW.h"
+#include "platform/scene.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -35,4 +36,7 @@ public:
     void OnPointerClick(Velmora::PointerEventData&) override;
     // What a click does: log, load the scene asynchronously, show the banner.
     void Enter();
+
+private:
+    static inline std::weak_ptr<Velmora::AsyncOperation> entering_;  // the game load under way
 };

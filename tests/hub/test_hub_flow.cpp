@@ -79,6 +79,29 @@ TEST_F(HubFlow, StartUpHoldsTheHubForFiveSecondsThenGameAndHomeShowFreshValues) 
     EXPECT_EQ(Menu()->coin->text, "150");
 }
 
+TEST_F(HubFlow, ADoubleTapOnAGameLoadsItOnce) {
+    int builds = 0;
+    SceneRegistry::Register("Counted", [&builds] {
+        ++builds;
+        Canvas::Create("Canvas");
+    });
+    DataGW::Register({"Counted", nullptr, 10, "COUNTED"});
+    DataGW::Register({"Testgame", nullptr, 100, "TESTGAME LEVEL"});
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Seconds(1.0f);
+    auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 2u);
+    ButtonGame* counted = buttons[0]->game == "Counted" ? buttons[0] : buttons[1];
+    ButtonGame* other = counted == buttons[0] ? buttons[1] : buttons[0];
+    ASSERT_TRUE(Robot::TapUI(counted->gameObject, 0));
+    counted->Enter();
+    other->Enter();
+    ASSERT_TRUE(RunUntilScene("Counted", 1.0f));
+    Seconds(0.5f);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Counted");
+}
+
 TEST_F(HubFlow, TheReturnHookIsPublishedByTheFirstHubOnly) {
     EXPECT_FALSE(MenuPanel::openMenu) << "no hub yet: a game's Home does nothing";
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));

@@ -4,6 +4,7 @@
 #include <deque>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/object.h"
 #include "platform/preferences.h"
@@ -127,6 +128,7 @@ json State() {
             {"frame", Time::frameCount},
             {"time", Round1(Time::unscaledTime)},
             {"paused", Application::isPaused},
+            {"logicMs", Round1(Engine::lastLogicSeconds() * 10000.0) / 10.0},
             {"screen", {{"width", Screen::width}, {"height", Screen::height}, {"dpi", Screen::dpiScale}}},
             {"page",
              {{"left", Round1(box.left)}, {"top", Round1(box.top)}, {"width", Round1(box.width)},

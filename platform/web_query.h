@@ -3,7 +3,8 @@
 // page calls velmora_query(what) and gets one JSON object back. It only reports; it never moves,
 // taps or changes anything, so whatever a test does next still goes through the real input path.
 //
-//   "state"              {"scene", "frame", "time", "paused", "screen": {width, height, dpi},
+//   "state"              {"scene", "frame", "time", "paused", "logicMs" (the engine's own work in
+//                         the last frame, without drawing), "screen": {width, height, dpi},
 //                         "page": {left, top, width, height}, "audio"}
 //   "object:NAME"        the first active object of that name (breadth-first), see below
 //   "objects:PREFIX"     {"objects": [...]}: every active object whose name starts with PREFIX

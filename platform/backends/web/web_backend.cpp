@@ -71,6 +71,12 @@ public:
             Log::Error(std::string("Error: SDL video: ") + SDL_GetError());
             return false;
         }
+        // An opaque drawing buffer without depth or stencil: the game draws every pixel itself
+        // and sorts sprites by order, and the browser composites an opaque canvas without
+        // blending it over the page (a large share of a frame on a software-rendering browser).
+        SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         // The page sizes the canvas with CSS (the safe area of the viewport); SDL sees that and
         // makes the drawing buffer that size times the pixel ratio.
         double cssW = 0, cssH = 0;

@@ -29,3 +29,7 @@ private:
 };
 
 }  // namespace Velmora::Unblock
+
+// An older pool of the same name outside the game's namespace, kept on some authored objects:
+// it does nothing.
+class Unblock_Pooling : public Velmora::Component {};

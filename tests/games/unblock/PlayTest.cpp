@@ -6,6 +6,7 @@
 #include "games/unblock/Unblock_Pooling.h"
 #include "hub/GM_Rate.h"
 #include "hub/TemplateLibrary.h"
+#include "hub/Toast.h"
 #include "hub/app_shell.h"
 #include "tests/games/unblock/SceneFixture.h"
 
@@ -241,6 +242,8 @@ TEST_F(UnblockProgress, SkipWithoutAVideoSaysSoAndStays) {
     Frames(3);
     EXPECT_EQ(Unblock_GameManager::levelCurrent, 12);
     EXPECT_EQ(PlayerPrefs::GetInt(Unblock_GameManager::LevelKEY), 12);
+    ASSERT_TRUE(Toast::Instance && Toast::Instance->toastText);
+    EXPECT_EQ(Toast::Instance->toastText->text, "ADS is not available");
 }
 
 TEST_F(UnblockProgress, NextAndReplayAtTheLastLevelCloseThePopupAndStartNothing) {

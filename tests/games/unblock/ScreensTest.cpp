@@ -1,5 +1,7 @@
 // The level select's pages and buttons, the in-game bar and the popups.
 #include "games/unblock/CV_LevelSelect.h"
+#include "games/unblock/ResolutionMatch.h"
+#include "hub/GM_Controller.h"
 #include "hub/MenuPanel.h"
 #include "tests/games/unblock/SceneFixture.h"
 
@@ -85,6 +87,25 @@ TEST_F(LevelSelectTest, WithoutButtonsThereAreNoPagesAndNothingBreaks) {
     EXPECT_EQ(select->currentChapter, 0);
 }
 
+TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensFollowTheHeight) {
+    struct Case {
+        int width, height;
+        float halfHeight;
+    };
+    const Case cases[] = {
+        {1080, 1920, 9.6f},        // 9:16 exactly: 10.8 units across
+        {1080, 2340, 11.7f},       // a taller phone: still 10.8 across
+        {540, 960, 9.6f},
+        {1920, 1080, 5.4f},        // landscape: height / 200
+        {1000, 1000, 5.f},
+    };
+    for (const Case& c : cases) {
+        const float half = ResolutionMatch::HalfHeightFor(c.width, c.height);
+        EXPECT_NEAR(half, c.halfHeight, 1e-3f) << c.width << "x" << c.height;
+        if (c.width * 16 <= c.height * 9) EXPECT_NEAR(2 * half * c.width / c.height, 10.8f, 1e-3f);
+    }
+}
+
 using UnblockScreens = SceneTest;
 
 TEST_F(UnblockScreens, ALockedLevelButtonChangesNothingAndShowsItsPressedFace) {
@@ -118,6 +139,9 @@ TEST_F(UnblockScreens, TheBarShowsTheLevelAndHomeReturnsToTheHub) {
     MenuPanel::openMenu = [&opened] { ++opened; };
     Start(42);
     EXPECT_EQ(UI().levelName->text, "42");
+    // Entering the game puts it first in the older hub's recent-games order.
+    const std::string order = PlayerPrefs::GetString(GM_Controller::GM_ORDER);
+    EXPECT_EQ(order.substr(0, order.find(' ')), std::to_string(GM_Controller::GetIndexByGame("Unblock")));
     Frames(30);
     EXPECT_FLOAT_EQ(UI().levelHolder->anchoredPosition.y, 0);
     ASSERT_TRUE(Robot::TapUI(Robot::FindActive("HomeButton")));

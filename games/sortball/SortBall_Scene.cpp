@@ -522,6 +522,13 @@ void RegisterScenes() {
     RegisterView("Settings", [](SortBall_UIController* ui) { ui->ShowSettings(); });
     RegisterView("Win", [](SortBall_UIController* ui) { ui->ShowUIWin(); });
     RegisterView("HowToPlay", [](SortBall_UIController* ui) { ui->ShowTutlv1(); });
+    // Each skin on the board, chosen as the stores would (it is stored and unlocked).
+    for (const std::string& skin : SkinNames())
+        RegisterView("Skin/" + skin, [skin](SortBall_UIController*) {
+            SortBall_GameManager::SetSkin(skin);
+            SortBall_GameManager::SetSkinBackground(skin);
+            if (auto* manager = SortBall_GameManager::Instance) manager->SetUp(false, false);  // matching tubes
+        });
 }
 
 }  // namespace Velmora::SortBall

@@ -82,12 +82,12 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
     auto* popup = root->AddComponent<GM_SettingsPopup>();
     Veil(&root->transform, 0.6f);
 
-    const Vec2 size{900, 1180};
+    const Vec2 size{900, 1080};
     GameObject* panel = Node(&root->transform, "Panel", size);
     popup->rect = &panel->transform;
     Picture(&panel->transform, "Card", HubArt::Card(int(size.x), int(size.y), Palette::kPanel, Shade(Palette::kPanel, -0.25f)),
           size);
-    Label(&panel->transform, "Title", "Settings", 78, true, {600, 110}, {0, 460});
+    Label(&panel->transform, "Title", "Settings", 78, true, {600, 110}, {0, 410});
 
     struct Row {
         const char* name;
@@ -98,7 +98,7 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
     const Row rows[] = {{"Music", "Music", HubArt::Icon::Music, &GM_SettingsPopup::music},
                         {"Sound", "Sound effects", HubArt::Icon::Sound, &GM_SettingsPopup::sfx},
                         {"Vibrate", "Vibration", HubArt::Icon::Vibrate, &GM_SettingsPopup::vibrate}};
-    float y = 270;
+    float y = 230;
     for (const Row& row : rows) {
         GameObject* line = Node(&panel->transform, std::string(row.name) + "Row", {780, 170}, {0, y});
         Picture(&line->transform, "Back", HubArt::Rounded(780, 160, 40, Color(1, 1, 1, 0.06f)), {780, 160});
@@ -114,10 +114,10 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
     const Settings& settings = Settings::Current();
     std::string privacy = settings.privacyPolicyUrl, terms = settings.termsUrl;
     Button* privacyButton = ButtonWith(&panel->transform, "PrivacyButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)),
-                                       {380, 140}, {-200, -360}, {0.5f, 0.5f}, [popup, privacy] { popup->Policy(privacy); });
+                                       {380, 140}, {-200, -385}, {0.5f, 0.5f}, [popup, privacy] { popup->Policy(privacy); });
     Label(&privacyButton->transform(), "Label", "Privacy", 50, true, {340, 120}, {0, 5});
     Button* termsButton = ButtonWith(&panel->transform, "TermsButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)),
-                                     {380, 140}, {200, -360}, {0.5f, 0.5f}, [popup, terms] { popup->Policy(terms); });
+                                     {380, 140}, {200, -385}, {0.5f, 0.5f}, [popup, terms] { popup->Policy(terms); });
     Label(&termsButton->transform(), "Label", "Terms", 50, true, {340, 120}, {0, 5});
 
     Button* close = ButtonWith(&panel->transform, "CloseButton", HubArt::RoundButton(130, Color::Hex(0xE63946)),

@@ -476,10 +476,17 @@ Image Avatar(int size) {
     const int colours[3][3] = {{0, 0, 0}, {1, 4, 1}, {4, 4, 1}};
     for (int t = 0; t < 3; ++t) {
         float x = s * (0.22f + 0.28f * t) - tubeW / 2;
-        p.FillRoundedRect({x, top - tubeH * 0.2f, tubeW, tubeH * 1.2f}, tubeW / 2, Color(1, 1, 1, 0.18f));
-        p.StrokeRoundedRect({x, top - tubeH * 0.2f, tubeW, tubeH * 1.2f}, tubeW / 2, std::max(1.f, s * 0.012f),
-                            Color(1, 1, 1, 0.7f));
-        p.FillRect({x - 2, top - tubeH * 0.25f, tubeW + 4, tubeH * 0.25f}, Shade(kAccent, 0.05f));
+        // A glass U: straight sides, a round bottom, open at the top under its rim.
+        const Vec2 bottom{x + tubeW / 2, top + tubeH - tubeW / 2};
+        auto glass = [=](Vec2 q) {
+            const float side = std::fabs(q.x - bottom.x) - tubeW / 2;
+            const float span = std::fabs(q.y - (top + bottom.y) / 2) - (bottom.y - top) / 2;
+            return std::min(std::max(side, span), Vec2::Distance(q, bottom) - tubeW / 2);
+        };
+        const RectF box{x - 4, top - 4, tubeW + 8, tubeH + 8};
+        p.FillDistanceField(box, glass, Color(1, 1, 1, 0.18f));
+        const float line = std::max(1.f, s * 0.012f);
+        p.FillDistanceField(box, [=](Vec2 q) { return std::fabs(glass(q) + line / 2) - line / 2; }, Color(1, 1, 1, 0.7f));
         p.FillRoundedRect({x - s * 0.015f, top - s * 0.02f, tubeW + s * 0.03f, s * 0.04f}, s * 0.02f,
                           Color(1, 1, 1, 0.85f));
         for (int k = 0; k < 3; ++k) {

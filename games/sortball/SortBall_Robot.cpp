@@ -82,7 +82,7 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
         }
         ++wonCount;
         movesTotal += static_cast<long>(made);
-        Robot::WaitSeconds(0.7f);  // the Next button has bounced in
+        Robot::WaitSeconds(1.0f);  // the Next button has bounced in and the stars are up
         Screenshot(o, level);
         if (!Robot::TapUI(ui->winPopup->nextBtn->gameObject, 1)) {
             out << "level " << level << ": the Next button cannot be pressed\n";

@@ -14,6 +14,8 @@
 #include "hub/MenuPanel.h"
 #include "hub/Toast.h"
 #include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/time.h"
 #include "tests/games/sortball/SortBallSceneFixture.h"
 
 namespace Velmora::SortBall::Testing {
@@ -365,6 +367,36 @@ TEST_F(SortBallScreens, AStoredLevelOutsideTheLevelsResumesAtTheNearestOne) {
         Reset();
         PlayerPrefs::Use(nullptr);
     }
+}
+
+TEST_F(SortBallScreens, SettingsOpenThePolicyLink) {
+    WriteLevel(2, MakeBoard(2, {{0, 1}, {1, 0}, {}}));
+    std::vector<std::string> urls;
+    Device::SetObserver([&](const std::string& what, const std::string& detail) {
+        if (what == "url") urls.push_back(detail);
+    });
+    Open(2);
+    ui->ShowSettings();
+    Frames(20);
+    ui->settings->policyUrl = "https://example.org/privacy";
+    ASSERT_TRUE(Robot::TapUI(ui->settings->content->Find("Policy")->gameObject, 2));
+    EXPECT_EQ(urls, (std::vector<std::string>{"https://example.org/privacy"}));
+    Device::SetObserver({});
+}
+
+TEST_F(SortBallScreens, TheLoadingSceneHoldsTheGameUntilItsBarIsFull) {
+    RegisterScenes();
+    ASSERT_TRUE(SceneManager::LoadSceneNow(kLoadingSceneName));
+    Frames(2);
+    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_FALSE(Application::vSync);
+    Frames(150);  // 2.5 s: still filling
+    EXPECT_EQ(SceneManager::ActiveSceneName(), kLoadingSceneName);
+    Frames(60);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), kSceneName);
+    Frames(3);
+    ASSERT_NE(SortBall_GameManager::Instance, nullptr);
+    EXPECT_FALSE(SortBall_GameManager::Instance->listTubes.empty());
 }
 
 TEST_F(SortBallScreens, TheRobotWinsLevelsThroughTapsAndNext) {

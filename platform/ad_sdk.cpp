@@ -416,13 +416,20 @@ void BuildBanner() {
                                         {iconLeft, -4}, {icon, icon});
     AdUi::Image(iconObject, AdUi::ProductIcon(product, std::max(16, int(icon))));
     const float textLeft = iconLeft + icon + 28;
+    const float button = std::max(220.f, height * 1.5f);
+    const float textWidth = std::max(240.f, Canvas::Size().x - textLeft - button - 60);
     GameObject* title = AdUi::Rect(&strip->transform, "Title", {0, 0.5f}, {0, 0.5f}, {0, 0}, {textLeft, 2},
-                                   {600, height * 0.36f});
-    AdUi::Label(title, info.title, height * 0.3f, true, Color::Hex(0x1C2233), TextAlign::MiddleLeft);
+                                   {textWidth, height * 0.36f});
+    Text* titleText = AdUi::Label(title, info.title, height * 0.3f, true, Color::Hex(0x1C2233), TextAlign::MiddleLeft);
     GameObject* tagline = AdUi::Rect(&strip->transform, "Tagline", {0, 0.5f}, {0, 0.5f}, {0, 1}, {textLeft, -2},
-                                     {600, height * 0.3f});
-    AdUi::Label(tagline, info.tagline, height * 0.21f, false, Color::Hex(0x4A5470), TextAlign::MiddleLeft);
-    AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-150, 0}, {220, height * 0.56f},
+                                     {textWidth, height * 0.3f});
+    Text* taglineText =
+        AdUi::Label(tagline, info.tagline, height * 0.21f, false, Color::Hex(0x4A5470), TextAlign::MiddleLeft);
+    for (Text* t : {titleText, taglineText}) {
+        t->wrap = false;
+        t->bestFit = true;  // a narrow phone shrinks the line rather than breaking it
+    }
+    AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-(button / 2 + 30), 0}, {button, height * 0.56f},
                      info.accent, Shade(info.accent, -0.25f), Palette::kText, [] {
                          Log::Debug("ad platform: banner clicked");
                          Emit(&MediationListener::bannerClicked);
@@ -493,8 +500,11 @@ int MediationSdk::AddListener(MediationListener listener) {
 void MediationSdk::RemoveListener(int id) { S().listeners.erase(id); }
 
 int MediationSdk::MaxAdaptiveBannerHeight(int widthPixels) const {
-    // An adaptive strip: about a sixth of the width's worth of a phone's banner, within 50..400 px.
-    return std::clamp(int(std::lround(widthPixels * 0.156)), 50, 400);
+    // An adaptive strip: about 0.156 of the width (a phone banner's proportion), but never more
+    // than an eighth of the screen's height (landscape windows), within 50..400 px.
+    const double byWidth = widthPixels * 0.156;
+    const double byHeight = Screen::height > 0 ? Screen::height * 0.125 : byWidth;
+    return std::clamp(int(std::lround(std::min(byWidth, byHeight))), 50, 400);
 }
 
 void MediationSdk::LoadBanner(int widthPixels, int heightPixels, BannerPosition position) {

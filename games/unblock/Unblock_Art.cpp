@@ -301,32 +301,35 @@ Image Avatar(int size) {
     Painter p(size, size);
     const float s = float(size);
     p.FillRoundedRectGradient({0, 0, s, s}, s * 0.2f, Color::Hex(0x34405E), Color::Hex(0x1F2638));
-    const float cell = s * 0.8f / 4.f;
-    const float left = s * 0.1f, top = s * 0.1f;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            p.FillRoundedRect({left + x * cell + cell * 0.06f, top + y * cell + cell * 0.06f, cell * 0.88f, cell * 0.88f},
-                              cell * 0.18f, Color::Hex(0x3A4560));
-    // A yellow car across the way, a truck above, the red car heading for the gap on the right.
-    auto car = [&](int kind, float a, float b, float cells, bool vertical) {
+    // A three-by-three corner of the lot: the red car in the middle row, a yellow car across
+    // its way, a truck below; arrows point at the exit on the right.
+    const float cell = s * 0.84f / 3.f;
+    const float left = s * 0.08f, top = s * 0.08f;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            p.FillRoundedRect({left + x * cell + cell * 0.05f, top + y * cell + cell * 0.05f, cell * 0.9f, cell * 0.9f},
+                              cell * 0.16f, Color::Hex(0x3A4560));
+    auto car = [&](int kind, int column, int row, int cells) {
+        const bool vertical = KindOrientation(kind) == Orientation::Vertical;
         const float len = cells * cell;
-        Painter piece(int(vertical ? cell : len), int(vertical ? len : cell));
-        CarFrame frame{vertical, len, cell};
-        PaintCar(piece, frame, StyleOf(kind));
+        Painter piece(int(std::lround(vertical ? cell : len)), int(std::lround(vertical ? len : cell)));
+        PaintCar(piece, CarFrame{vertical, len, cell}, StyleOf(kind));
         const Image img = piece.Take();
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {
                 const Rgba8 px = UnpackRgba8(img.At(x, y));
                 if (px.a == 0) continue;
                 const float alpha = px.a / 255.f;
-                p.FillRect({a + x, b + y, 1, 1}, Color(px.r / 255.f / alpha, px.g / 255.f / alpha, px.b / 255.f / alpha, alpha));
+                p.FillRect({left + column * cell + x, top + row * cell + y, 1, 1},
+                           Color(px.r / 255.f / alpha, px.g / 255.f / alpha, px.b / 255.f / alpha, alpha));
             }
     };
-    car(4, left, top, 3, false);
-    car(3, left + 2 * cell, top + cell, 2, true);
-    car(1, left, top + 2 * cell - cell * 0.0f + cell * 0.0f, 2, false);
-    for (int i = 0; i < 2; ++i) Chevron(p, {left + cell * (3.3f + 0.3f * i), top + 2.5f * cell}, cell * 0.35f,
-                                        Palette::GameAccent("unblock").WithAlpha(0.6f + 0.3f * i));
+    car(3, 2, 0, 2);
+    car(1, 0, 1, 2);
+    car(4, 0, 2, 3);
+    const Color accent = Palette::GameAccent("unblock");
+    for (int i = 0; i < 2; ++i)
+        Chevron(p, {left + cell * (2.25f + 0.32f * i), top + cell * 1.5f}, cell * 0.32f, accent.WithAlpha(0.6f + 0.3f * i));
     return p.Take();
 }
 

@@ -460,7 +460,8 @@ MediationSdk& MediationSdk::Instance() {
 }
 
 void MediationSdk::StartAdQuality(const std::string& appKey) {
-    Log::Debug("ad platform: ad quality started for " + (appKey.empty() ? std::string("(no app key)") : appKey));
+    // The key itself stays out of the log.
+    Log::Debug(std::string("ad platform: ad quality started") + (appKey.empty() ? " without an app key" : ""));
 }
 
 void MediationSdk::Init(const std::string& appKey, const std::vector<AdFormat>& formats, std::function<void()> onComplete) {

@@ -53,7 +53,9 @@ TEST_F(AnalyticsEvents, EachOperationWritesItsNameAndTypedParameters) {
         EXPECT_EQ(lines[i]["params"], cases[i].params);
         EXPECT_TRUE(lines[i]["time"].is_number());
         // Integers stay integers (not 12.0) and the version stays a string.
-        if (lines[i]["params"].contains("pLevel")) EXPECT_TRUE(lines[i]["params"]["pLevel"].is_number_integer());
+        if (lines[i]["params"].contains("pLevel")) {
+            EXPECT_TRUE(lines[i]["params"]["pLevel"].is_number_integer());
+        }
     }
 }
 

@@ -24,7 +24,7 @@ public:
     }
 };
 
-DataGW::Game Entry(const std::string& name, int levelMax, const std::string& key) {
+DataGW::Game GameEntry(const std::string& name, int levelMax, const std::string& key) {
     DataGW::Game game;
     game.name = name;
     game.levelMax = levelMax;
@@ -52,7 +52,7 @@ struct HubFlow : HubTest {
 }  // namespace
 
 TEST_F(HubFlow, StartUpHoldsTheHubForFiveSecondsThenGameAndHomeShowFreshValues) {
-    DataGW::Register(Entry("Testgame", 100, "TESTGAME LEVEL"));
+    DataGW::Register(GameEntry("Testgame", 100, "TESTGAME LEVEL"));
     Testing::LogCapture log;
     ASSERT_TRUE(SceneManager::LoadSceneNow(Shell::StartupScene()));
     Seconds(4.9f);
@@ -93,8 +93,8 @@ TEST_F(HubFlow, ADoubleTapOnAGameLoadsItOnce) {
         ++builds;
         Canvas::Create("Canvas");
     });
-    DataGW::Register(Entry("Counted", 10, "COUNTED"));
-    DataGW::Register(Entry("Testgame", 100, "TESTGAME LEVEL"));
+    DataGW::Register(GameEntry("Counted", 10, "COUNTED"));
+    DataGW::Register(GameEntry("Testgame", 100, "TESTGAME LEVEL"));
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
     Seconds(1.0f);
     auto buttons = Buttons();
@@ -134,7 +134,7 @@ TEST_F(HubFlow, TheReturnHookIsPublishedByTheFirstHubOnly) {
 
 TEST_F(HubFlow, MissingScenesAreSkippedAndAnEmptyRegistrySaysSo) {
     Testing::LogCapture log;
-    DataGW::Register(Entry("Ghost", 10, "GHOST"));
+    DataGW::Register(GameEntry("Ghost", 10, "GHOST"));
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
     Frames(2);
     EXPECT_TRUE(Buttons().empty());
@@ -144,7 +144,7 @@ TEST_F(HubFlow, MissingScenesAreSkippedAndAnEmptyRegistrySaysSo) {
     EXPECT_EQ(Menu()->coin->text, "100") << "the wallet is loaded on first use";
 
     DataGW::Clear();
-    DataGW::Register(Entry("Testgame", 100, "TESTGAME LEVEL"));
+    DataGW::Register(GameEntry("Testgame", 100, "TESTGAME LEVEL"));
     MenuPanel::openMenu();
     ASSERT_TRUE(Robot::WaitFor([&] { return Menu() && !Buttons().empty(); }, 1.0f));
     EXPECT_FALSE(Menu()->emptyText->gameObject->activeInHierarchy());
@@ -164,7 +164,7 @@ TEST_F(HubFlow, LevelTextsReadEachGamesKeyAndButtonsPopInOneAfterAnother) {
     for (const Entry& e : entries) {
         std::string scene = "Game" + std::to_string(++i);
         SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
-        DataGW::Register(Entry(scene, e.levelMax, e.key));
+        DataGW::Register(GameEntry(scene, e.levelMax, e.key));
         if (e.stored && e.asString) PlayerPrefs::SetString(e.key, "five");
         else if (e.stored) PlayerPrefs::SetInt(e.key, *e.stored);
     }
@@ -252,7 +252,7 @@ TEST_F(HubFlow, TenGamesScrollAndTheLastOneCanBeEntered) {
     for (int i = 1; i <= 10; ++i) {
         std::string scene = "Game" + std::to_string(i);
         SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
-        DataGW::Register(Entry(scene, 100, "K" + std::to_string(i)));
+        DataGW::Register(GameEntry(scene, 100, "K" + std::to_string(i)));
     }
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
     Seconds(2.0f);

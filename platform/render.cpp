@@ -287,6 +287,16 @@ void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& t
                                  {toScreen.Apply({x1, y0}), tint, {u1, v0}},
                                  {toScreen.Apply({x1, y1}), tint, {u1, v1}},
                                  {toScreen.Apply({x0, y1}), tint, {u0, v1}}};
+        // SDL's software renderer redraws two triangles that make an axis-aligned rectangle as a
+        // plain copy, which can flip but not turn: a quarter-turned sprite would come out unturned.
+        // Such a quad goes as four triangles round its centre, which it draws as given.
+        if (v[0].position.x == v[1].position.x && v[0].position.y != v[1].position.y) {
+            Vertex centre{(v[0].position + v[2].position) * 0.5f, tint, (v[0].uv + v[2].uv) * 0.5f};
+            v.push_back(centre);
+            static const std::vector<int> fan = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+            Triangles(v, fan, tex);
+            return;
+        }
         static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
         Triangles(v, idx, tex);
     };

@@ -9,8 +9,9 @@ namespace Velmora::Tumbleway {
 void TW_Win::Start() {
     if (nextButton) {
         nextButton->onClick.AddListener([this] {
-            // A short pause (a scale tween to 1) so the click is seen, then off to the next level.
-            Tw::Scale(nextButton->transform(), 1.f, 0.1f)->OnComplete([this] {
+            // A short pause (a scale tween of the screen's own object to 1; the button's bounce owns
+            // the button's scale) so the click is seen, then off to the next level.
+            Tw::Scale(transform(), 1.f, 0.1f)->OnComplete([this] {
                 OnClose([] {
                     if (TW_GameManager::Instance) TW_GameManager::Instance->NextLevel();
                 });

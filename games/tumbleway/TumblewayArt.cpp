@@ -276,7 +276,6 @@ SpritePtr Backdrop() {
 SpritePtr Background() {
     return Cached("background", 96, 512, [](Painter& p) {
         p.VerticalGradient(Palette::kBackgroundTop, Palette::kBackgroundBottom);
-        p.FillEllipse({48, 230}, {70, 170}, Color::White().WithAlpha(0.035f));
     }, 100);
 }
 
@@ -296,21 +295,17 @@ void DrawIcon(Painter& p, Icon icon, Vec2 c, float s, Color ink) {
             p.FillRoundedRect({c.x + s * 0.09f, c.y - s * 0.32f, s * 0.19f, s * 0.64f}, s * 0.06f, ink);
             break;
         case Icon::Undo: {
-            float r = s * 0.27f, t = s * 0.075f;
-            RectF box{c.x - s / 2, c.y - s / 2, s, s};
-            p.FillDistanceField(box,
-                                [=](Vec2 q) {
-                                    Vec2 d = q - c;
-                                    float ring = std::fabs(d.Length() - r) - t;
-                                    // leave the upper-left quarter open
-                                    float cut = std::min(-d.x, -d.y);
-                                    return std::max(ring, -cut);
-                                },
-                                ink);
-            Vec2 tip = c + Vec2{-r - s * 0.13f, -s * 0.02f};
-            p.FillPolygon({tip, tip + Vec2{s * 0.26f, 0}, tip + Vec2{s * 0.13f, -s * 0.2f}}, ink);
-            p.FillPolygon({c + Vec2{-r - t - s * 0.1f, 0}, c + Vec2{-r + t + s * 0.1f, 0},
-                           c + Vec2{-r, -s * 0.22f}},
+            // An arc over the top from the lower right round to the left, with its head pointing down.
+            float r = s * 0.27f, w = s * 0.13f;
+            Vec2 centre = c + Vec2{s * 0.04f, s * 0.06f};
+            auto at = [&](float degrees) {
+                float a = degrees * kDeg2Rad;
+                return centre + Vec2{std::cos(a), std::sin(a)} * r;
+            };
+            for (float d = 180; d < 400; d += 10) p.Line(at(d), at(d + 10), w, ink);
+            Vec2 tail = at(180);
+            p.FillPolygon({tail + Vec2{-s * 0.17f, -s * 0.02f}, tail + Vec2{s * 0.17f, -s * 0.02f},
+                           tail + Vec2{0, s * 0.2f}},
                           ink);
             break;
         }

@@ -1,5 +1,6 @@
 #include "games/tumbleway/TumblewayRobot.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include "games/tumbleway/TW_GameManager.h"
@@ -50,6 +51,15 @@ std::vector<Move> PlanFor(TW_GameManager& m, int* minimum) {
         }
     }
     return guided;
+}
+
+// Frames are not drawn while the robot plays, except the one a screenshot keeps.
+void Screenshot(const RobotOptions& options, const std::string& name) {
+    if (options.screenshotDir.empty()) return;
+    Engine::drawEnabled = true;
+    Engine::Frame();
+    Engine::SaveScreenshot(options.screenshotDir + "/" + name + ".png");
+    Engine::drawEnabled = false;
 }
 
 }  // namespace
@@ -118,6 +128,12 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         return 1;
     }
     Engine::RunFrames(3);
+    const bool drew = Engine::drawEnabled;
+    Engine::drawEnabled = false;
+    if (!options.screenshotDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(options.screenshotDir, error);
+    }
 
     int won = 0, played = 0;
     long totalMoves = 0;
@@ -139,8 +155,7 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
             out << "level " << level << ": no solution found\n";
             break;
         }
-        if (!options.screenshotDir.empty())
-            Engine::SaveScreenshot(options.screenshotDir + "/level" + std::to_string(level) + "_start.png");
+        Screenshot(options, "level" + std::to_string(level) + "_start");
         bool played_ok = true;
         for (const Move& move : plan) {
             DismissOverlays();
@@ -152,7 +167,7 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         int made = m && m->isWin ? static_cast<int>(m->listMovements.size()) : -1;
         if (played_ok && !options.screenshotDir.empty() && m && m->BallRunning()) {
             Robot::WaitSeconds(m->timeMove * 0.45f);
-            Engine::SaveScreenshot(options.screenshotDir + "/level" + std::to_string(level) + "_run.png");
+            Screenshot(options, "level" + std::to_string(level) + "_run");
         }
         bool shown = played_ok && Robot::WaitFor(
                                       [] {
@@ -167,13 +182,13 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         ++won;
         totalMoves += made;
         out << "level " << level << ": moves " << made << " (min " << minimum << ") won\n";
-        if (!options.screenshotDir.empty())
-            Engine::SaveScreenshot(options.screenshotDir + "/level" + std::to_string(level) + ".png");
+        Screenshot(options, "level" + std::to_string(level));
         if (level < last) Robot::TapUI(Manager()->ui->win->nextButton->gameObject, 2);
     }
     out << "tumbleway autoplay: " << won << " of " << (last - first + 1) << " levels won, " << totalMoves
         << " moves\n";
     (void)played;
+    Engine::drawEnabled = drew;
     return won == last - first + 1 ? 0 : 1;
 }
 

@@ -246,7 +246,7 @@ TW_Win* BuildWin(Transform* canvas) {
     GameObject* root = FullScreen("Win", canvas);
     AddImage(root, Art::Dim());
     auto* win = root->AddComponent<TW_Win>();
-    GameObject* panel = UIObject("Container", &root->transform, {0.5f, 0.5f}, {0, -1920}, {900, 1040});
+    GameObject* panel = UIObject("Container", &root->transform, {0.5f, 0.5f}, {0, -1920}, {900, 1120});
     auto* panelImage = AddImage(panel, Art::Panel());
     panelImage->type = UIImage::Type::Sliced;
     win->containerUI = &panel->transform;
@@ -259,17 +259,17 @@ TW_Win* BuildWin(Transform* canvas) {
         ScaleSprite(star, Art::Star(true), {size, size});
         win->starList.push_back(&star->transform);
     }
-    GameObject* earnedIcon = UIObject("EarnedCoin", &panel->transform, {0.5f, 0.5f}, {-110, 20}, {120, 120});
+    GameObject* earnedIcon = UIObject("EarnedCoin", &panel->transform, {0.5f, 0.5f}, {-110, 60}, {120, 120});
     ScaleSprite(earnedIcon, Art::Coin(), {120, 120});
-    win->coinGameState = AddLabel(&panel->transform, "Earned", "+50", 96, true, {0.5f, 0.5f}, {60, 20}, {260, 130},
+    win->coinGameState = AddLabel(&panel->transform, "Earned", "+50", 96, true, {0.5f, 0.5f}, {60, 60}, {260, 130},
                                   Color::Hex(0xFFC83D));
-    GameObject* totalIcon = UIObject("TotalCoin", &panel->transform, {0.5f, 0.5f}, {-80, -95}, {64, 64});
+    GameObject* totalIcon = UIObject("TotalCoin", &panel->transform, {0.5f, 0.5f}, {-80, -55}, {64, 64});
     ScaleSprite(totalIcon, Art::Coin(), {64, 64});
-    win->coinUser = AddLabel(&panel->transform, "Total", "0", 52, false, {0.5f, 0.5f}, {40, -95}, {260, 80},
+    win->coinUser = AddLabel(&panel->transform, "Total", "0", 52, false, {0.5f, 0.5f}, {40, -55}, {260, 80},
                              Palette::kTextMuted);
-    win->nextButton = WideButton(&panel->transform, "Next", "NEXT", true, {0, -250}, nullptr, Art::Icon::Next, false);
+    win->nextButton = WideButton(&panel->transform, "Next", "NEXT", true, {0, -220}, nullptr, Art::Icon::Next, false);
     win->doubleButton =
-        WideButton(&panel->transform, "DoubleCoins", "x2 COINS", false, {0, -430}, nullptr, Art::Icon::Video, true);
+        WideButton(&panel->transform, "DoubleCoins", "x2 COINS", false, {0, -400}, nullptr, Art::Icon::Video, true);
     root->SetActive(false);
     return win;
 }

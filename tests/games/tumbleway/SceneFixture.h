@@ -14,6 +14,7 @@
 #include "games/tumbleway/TW_Win.h"
 #include "games/tumbleway/TumblewayRobot.h"
 #include "games/tumbleway/TumblewayScene.h"
+#include "games/tumbleway/rules/Solver.h"
 #include "hub/GM_Utils.h"
 #include "platform/analytics.h"
 #include "platform/log.h"

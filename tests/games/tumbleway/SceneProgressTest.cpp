@@ -1,0 +1,157 @@
+// Stored progress, level changes, rewards, the rate prompt and the recent-games report, through
+// the real scene.
+#include <cmath>
+
+#include "ads/ADSManager.h"
+#include "games/tumbleway/rules/Solver.h"
+#include "hub/GM_Controller.h"
+#include "hub/GM_Rate.h"
+#include "hub/MenuPanel.h"
+#include "hub/TemplateLibrary.h"
+#include "tests/games/tumbleway/SceneFixture.h"
+
+namespace Velmora::Tumbleway::Testing {
+namespace {
+
+using TumblewayProgress = SceneTest;
+
+bool Logged(const std::vector<std::string>& events, const std::string& name) {
+    return std::find(events.begin(), events.end(), name) != events.end();
+}
+
+TEST_F(TumblewayProgress, FirstStartSeedsTheStoreAndReportsTheLevelStart) {
+    Start();
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kFirstStartKey), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 1);
+    EXPECT_EQ(M().ui->nameLevel->text, "LEVEL 1");
+    EXPECT_TRUE(Logged(events, "TUMBLE_WAY_start_game"));
+}
+
+TEST_F(TumblewayProgress, BoardAndCameraFollowTheLevelsSize) {
+    struct Case {
+        int level, width, height;
+        Vec2 offset;
+        Vec3 backdrop;
+    } cases[] = {{1, 4, 4, {2, 2}, {2.6f, 2.6f, 0}}, {201, 5, 6, {2.5f, 3}, {3.25f, 3.9f, 0}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        Start(c.level);
+        EXPECT_EQ(M().level, c.level);
+        EXPECT_EQ(TW_GameManager::WIDTH, c.width);
+        EXPECT_EQ(TW_GameManager::HEIGHT, c.height);
+        EXPECT_FLOAT_EQ(CONFIG::offset.x, c.offset.x);
+        EXPECT_FLOAT_EQ(CONFIG::offset.y, c.offset.y);
+        Vec3 scale = M().transform().localScale;
+        EXPECT_NEAR(scale.x, c.backdrop.x, 1e-5f);
+        EXPECT_NEAR(scale.y, c.backdrop.y, 1e-5f);
+        EXPECT_FLOAT_EQ(scale.z, 0.f);
+        float camera = ((c.width + 1) * 1920.f / 1080.f) * 0.5f * 0.9f + 1.f;
+        EXPECT_NEAR(Camera::main->orthographicSize, camera, 1e-4f);
+        for (TW_Tile* tile : M().tiles) {
+            Vec3 at = tile->transform().position(), want = M().CellOrigin(tile->X, tile->Y);
+            ASSERT_NEAR(at.x, want.x, 1e-4f);
+            ASSERT_NEAR(at.y, want.y, 1e-4f);
+        }
+    }
+    // Level 1: the file's top-left cell is board cell (0, 3) at (-2, 1).
+    Start(1);
+    const TW_Tile* topLeft = M().GetTile(0, 3);
+    ASSERT_NE(topLeft, nullptr);
+    EXPECT_EQ(topLeft->ID, 0);
+    EXPECT_NEAR(topLeft->transform().position().x, -2.f, 1e-5f);
+    EXPECT_NEAR(topLeft->transform().position().y, 1.f, 1e-5f);
+}
+
+TEST_F(TumblewayProgress, WinCreditsFiftyCoinsAndHomeKeepsTheOldHighestLevel) {
+    int homes = 0;
+    MenuPanel::openMenu = [&] { ++homes; };
+    Start(7);
+    int before = GM_Utils::COIN;
+    ASSERT_TRUE(WinThroughInput());
+    EXPECT_EQ(GM_Utils::COIN, before + 50);
+    EXPECT_EQ(PlayerPrefs::GetInt(GM_Utils::COIN_KEY), before + 50);
+    EXPECT_EQ(M().ui->win->coinGameState->text, "+50");
+    EXPECT_EQ(M().ui->win->coinUser->text, std::to_string(before + 50));
+    EXPECT_TRUE(Logged(events, "Tumble_Way_win_complete"));
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 7);
+    M().ui->Home();
+    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 7);
+    MenuPanel::openMenu = nullptr;
+}
+
+TEST_F(TumblewayProgress, NextStoresTheNewHighestLevel) {
+    Start(7);
+    ASSERT_TRUE(WinThroughInput());
+    ASSERT_TRUE(Robot::TapUI(M().ui->win->nextButton->gameObject));
+    ASSERT_TRUE(WaitForLevel(8));
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 8);
+    EXPECT_EQ(TW_GameManager::levelMax, 8);
+    EXPECT_EQ(M().ui->nameLevel->text, "LEVEL 8");
+    EXPECT_EQ(MovesShown(), "0");
+    EXPECT_FALSE(M().ui->win->gameObject->activeSelf());
+}
+
+TEST_F(TumblewayProgress, DoubleCoinsVideoPaysAgainAndMovesOn) {
+    GameObject* service = GameObject::Create("ADSManager");
+    service->AddComponent<ADSManager>()->canPassReward = true;
+    Start(7);
+    int before = GM_Utils::COIN;
+    ASSERT_TRUE(WinThroughInput());
+    ASSERT_TRUE(Robot::TapUI(M().ui->win->doubleButton->gameObject));
+    ASSERT_TRUE(WaitForLevel(8));
+    EXPECT_EQ(GM_Utils::COIN, before + 100);
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 8);
+}
+
+TEST_F(TumblewayProgress, LevelChangesStayWithinTheLevelsAndKeepTheHighest) {
+    struct Case {
+        int stored;
+        int change;  // -1 back, +1 next
+        int expected;
+        int storedAfter;
+    } cases[] = {{1, -1, 1, 1}, {7, -1, 6, 7}, {400, +1, 400, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Start(c.stored);
+        if (c.change < 0) {
+            M().ui->Back();
+        } else {
+            M().NextLevel();
+        }
+        Frames(6);
+        ASSERT_TRUE(WaitForLevel(c.expected));
+        EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), c.storedAfter);
+    }
+}
+
+TEST_F(TumblewayProgress, RatePromptAtLevelThreeOncePerRunAndNeverAfterRating) {
+    if (!TemplateLibrary::Has(GM_Rate::kTemplatePath)) TemplateLibrary::Register(GM_Rate::kTemplatePath, GM_Rate::BuildTemplate);
+    auto prompts = [] {
+        int open = 0;
+        for (GM_Rate* rate : FindObjectsOfType<GM_Rate>()) open += rate->gameObject->activeInHierarchy() ? 1 : 0;
+        return open;
+    };
+    GM_Utils::SHOWRATEME = false;
+    Start(3);
+    EXPECT_EQ(prompts(), 1);
+    Start(3);  // the same run: offered already
+    EXPECT_EQ(prompts(), 0);
+    TW_GameManager::isShowRate = false;  // a new run by a player who has rated
+    GM_Utils::SHOWRATEME = true;
+    Start(3);
+    EXPECT_EQ(prompts(), 0);
+    TW_GameManager::isShowRate = false;
+    GM_Utils::SHOWRATEME = false;
+    Start(4);
+    EXPECT_EQ(prompts(), 0);
+}
+
+TEST_F(TumblewayProgress, StartingMovesTumblewayToTheFrontOfTheRecentGames) {
+    PlayerPrefs::SetString(GM_Controller::GM_ORDER, "0 1 7 8 9");
+    Start();
+    EXPECT_EQ(PlayerPrefs::GetString(GM_Controller::GM_ORDER), "9 0 1 7 8");
+}
+
+}  // namespace
+}  // namespace Velmora::Tumbleway::Testing

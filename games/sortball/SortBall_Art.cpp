@@ -70,6 +70,22 @@ void Highlight(Painter& p, Vec2 c, float r, float alpha) {
         Color(1, 1, 1, alpha), r * 0.1f);
 }
 
+// The plain glossy ball: a bright body lit from the upper left, a soft rim and a window highlight.
+void ClassicBall(Painter& p, Vec2 c, float r, Color base) {
+    p.FillCircleRadialGradient(c, r, Shade(base, 0.4f), Shade(base, -0.3f), Vec2{-0.32f, -0.38f} * r);
+    p.Ring(c, r * 0.96f, r * 0.07f, Shade(base, -0.5f).WithAlpha(0.45f));
+    p.FillDistanceField(
+        Around(c, r),
+        [&](Vec2 q) {
+            Vec2 t = q - (c + Vec2{0.05f, 0.6f} * r);
+            float e = std::sqrt(t.x * t.x / (0.25f * r * r) + t.y * t.y / (0.05f * r * r));
+            return std::max((e - 1) * r * 0.2f, Vec2::Distance(q, c) - r * 0.9f);
+        },
+        Shade(base, 0.5f).WithAlpha(0.35f), r * 0.12f);
+    Highlight(p, c, r, 0.7f);
+    p.FillCircle(c + Vec2{-0.36f, -0.46f} * r, r * 0.07f, Color(1, 1, 1, 0.85f));
+}
+
 void CandyBall(Painter& p, Vec2 c, float r, Color base) {
     p.FillCircleRadialGradient(c, r, Shade(base, 0.3f), Shade(base, -0.35f), Vec2{-0.3f, -0.35f} * r);
     // White swirl bands, clipped to the ball.
@@ -221,7 +237,7 @@ void PaintBall(Painter& p, int skin, int colour, Vec2 c, float r) {
         case 2: GemBall(p, c, r, base); break;
         case 3: NeonBall(p, c, r, base); break;
         case 4: PlanetBall(p, c, r, base); break;
-        default: p.GlossyBall(c, r, base); break;
+        default: ClassicBall(p, c, r, base); break;
     }
     const Color symbol = skin == 3 ? Shade(base, 0.3f) : SymbolColour(base);
     DrawSymbol(p, colour, c + Vec2{0, r * 0.04f}, r * (skin == 3 ? 0.62f : 0.55f), symbol);

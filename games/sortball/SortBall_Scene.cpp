@@ -522,6 +522,16 @@ void RegisterScenes() {
     RegisterView("Settings", [](SortBall_UIController* ui) { ui->ShowSettings(); });
     RegisterView("Win", [](SortBall_UIController* ui) { ui->ShowUIWin(); });
     RegisterView("HowToPlay", [](SortBall_UIController* ui) { ui->ShowTutlv1(); });
+    // A ball lifted over its tube, as after a tap on it.
+    RegisterView("Selected", [](SortBall_UIController*) {
+        auto* manager = SortBall_GameManager::Instance;
+        if (!manager) return;
+        for (SortBall_TubeAgent* tube : manager->listTubes)
+            if (tube->IsNotEmpty() && !tube->IsTubeWin()) {
+                tube->OnMouseDownEffect();
+                return;
+            }
+    });
     // Each skin on the board, chosen as the stores would (it is stored and unlocked).
     for (const std::string& skin : SkinNames())
         RegisterView("Skin/" + skin, [skin](SortBall_UIController*) {

@@ -26,6 +26,10 @@ namespace {
 constexpr float kInitDelay = 0.3f;       // seconds until the platform reports it has started
 constexpr float kFailDelay = 0.1f;       // an offline load reports its failure this soon
 constexpr float kAppOpenMinShown = 1.0f; // an auto-closing app-open splash stays this long
+// Overlay layout: 60 canvas units clear at the edges, buttons at least 120 units.
+constexpr float kEdge = 60;
+constexpr float kCloseSize = 120;
+constexpr float kTopRow = kEdge + kCloseSize / 2;  // centre of the top bar, from the top
 
 enum class Slot { Empty, Loading, Ready };
 enum class Full { None, Interstitial, Rewarded, AppOpen };
@@ -218,10 +222,10 @@ GameObject* BuildRewarded(float seconds) {
     AdUi::Label(brand, "Free in the Velmora collection", 40, false, Color(1, 1, 1, 0.7f));
 
     // Top bar: the badge, the countdown and the close button (an early close pays nothing).
-    AdUi::AdBadge(root, {0, 1}, {90, -90}, 54);
-    GameObject* count = AdUi::Rect(root, "Countdown", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -90}, {640, 80});
+    AdUi::AdBadge(root, {0, 1}, {kEdge + 46, -kTopRow}, 54);
+    GameObject* count = AdUi::Rect(root, "Countdown", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kTopRow}, {640, 80});
     s.countdown = AdUi::Label(count, "", 50, true, Palette::kText);
-    Button* close = AdUi::CloseButton(root, "Close", {1, 1}, {-90, -90}, 104, CloseFromButton);
+    Button* close = AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
     s.closeButton = close->gameObject;
 
     // Bottom: how much of the video has played.
@@ -260,17 +264,22 @@ GameObject* BuildInterstitial() {
                          Emit(&MediationListener::interstitialClicked);
                      });
 
-    AdUi::AdBadge(root, {0, 1}, {90, -90}, 54);
-    GameObject* count = AdUi::Rect(root, "Countdown", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-90, -90}, {104, 104});
-    UIImage* ring = AdUi::Image(count, Sprites::Paint("ads/ring", 104, 104, [](Painter& p) {
-                                    p.FillCircle({52, 52}, 48, Color(0, 0, 0, 0.55f));
-                                    p.Ring({52, 52}, 44, 6, Color(1, 1, 1, 0.85f));
-                                }));
+    GameObject* brand = AdUi::Rect(root, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 260}, {900, 70});
+    AdUi::Label(brand, "Free in the Velmora collection", 46, false, Palette::kTextMuted);
+
+    AdUi::AdBadge(root, {0, 1}, {kEdge + 46, -kTopRow}, 54);
+    GameObject* count = AdUi::Rect(root, "Countdown", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-kTopRow, -kTopRow},
+                                     {kCloseSize, kCloseSize});
+    AdUi::Image(count, Sprites::Paint("ads/disc", 120, 120,
+                                      [](Painter& p) { p.FillCircle({60, 60}, 55, Color(0, 0, 0, 0.55f)); }));
+    UIImage* ring = AdUi::Image(AdUi::Fill(&count->transform, "Ring"),
+                                Sprites::Paint("ads/ring", 120, 120,
+                                               [](Painter& p) { p.Ring({60, 60}, 50, 7, Color(1, 1, 1, 0.9f)); }));
     ring->type = UIImage::Type::Filled;
     ring->fillMethod = UIImage::FillMethod::Radial360;
     s.progress = ring;
     s.countdown = AdUi::Label(AdUi::Fill(&count->transform, "Seconds"), "", 46, true, Palette::kText);
-    Button* close = AdUi::CloseButton(root, "Close", {1, 1}, {-90, -90}, 104, CloseFromButton);
+    Button* close = AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
     s.closeButton = close->gameObject;
     s.closeButton->SetActive(false);
     return canvas->gameObject;
@@ -367,7 +376,7 @@ void TickOverlay() {
             if (elapsed >= s.length) {
                 s.closeReady = true;
                 if (s.closeButton) s.closeButton->SetActive(true);
-                if (s.progress) s.progress->gameObject->SetActive(false);
+                if (s.progress) s.progress->transform().parent()->gameObject->SetActive(false);
             }
         }
         if (!s.preview && s.closeReady && knobs.autoClose) MediationSdk::Instance().Close();
@@ -429,7 +438,8 @@ void BuildBanner() {
         t->wrap = false;
         t->bestFit = true;  // a narrow phone shrinks the line rather than breaking it
     }
-    AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-(button / 2 + 30), 0}, {button, height * 0.56f},
+    AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-(button / 2 + kEdge), 0},
+                     {button, std::min(std::max(120.f, height * 0.56f), height - 16)},
                      info.accent, Shade(info.accent, -0.25f), Palette::kText, [] {
                          Log::Debug("ad platform: banner clicked");
                          Emit(&MediationListener::bannerClicked);

@@ -115,8 +115,8 @@ GameObject* BuildForm() {
     Transform* root = &canvas->transform();
     AdUi::Blocker(root, Color(0.02f, 0.03f, 0.06f, 0.82f));
 
-    GameObject* panel = AdUi::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1180});
-    AdUi::Image(panel, AdUi::PanelSprite("consent", 940, 1180, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
+    GameObject* panel = AdUi::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1300});
+    AdUi::Image(panel, AdUi::PanelSprite("consent", 940, 1300, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
     Tw::Scale(panel->transform, 0.92f, 0.3f)->From().SetEase(Ease::OutBack).SetUpdate(true);
     Transform* p = &panel->transform;
 
@@ -140,13 +140,13 @@ GameObject* BuildForm() {
                              44, false, Palette::kTextMuted, TextAlign::UpperCenter);
     text->wrap = true;
 
-    AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 330}, {640, 140}, Palette::GameAccent("blockpuzzle"),
+    AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 370}, {640, 140}, Palette::GameAccent("blockpuzzle"),
                      Shade(Palette::GameAccent("blockpuzzle"), -0.3f), Palette::kText,
                      [] { ConsentSimulator::Choose(true); });
-    AdUi::PillButton(p, "Decline", "Decline", {0.5f, 0}, {0, 170}, {640, 120}, Shade(Palette::kPanel, 0.25f),
+    AdUi::PillButton(p, "Decline", "Decline", {0.5f, 0}, {0, 210}, {640, 120}, Shade(Palette::kPanel, 0.25f),
                      Shade(Palette::kPanel, 0.1f), Palette::kText, [] { ConsentSimulator::Choose(false); });
 
-    GameObject* policy = AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 70}, {500, 70});
+    GameObject* policy = AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {500, 120});
     AdUi::Label(policy, "Privacy policy", 38, false, Palette::GameAccent("jigsaw"));
     AdUi::Image(policy, nullptr, Color::Clear(), true);
     policy->AddComponent<Button>()->onClick.AddListener([] {

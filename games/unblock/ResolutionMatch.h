@@ -1,7 +1,7 @@
 #pragma once
 // Fits the camera to the screen once, when it starts: on portrait screens (width / height at most
 // 9 / 16) exactly six cells of 1.8 world units fill the width; wider screens see the height in
-// pixels / 200 world units above and below the centre.
+// pixels / 200 world units above and below the centre, and at least as much as a 9:16 screen.
 #include "platform/object.h"
 #include "platform/render.h"
 
@@ -11,6 +11,7 @@ class ResolutionMatch : public Component {
 public:
     Camera* mCamera = nullptr;
     static constexpr float kWorldWidth = 10.8f;
+    static constexpr float kPortraitHalfHeight = kWorldWidth * 16.f / 9.f / 2.f;  // 9.6
 
     void Start() override { Match(); }
     void Match();

@@ -87,7 +87,7 @@ TEST_F(LevelSelectTest, WithoutButtonsThereAreNoPagesAndNothingBreaks) {
     EXPECT_EQ(select->currentChapter, 0);
 }
 
-TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensFollowTheHeight) {
+TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensKeepTheWholeLot) {
     struct Case {
         int width, height;
         float halfHeight;
@@ -96,8 +96,9 @@ TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensFollowTh
         {1080, 1920, 9.6f},        // 9:16 exactly: 10.8 units across
         {1080, 2340, 11.7f},       // a taller phone: still 10.8 across
         {540, 960, 9.6f},
-        {1920, 1080, 5.4f},        // landscape: height / 200
-        {1000, 1000, 5.f},
+        {2560, 2160, 10.8f},       // wider: height / 200 ...
+        {1920, 1080, 9.6f},        // ... but never less than a 9:16 screen shows
+        {800, 800, 9.6f},
     };
     for (const Case& c : cases) {
         const float half = ResolutionMatch::HalfHeightFor(c.width, c.height);

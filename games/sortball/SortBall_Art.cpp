@@ -14,7 +14,9 @@ namespace {
 
 const Color kAccent = Palette::GameAccent("sortball");
 
-float Luminance(Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+float Luminance(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
 
 // The colour of the small symbol on a ball: dark on light balls, light on dark ones.
 Color SymbolColour(Color base) {
@@ -40,7 +42,9 @@ const std::array<SkinLook, 5>& Looks() {
     }};
     return looks;
 }
-const SkinLook& Look(int skin) { return Looks()[static_cast<size_t>(std::clamp(skin, 0, 4))]; }
+const SkinLook& Look(int skin) {
+    return Looks()[static_cast<size_t>(std::clamp(skin, 0, 4))];
+}
 
 // A small deterministic generator for scattered decorations.
 struct Scatter {
@@ -56,7 +60,9 @@ Vec2 Rotated(Vec2 v, float degrees) {
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
-RectF Around(Vec2 c, float r) { return {c.x - r - 2, c.y - r - 2, 2 * r + 4, 2 * r + 4}; }
+RectF Around(Vec2 c, float r) {
+    return {c.x - r - 2, c.y - r - 2, 2 * r + 4, 2 * r + 4};
+}
 
 void Highlight(Painter& p, Vec2 c, float r, float alpha) {
     Vec2 spot = c + Vec2{-0.32f, -0.4f} * r;
@@ -94,7 +100,8 @@ void CandyBall(Painter& p, Vec2 c, float r, Color base) {
         [&](Vec2 q) {
             Vec2 t = Rotated(q - c, -35);
             float period = r * 0.62f;
-            float band = std::fabs(std::fmod(t.x + 10 * period + t.y * 0.25f, period) - period / 2) - period * 0.16f;
+            float band =
+                std::fabs(std::fmod(t.x + 10 * period + t.y * 0.25f, period) - period / 2) - period * 0.16f;
             return std::max(band, Vec2::Distance(q, c) - r * 0.97f);
         },
         Color(1, 1, 1, 0.55f));
@@ -130,9 +137,8 @@ void GemBall(Painter& p, Vec2 c, float r, Color base) {
 void NeonBall(Painter& p, Vec2 c, float r, Color base) {
     Color bright = Shade(base, 0.25f);
     p.FillDistanceField(
-        Around(c, r),
-        [&](Vec2 q) { return std::fabs(Vec2::Distance(q, c) - r * 0.74f) - r * 0.12f; }, bright.WithAlpha(0.45f),
-        r * 0.22f);
+        Around(c, r), [&](Vec2 q) { return std::fabs(Vec2::Distance(q, c) - r * 0.74f) - r * 0.12f; },
+        bright.WithAlpha(0.45f), r * 0.22f);
     p.FillCircle(c, r * 0.74f, Color(0.04f, 0.03f, 0.09f, 1));
     p.FillCircleRadialGradient(c, r * 0.62f, Shade(base, -0.45f), Color(0.04f, 0.03f, 0.09f, 1), Vec2{0, 0});
     p.Ring(c, r * 0.74f, r * 0.1f, bright);
@@ -140,7 +146,8 @@ void NeonBall(Painter& p, Vec2 c, float r, Color base) {
 }
 
 void PlanetBall(Painter& p, Vec2 c, float r, Color base) {
-    p.FillCircleRadialGradient(c, r * 0.8f, Shade(base, 0.3f), Shade(base, -0.5f), Vec2{-0.3f, -0.35f} * r * 0.8f);
+    p.FillCircleRadialGradient(c, r * 0.8f, Shade(base, 0.3f), Shade(base, -0.5f),
+                               Vec2{-0.3f, -0.35f} * r * 0.8f);
     // Two darker latitude bands.
     p.FillDistanceField(
         Around(c, r),
@@ -160,7 +167,8 @@ void PlanetBall(Painter& p, Vec2 c, float r, Color base) {
         Around(c, r),
         [&](Vec2 q) {
             Vec2 t = Rotated(q - c, -20);
-            float front = t.y > 0 ? -1.f : Vec2::Distance(q, c) - r * 0.8f;  // behind the planet: outside only
+            float front =
+                t.y > 0 ? -1.f : Vec2::Distance(q, c) - r * 0.8f;  // behind the planet: outside only
             return t.y > 0 ? ringDist(q) : std::max(ringDist(q), -front);
         },
         Color(1, 1, 1, 0.8f));
@@ -168,7 +176,8 @@ void PlanetBall(Painter& p, Vec2 c, float r, Color base) {
 }
 
 void Lock(Painter& p, Vec2 c, float s) {
-    p.FillRoundedRect({c.x - s * 0.42f, c.y - s * 0.05f, s * 0.84f, s * 0.62f}, s * 0.1f, Color::Hex(0xE8ECF5));
+    p.FillRoundedRect({c.x - s * 0.42f, c.y - s * 0.05f, s * 0.84f, s * 0.62f}, s * 0.1f,
+                      Color::Hex(0xE8ECF5));
     p.Ring(c + Vec2{0, -0.1f * s}, s * 0.26f, s * 0.1f, Color::Hex(0xE8ECF5));
     p.FillCircle(c + Vec2{0, 0.22f * s}, s * 0.08f, Color::Hex(0x3A4566));
 }
@@ -216,10 +225,11 @@ void PaintBackground(Painter& p, int skin, float w, float h) {
         default:  // a starfield with a far planet
             for (int i = 0; i < 70; ++i) {
                 Vec2 c{rnd.Next() * w, rnd.Next() * h};
-                p.FillCircle(c, (0.002f + 0.006f * rnd.Next()) * w, look.deco.WithAlpha(0.3f + 0.6f * rnd.Next()));
+                p.FillCircle(c, (0.002f + 0.006f * rnd.Next()) * w,
+                             look.deco.WithAlpha(0.3f + 0.6f * rnd.Next()));
             }
-            p.FillCircleRadialGradient({w * 0.82f, h * 0.14f}, w * 0.12f, Color::Hex(0x6B7BD6), Color::Hex(0x1B2150),
-                                       Vec2{-0.3f, -0.3f} * (w * 0.12f));
+            p.FillCircleRadialGradient({w * 0.82f, h * 0.14f}, w * 0.12f, Color::Hex(0x6B7BD6),
+                                       Color::Hex(0x1B2150), Vec2{-0.3f, -0.3f} * (w * 0.12f));
             break;
     }
 }
@@ -233,11 +243,21 @@ std::string Key(const std::string& what, int skin, int extra = 0) {
 void PaintBall(Painter& p, int skin, int colour, Vec2 c, float r) {
     const Color base = Palette::Piece(colour);
     switch (skin) {
-        case 1: CandyBall(p, c, r, base); break;
-        case 2: GemBall(p, c, r, base); break;
-        case 3: NeonBall(p, c, r, base); break;
-        case 4: PlanetBall(p, c, r, base); break;
-        default: ClassicBall(p, c, r, base); break;
+        case 1:
+            CandyBall(p, c, r, base);
+            break;
+        case 2:
+            GemBall(p, c, r, base);
+            break;
+        case 3:
+            NeonBall(p, c, r, base);
+            break;
+        case 4:
+            PlanetBall(p, c, r, base);
+            break;
+        default:
+            ClassicBall(p, c, r, base);
+            break;
     }
     const Color symbol = skin == 3 ? Shade(base, 0.3f) : SymbolColour(base);
     DrawSymbol(p, colour, c + Vec2{0, r * 0.04f}, r * (skin == 3 ? 0.62f : 0.55f), symbol);
@@ -245,38 +265,48 @@ void PaintBall(Painter& p, int skin, int colour, Vec2 c, float r) {
 
 SpritePtr BallSprite(int skin, int colour) {
     const int px = 128;
-    return Sprites::Paint(Key("ball", skin, colour), px, px,
-                          [=](Painter& p) { PaintBall(p, skin, colour, {px / 2.f, px / 2.f}, px * 0.47f); },
-                          px / kBallWorldDiameter);
+    return Sprites::Paint(
+        Key("ball", skin, colour), px, px,
+        [=](Painter& p) {
+            PaintBall(p, skin, colour, {px / 2.f, px / 2.f}, px * 0.47f);
+        },
+        px / kBallWorldDiameter);
 }
 
 // The tube body: a glass U, open at the top with a rim. Nine-sliced so any height keeps its ends.
 SpritePtr TubeBack(int skin) {
-    auto sprite = Sprites::Paint(Key("tubeback", skin), kTubePixelsWide, 300, [=](Painter& p) {
-        const SkinLook& look = Look(skin);
-        const float w = kTubePixelsWide;
-        p.FillRoundedRect({14, -80, w - 28, 372}, (w - 28) / 2, look.glass);
-        p.FillRoundedRect({24, -80, w - 48, 362}, (w - 48) / 2, Color(0, 0, 0, 0.18f));
-        p.StrokeRoundedRect({12, -80, w - 24, 374}, (w - 24) / 2, 5, look.rim.WithAlpha(0.55f));
-        if (skin == 3) p.StrokeRoundedRect({6, -80, w - 12, 380}, (w - 12) / 2, 5, look.rim.WithAlpha(0.18f));
-        p.FillRoundedRect({4, 6, w - 8, 20}, 10, look.rim);
-        p.FillRoundedRect({10, 9, w - 20, 6}, 3, Color(1, 1, 1, 0.5f));
-    }, 100, {0.5f, 0});
-    sprite->border[0] = 30;   // left
-    sprite->border[1] = 70;   // bottom
-    sprite->border[2] = 30;   // right
-    sprite->border[3] = 40;   // top
+    auto sprite = Sprites::Paint(
+        Key("tubeback", skin), kTubePixelsWide, 300,
+        [=](Painter& p) {
+            const SkinLook& look = Look(skin);
+            const float w = kTubePixelsWide;
+            p.FillRoundedRect({14, -80, w - 28, 372}, (w - 28) / 2, look.glass);
+            p.FillRoundedRect({24, -80, w - 48, 362}, (w - 48) / 2, Color(0, 0, 0, 0.18f));
+            p.StrokeRoundedRect({12, -80, w - 24, 374}, (w - 24) / 2, 5, look.rim.WithAlpha(0.55f));
+            if (skin == 3)
+                p.StrokeRoundedRect({6, -80, w - 12, 380}, (w - 12) / 2, 5, look.rim.WithAlpha(0.18f));
+            p.FillRoundedRect({4, 6, w - 8, 20}, 10, look.rim);
+            p.FillRoundedRect({10, 9, w - 20, 6}, 3, Color(1, 1, 1, 0.5f));
+        },
+        100, {0.5f, 0});
+    sprite->border[0] = 30;  // left
+    sprite->border[1] = 70;  // bottom
+    sprite->border[2] = 30;  // right
+    sprite->border[3] = 40;  // top
     return sprite;
 }
 
 // Glass shine drawn over the balls.
 SpritePtr TubeFront(int skin) {
-    auto sprite = Sprites::Paint(Key("tubefront", skin), kTubePixelsWide, 300, [=](Painter& p) {
-        const float w = kTubePixelsWide;
-        p.FillRoundedRect({26, 40, 10, 210}, 5, Color(1, 1, 1, skin == 3 ? 0.15f : 0.3f));
-        p.FillRoundedRect({w - 34, 60, 5, 150}, 3, Color(1, 1, 1, 0.12f));
-        p.FillRoundedRect({4, 6, w - 8, 20}, 10, Look(skin).rim.WithAlpha(0.35f));
-    }, 100, {0.5f, 0});
+    auto sprite =
+        Sprites::Paint(Key("tubefront", skin), kTubePixelsWide, 300,
+                       [=](Painter& p) {
+                           const float w = kTubePixelsWide;
+                           p.FillRoundedRect({26, 40, 10, 210}, 5, Color(1, 1, 1, skin == 3 ? 0.15f : 0.3f));
+                           p.FillRoundedRect({w - 34, 60, 5, 150}, 3, Color(1, 1, 1, 0.12f));
+                           p.FillRoundedRect({4, 6, w - 8, 20}, 10, Look(skin).rim.WithAlpha(0.35f));
+                       },
+                       100, {0.5f, 0});
     sprite->border[0] = 30;
     sprite->border[1] = 70;
     sprite->border[2] = 30;
@@ -346,7 +376,9 @@ SpritePtr RoundFrame(const std::string& state) {
 SpritePtr LevelFace(const std::string& state) {
     return Sprites::Paint("sortball/levelface/" + state, 180, 180, [=](Painter& p) {
         p.Shadow({10, 16, 160, 156}, 34, 10, Color(0, 0, 0, 0.4f));
-        Color base = state == "current" ? kAccent : state == "passed" ? Color::Hex(0x2EA8A0) : Color::Hex(0x465072);
+        Color base = state == "current"  ? kAccent
+                     : state == "passed" ? Color::Hex(0x2EA8A0)
+                                         : Color::Hex(0x465072);
         p.EmbossedTile({10, 8, 160, 160}, 34, base);
     });
 }
@@ -362,12 +394,13 @@ SpritePtr ButtonFace(const std::string& key, Color base, int w, int h) {
 }
 
 SpritePtr Panel(int w, int h) {
-    return Sprites::Paint("sortball/panel/" + std::to_string(w) + "x" + std::to_string(h), w, h, [=](Painter& p) {
-        p.Shadow({16, 26, w - 32.f, h - 36.f}, 56, 22, Color(0, 0, 0, 0.5f));
-        p.FillRoundedRectGradient({16, 12, w - 32.f, h - 36.f}, 56, Shade(Palette::kPanel, 0.08f),
-                                  Shade(Palette::kPanel, -0.12f));
-        p.StrokeRoundedRect({16, 12, w - 32.f, h - 36.f}, 56, 4, kAccent.WithAlpha(0.6f));
-    });
+    return Sprites::Paint(
+        "sortball/panel/" + std::to_string(w) + "x" + std::to_string(h), w, h, [=](Painter& p) {
+            p.Shadow({16, 26, w - 32.f, h - 36.f}, 56, 22, Color(0, 0, 0, 0.5f));
+            p.FillRoundedRectGradient({16, 12, w - 32.f, h - 36.f}, 56, Shade(Palette::kPanel, 0.08f),
+                                      Shade(Palette::kPanel, -0.12f));
+            p.StrokeRoundedRect({16, 12, w - 32.f, h - 36.f}, 56, 4, kAccent.WithAlpha(0.6f));
+        });
 }
 
 SpritePtr Glyph(const std::string& name) {
@@ -458,7 +491,8 @@ SpritePtr Glyph(const std::string& name) {
             if (full) p.FillStar({56, 54}, 20, 9, 5, 0, Color(1, 1, 1, 0.45f));
         } else if (name == "coin") {
             p.FillCircle({64, 68}, 50, Color::Hex(0xB8860B));
-            p.FillCircleRadialGradient({64, 64}, 50, Color::Hex(0xFFE27A), Color::Hex(0xE0A100), Vec2{-14, -16});
+            p.FillCircleRadialGradient({64, 64}, 50, Color::Hex(0xFFE27A), Color::Hex(0xE0A100),
+                                       Vec2{-14, -16});
             p.Ring({64, 64}, 36, 6, Color(1, 1, 1, 0.35f));
             p.FillStar({64, 64}, 22, 10, 5, 0, Color::Hex(0xFFF3B0));
         } else if (name == "lock") {
@@ -502,7 +536,8 @@ Image Avatar(int size) {
         const RectF box{x - 4, top - 4, tubeW + 8, tubeH + 8};
         p.FillDistanceField(box, glass, Color(1, 1, 1, 0.18f));
         const float line = std::max(1.f, s * 0.012f);
-        p.FillDistanceField(box, [=](Vec2 q) { return std::fabs(glass(q) + line / 2) - line / 2; }, Color(1, 1, 1, 0.7f));
+        p.FillDistanceField(
+            box, [=](Vec2 q) { return std::fabs(glass(q) + line / 2) - line / 2; }, Color(1, 1, 1, 0.7f));
         p.FillRoundedRect({x - s * 0.015f, top - s * 0.02f, tubeW + s * 0.03f, s * 0.04f}, s * 0.02f,
                           Color(1, 1, 1, 0.85f));
         for (int k = 0; k < 3; ++k) {

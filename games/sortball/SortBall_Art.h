@@ -23,8 +23,8 @@ SpritePtr BallIcon(int skin, bool unlocked);
 SpritePtr BackgroundIcon(int skin, bool unlocked);
 
 // Frames of the store buttons and faces of the level buttons.
-SpritePtr RoundFrame(const std::string& state);   // "current", "unlock", "lock"
-SpritePtr LevelFace(const std::string& state);    // "current", "passed", "locked"
+SpritePtr RoundFrame(const std::string& state);  // "current", "unlock", "lock"
+SpritePtr LevelFace(const std::string& state);   // "current", "passed", "locked"
 
 // Screen parts.
 SpritePtr ButtonFace(const std::string& key, Color base, int w, int h);

@@ -11,7 +11,8 @@ void SortBall_BallAgent::Awake() {
 }
 
 void SortBall_BallAgent::Start() {
-    SortBall_GameManager::BallChangeSkin.Subscribe(this, [this](const std::string& s) { HandleSetSkinEvent(s); });
+    SortBall_GameManager::BallChangeSkin.Subscribe(this,
+                                                   [this](const std::string& s) { HandleSetSkinEvent(s); });
 }
 
 void SortBall_BallAgent::OnDestroy() {

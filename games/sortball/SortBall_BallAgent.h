@@ -10,7 +10,7 @@ namespace Velmora::SortBall {
 class SortBall_TubeAgent;
 
 class SortBall_BallAgent : public Component {
-public:
+  public:
     int ID = 0;
     std::string skin = "Default";
     SpriteRenderer* sr = nullptr;
@@ -31,7 +31,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void ShowSprite();
 };
 

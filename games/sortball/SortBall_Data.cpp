@@ -21,8 +21,12 @@ SpritePtr SortBall_Data::Ball::GetSkinBallByID(int id) const {
     return balls[static_cast<size_t>(id)];
 }
 
-const SortBall_Data::Ball* SortBall_Data::GetSkinBall(const std::string& name) const { return FindByName(listBalls, name); }
-const SortBall_Data::Tube* SortBall_Data::GetSkinTube(const std::string& name) const { return FindByName(listTubes, name); }
+const SortBall_Data::Ball* SortBall_Data::GetSkinBall(const std::string& name) const {
+    return FindByName(listBalls, name);
+}
+const SortBall_Data::Tube* SortBall_Data::GetSkinTube(const std::string& name) const {
+    return FindByName(listTubes, name);
+}
 const SortBall_Data::Background* SortBall_Data::GetBackground(const std::string& name) const {
     return FindByName(backgrounds, name);
 }

@@ -10,7 +10,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_Data {
-public:
+  public:
     struct Ball {
         std::string skinName;
         SpritePtr IconStoreOn, IconStoreOff;

@@ -9,7 +9,7 @@ namespace Velmora::SortBall {
 
 template <class... Args>
 class SortBall_Event {
-public:
+  public:
     void Subscribe(const void* owner, std::function<void(Args...)> handler) {
         Unsubscribe(owner);
         handlers_.push_back({owner, std::move(handler)});
@@ -25,7 +25,7 @@ public:
             if (h.second) h.second(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<const void*, std::function<void(Args...)>>> handlers_;
 };
 

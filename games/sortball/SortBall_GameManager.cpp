@@ -65,8 +65,9 @@ void SortBall_GameManager::Start() {
     // real level instead of a level that cannot load.
     const int stored = PlayerPrefs::GetInt(kLevelKey, 1);
     const int a = std::clamp(stored, 1, AllLevelCount());
-    if (a != stored) Log::Error("Sort Ball: stored level " + std::to_string(stored) + " is outside 1.." +
-                                std::to_string(AllLevelCount()) + "; resuming at level " + std::to_string(a));
+    if (a != stored)
+        Log::Error("Sort Ball: stored level " + std::to_string(stored) + " is outside 1.." +
+                   std::to_string(AllLevelCount()) + "; resuming at level " + std::to_string(a));
     levelUnlocked = 0;  // the stored value is the truth here, never a previous run's
     SetLevelCurrent(a);
     SetLevelUnlock(a);
@@ -94,7 +95,9 @@ void SortBall_GameManager::Update() {
     if (auto* tube = hit->GetComponent<SortBall_TubeAgent>()) tube->OnMouseDownEffect();
 }
 
-void SortBall_GameManager::LateUpdate() { FitBackground(); }
+void SortBall_GameManager::LateUpdate() {
+    FitBackground();
+}
 
 void SortBall_GameManager::FitBackground() {
     if (!background || !Camera::main) return;
@@ -203,10 +206,11 @@ void SortBall_GameManager::GenerateTube() {
 
 void SortBall_GameManager::LayoutTubes() {
     if (listTubes.empty()) return;
-    const TubeLayout layout = SortBall::LayoutTubes(static_cast<int>(listTubes.size()), levelCurrent.max, GetMin(),
-                                                    padding_top, heighOfTube);
+    const TubeLayout layout = SortBall::LayoutTubes(static_cast<int>(listTubes.size()), levelCurrent.max,
+                                                    GetMin(), padding_top, heighOfTube);
     if (Camera::main) Camera::main->orthographicSize = layout.cameraSize;
-    for (size_t i = 0; i < listTubes.size(); ++i) listTubes[i]->MoveToPos(layout.positions[i].x, layout.positions[i].y);
+    for (size_t i = 0; i < listTubes.size(); ++i)
+        listTubes[i]->MoveToPos(layout.positions[i].x, layout.positions[i].y);
 }
 
 // ---- play ----
@@ -395,7 +399,11 @@ bool SortBall_GameManager::IsUnlockBackgroundSkin(const std::string& skin) {
     return PlayerPrefs::HasKey(key) && PlayerPrefs::GetInt(key) == 1;
 }
 
-std::string SortBall_GameManager::BallSkinCurrent() { return PlayerPrefs::GetString(kBallSkinKey); }
-std::string SortBall_GameManager::BackgroundSkinCurrent() { return PlayerPrefs::GetString(kBackgroundSkinKey); }
+std::string SortBall_GameManager::BallSkinCurrent() {
+    return PlayerPrefs::GetString(kBallSkinKey);
+}
+std::string SortBall_GameManager::BackgroundSkinCurrent() {
+    return PlayerPrefs::GetString(kBackgroundSkinKey);
+}
 
 }  // namespace Velmora::SortBall

@@ -35,7 +35,7 @@ inline constexpr int kWinCoins = 35;
 inline constexpr float kWinPopupDelay = 1.3f;
 
 class SortBall_GameManager : public Component {
-public:
+  public:
     using Movement = SortBall::Movement;
 
     static inline SortBall_GameManager* Instance = nullptr;
@@ -110,7 +110,7 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
-private:
+  private:
     void UpdateCounter();
     void FitBackground();
 };

@@ -17,7 +17,9 @@ void SortBall_LevelButton::Init(int id, bool current, bool passed, bool locked) 
                                     ? *SortBall_GameManager::Instance->data
                                     : SortBall_Data::Shipped();
     if (buttonBackground)
-        buttonBackground->sprite = current ? data.btnCurrentSprite : passed ? data.btnPassedSprite : data.btnLockedSprite;
+        buttonBackground->sprite = current  ? data.btnCurrentSprite
+                                   : passed ? data.btnPassedSprite
+                                            : data.btnLockedSprite;
     if (auto* button = GetComponent<Button>()) {
         button->onClick.RemoveAllListeners();
         button->onClick.AddListener([this] { LevelButtonOnClicked(); });
@@ -39,7 +41,8 @@ void SortBall_LevelSelectedUI::OnEnable() {
     stageMax = (SortBall_GameManager::AllLevelCount() - 1) / levelPerStage + 1;
     if (listBtn.empty() && levelButtonTemplate && contentLevel) {
         for (int k = 0; k < levelPerStage; ++k)
-            listBtn.push_back(Instantiate(levelButtonTemplate, contentLevel)->GetComponent<SortBall_LevelButton>());
+            listBtn.push_back(
+                Instantiate(levelButtonTemplate, contentLevel)->GetComponent<SortBall_LevelButton>());
     }
     RefreshSelectUI();
 }
@@ -54,7 +57,7 @@ void SortBall_LevelSelectedUI::RefreshSelectUI() {
         const int id = levelPerStage * stageCurrent + static_cast<int>(k) + 1;
         button->gameObject->SetActive(false);
         if (id <= all) button->gameObject->SetActive(true);
-        button->Init(id, id == unlocked, id < unlocked, id > unlocked);
+        button->Init(id, id == unlocked, id<unlocked, id> unlocked);
     }
 }
 

@@ -7,7 +7,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_LevelButton : public Component {
-public:
+  public:
     Text* levelPassed = nullptr;
     Text* levelCurrent = nullptr;
     Text* levelLocked = nullptr;
@@ -20,7 +20,7 @@ public:
 };
 
 class SortBall_LevelSelectedUI : public Component {
-public:
+  public:
     Template levelButtonTemplate;
     Transform* contentLevel = nullptr;
     Text* stageName = nullptr;

@@ -13,8 +13,12 @@ GameObject* SortBall_Pooling::Next(std::vector<GameObject*>& list, size_t& curso
     return object;
 }
 
-GameObject* SortBall_Pooling::GetBall() { return Next(ballsList, indexBall, ballTemplate); }
-GameObject* SortBall_Pooling::GetTube() { return Next(tubesList, indexTube, tubeTemplate); }
+GameObject* SortBall_Pooling::GetBall() {
+    return Next(ballsList, indexBall, ballTemplate);
+}
+GameObject* SortBall_Pooling::GetTube() {
+    return Next(tubesList, indexTube, tubeTemplate);
+}
 
 void SortBall_Pooling::ResetPool() {
     indexBall = indexTube = 0;

@@ -8,7 +8,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_Pooling : public Component {
-public:
+  public:
     static inline SortBall_Pooling* Instance = nullptr;
 
     Template ballTemplate;
@@ -27,7 +27,7 @@ public:
         if (Instance == this) Instance = nullptr;
     }
 
-private:
+  private:
     GameObject* Next(std::vector<GameObject*>& list, size_t& cursor, const Template& templ);
 };
 

@@ -41,8 +41,9 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
     PlayerPrefs::SetInt(kLevelKey, o.firstLevel);
     Engine::drawEnabled = false;
     SceneManager::LoadScene(kSceneName);
-    Engine::RunUntil([] { return SortBall_GameManager::Instance && !SortBall_GameManager::Instance->listTubes.empty(); },
-                     120);
+    Engine::RunUntil(
+        [] { return SortBall_GameManager::Instance && !SortBall_GameManager::Instance->listTubes.empty(); },
+        120);
     Robot::WaitSeconds(0.3f);
 
     int wonCount = 0, total = 0, failures = 0;
@@ -52,7 +53,8 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
         SortBall_GameManager* m = SortBall_GameManager::Instance;
         SortBall_UIController* ui = SortBall_UIController::Instance;
         if (!m || !ui || m->pLevel != level) {
-            out << "level " << level << ": not reached (the game is at level " << (m ? m->pLevel : 0) << ")\n";
+            out << "level " << level << ": not reached (the game is at level " << (m ? m->pLevel : 0)
+                << ")\n";
             ++failures;
             break;
         }
@@ -89,7 +91,8 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
             ++failures;
             break;
         }
-        Robot::WaitFor([m, ui] { return !ui->winPopup->gameObject->activeSelf() && !m->listTubes.empty(); }, 2.0f);
+        Robot::WaitFor([m, ui] { return !ui->winPopup->gameObject->activeSelf() && !m->listTubes.empty(); },
+                       2.0f);
         Robot::WaitSeconds(0.25f);
     }
     out << "sortball autoplay: " << wonCount << "/" << total << " levels won, " << movesTotal << " moves\n";

@@ -41,8 +41,8 @@ UIImage* Image(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos
     return img;
 }
 
-Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-            float fontSize, bool bold = true, Color color = Palette::kText) {
+Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+            const std::string& text, float fontSize, bool bold = true, Color color = Palette::kText) {
     GameObject* o = Rect(name, parent, anchor, pos, size);
     auto* t = o->AddComponent<Text>();
     t->text = text;
@@ -65,8 +65,8 @@ GameObject* Layer(const std::string& name, Transform* parent, float dim) {
     return o;
 }
 
-Button* MakeButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, SpritePtr face,
-                   SpritePtr glyph, std::function<void()> onClick, float glyphScale = 0.62f) {
+Button* MakeButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                   SpritePtr face, SpritePtr glyph, std::function<void()> onClick, float glyphScale = 0.62f) {
     GameObject* o = Rect(name, parent, anchor, pos, size);
     auto* img = o->AddComponent<UIImage>();
     img->sprite = std::move(face);
@@ -82,13 +82,21 @@ Button* MakeButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2
     return button;
 }
 
-SpritePtr RoundFace() { return Art::ButtonFace("round", kAccent, 160, 160); }
-SpritePtr DarkFace() { return Art::ButtonFace("dark", Shade(Palette::kPanel, 0.12f), 160, 160); }
-SpritePtr WideFace() { return Art::ButtonFace("wide", kAccent, 420, 150); }
-SpritePtr WideGreen() { return Art::ButtonFace("widegreen", Color::Hex(0x2EC27E), 420, 150); }
+SpritePtr RoundFace() {
+    return Art::ButtonFace("round", kAccent, 160, 160);
+}
+SpritePtr DarkFace() {
+    return Art::ButtonFace("dark", Shade(Palette::kPanel, 0.12f), 160, 160);
+}
+SpritePtr WideFace() {
+    return Art::ButtonFace("wide", kAccent, 420, 150);
+}
+SpritePtr WideGreen() {
+    return Art::ButtonFace("widegreen", Color::Hex(0x2EC27E), 420, 150);
+}
 
-Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, SpritePtr face,
-                   const std::string& text, std::function<void()> onClick) {
+Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                   SpritePtr face, const std::string& text, std::function<void()> onClick) {
     Button* b = MakeButton(name, parent, anchor, pos, size, std::move(face), nullptr, std::move(onClick));
     Label("Label", &b->transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, size.y - 30}, text, size.y * 0.38f);
     return b;
@@ -163,7 +171,9 @@ GameObject* TubeTemplate(Transform* parent) {
     handSr->sprite = Art::HandSprite();
     handSr->SetSize({1.3f, 1.3f});
     handSr->sortingOrder = 20;
-    Tw::LocalMove(hand->transform, {0.5f, -0.3f, 0}, 0.5f)->SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+    Tw::LocalMove(hand->transform, {0.5f, -0.3f, 0}, 0.5f)
+        ->SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine);
     GameObject* caption = GameObject::Create("Caption", &o->transform);
     caption->transform.SetLocalPosition({0, -1.6f, 0});
     auto* text = caption->AddComponent<TextRenderer>();
@@ -191,8 +201,10 @@ GameObject* LevelButtonTemplate(Transform* parent) {
     lb->buttonBackground = face;
     lb->levelPassed = Label("Passed", &o->transform, {0.5f, 0.5f}, {0, 6}, {140, 80}, "1", 54);
     lb->levelCurrent = Label("Current", &o->transform, {0.5f, 0.5f}, {0, 6}, {140, 80}, "1", 60);
-    lb->levelLocked = Label("Locked", &o->transform, {0.5f, 0.5f}, {0, 14}, {140, 80}, "1", 48, true, Palette::kTextMuted);
-    lb->lockIcon = Image("Lock", &o->transform, {0.5f, 0.5f}, {0, -38}, {48, 48}, Art::Glyph("lock"))->gameObject;
+    lb->levelLocked =
+        Label("Locked", &o->transform, {0.5f, 0.5f}, {0, 14}, {140, 80}, "1", 48, true, Palette::kTextMuted);
+    lb->lockIcon =
+        Image("Lock", &o->transform, {0.5f, 0.5f}, {0, -38}, {48, 48}, Art::Glyph("lock"))->gameObject;
     return o;
 }
 
@@ -209,7 +221,8 @@ GameObject* SkinButtonTemplate(Transform* parent) {
     skin->background = frame;
     skin->skinImage = Image("Picture", &o->transform, {0.5f, 0.5f}, {0, 24}, {180, 190}, nullptr);
     skin->skinImage->preserveAspect = true;
-    skin->nameText = Label("Name", &o->transform, {0.5f, 0}, {0, 44}, {230, 50}, "", 36, true, Palette::kText);
+    skin->nameText =
+        Label("Name", &o->transform, {0.5f, 0}, {0, 44}, {230, 50}, "", 36, true, Palette::kText);
     GameObject* badge = Rect("AdIcon", &o->transform, {1, 1}, {-38, -36}, {74, 74});
     auto* badgeImg = badge->AddComponent<UIImage>();
     badgeImg->sprite = Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80);
@@ -228,7 +241,8 @@ SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     veil->sprite = Art::BackgroundSprite(0);
     veil->raycastTarget = true;
     *backgroundImage = veil;
-    Image("Dim", &layer->transform, {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Art::Splash())->color = Color(1, 1, 1, 0.35f);
+    Image("Dim", &layer->transform, {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Art::Splash())->color =
+        Color(1, 1, 1, 0.35f);
     auto* win = layer->AddComponent<SortBall_PopupWin>();
     GameObject* panel = PanelOn(&layer->transform, {900, 1000});
     Label("Title", &panel->transform, {0.5f, 1}, {0, -250}, {800, 110}, "WELL DONE!", 92);
@@ -245,19 +259,19 @@ SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     Image("Coin", &panel->transform, {0.5f, 0.5f}, {-70, 20}, {110, 110}, Art::Glyph("coin"));
     win->coinText = Label("Coins", &panel->transform, {0.5f, 0.5f}, {70, 20}, {220, 100}, "+35", 76, true,
                           Color::Hex(0xFFE27A));
-    Button* next = TextButton("NextButton", &panel->transform, {0.5f, 0}, {0, 290}, {440, 160}, WideGreen(), "NEXT",
-                              [win] { win->NextClickButton(); });
+    Button* next = TextButton("NextButton", &panel->transform, {0.5f, 0}, {0, 290}, {440, 160}, WideGreen(),
+                              "NEXT", [win] { win->NextClickButton(); });
     win->nextBtn = &next->transform();
-    MakeButton("ReplayButton", &panel->transform, {0.5f, 0}, {0, 120}, {130, 130}, DarkFace(), Art::Glyph("replay"),
-               [] {
+    MakeButton("ReplayButton", &panel->transform, {0.5f, 0}, {0, 120}, {130, 130}, DarkFace(),
+               Art::Glyph("replay"), [] {
                    if (auto* ui = SortBall_UIController::Instance) ui->ReplayGameOnClick();
                });
     layer->SetActive(false);
     return win;
 }
 
-SortBall_Popup* BuildMessagePopup(Transform* canvas, const std::string& name, Vec2 size, const std::string& text,
-                                  bool tutorial) {
+SortBall_Popup* BuildMessagePopup(Transform* canvas, const std::string& name, Vec2 size,
+                                  const std::string& text, bool tutorial) {
     GameObject* layer = Layer(name, canvas, 0.55f);
     auto* popup = layer->AddComponent<SortBall_Popup>();
     GameObject* panel = PanelOn(&layer->transform, size);
@@ -278,7 +292,8 @@ SortBall_Popup* BuildMessagePopup(Transform* canvas, const std::string& name, Ve
     } else {
         popup->notifyText = Label("Text", &panel->transform, {0.5f, 0.5f}, {0, 70}, {780, 260}, text, 54);
     }
-    TextButton("OK", &panel->transform, {0.5f, 0}, {0, 140}, {340, 140}, WideFace(), "OK", [popup] { popup->OnOKClick(); });
+    TextButton("OK", &panel->transform, {0.5f, 0}, {0, 140}, {340, 140}, WideFace(), "OK",
+               [popup] { popup->OnOKClick(); });
     layer->SetActive(false);
     return popup;
 }
@@ -297,16 +312,19 @@ SortBall_LevelSelectedUI* BuildLevelSelect(Transform* canvas) {
     layout->paddingTop = 20;
     select->contentLevel = &grid->transform;
     select->levelButtonTemplate = LevelButtonTemplate;
-    select->previousStageBtn = MakeButton("Previous", &panel->transform, {0, 0}, {150, 140}, {140, 140}, RoundFace(),
-                                          Art::Glyph("left"), [select] { select->PreviousStageOnClick(); });
+    select->previousStageBtn =
+        MakeButton("Previous", &panel->transform, {0, 0}, {150, 140}, {140, 140}, RoundFace(),
+                   Art::Glyph("left"), [select] { select->PreviousStageOnClick(); });
     select->nextStageBtn = MakeButton("Next", &panel->transform, {1, 0}, {-150, 140}, {140, 140}, RoundFace(),
                                       Art::Glyph("right"), [select] { select->NextStageOnClick(); });
-    MakeButton("HowToPlay", &panel->transform, {0.5f, 0}, {0, 140}, {140, 140}, DarkFace(), Art::Glyph("help"), [] {
-        if (auto* ui = SortBall_UIController::Instance) ui->ShowTutorial();
-    });
-    MakeButton("Close", &panel->transform, {1, 1}, {-90, -100}, {120, 120}, DarkFace(), Art::Glyph("close"), [] {
-        if (auto* ui = SortBall_UIController::Instance) ui->BackGameOnClick();
-    });
+    MakeButton("HowToPlay", &panel->transform, {0.5f, 0}, {0, 140}, {140, 140}, DarkFace(),
+               Art::Glyph("help"), [] {
+                   if (auto* ui = SortBall_UIController::Instance) ui->ShowTutorial();
+               });
+    MakeButton("Close", &panel->transform, {1, 1}, {-90, -100}, {120, 120}, DarkFace(), Art::Glyph("close"),
+               [] {
+                   if (auto* ui = SortBall_UIController::Instance) ui->BackGameOnClick();
+               });
     layer->SetActive(false);
     return select;
 }
@@ -320,8 +338,8 @@ SortBall_StoreManager* BuildStore(Transform* canvas, SortBall_StoreManager::TYPE
     GameObject* panel = PanelOn(&layer->transform, {1000, 1300});
     store->contentUI = &panel->transform;
     Label("Title", &panel->transform, {0.5f, 1}, {0, -110}, {700, 100}, balls ? "BALLS" : "BACKGROUNDS", 76);
-    Label("Hint", &panel->transform, {0.5f, 1}, {0, -190}, {800, 60}, "Watch a video to unlock a skin", 38, false,
-          Palette::kTextMuted);
+    Label("Hint", &panel->transform, {0.5f, 1}, {0, -190}, {800, 60}, "Watch a video to unlock a skin", 38,
+          false, Palette::kTextMuted);
     GameObject* grid = Rect("Skins", &panel->transform, {0.5f, 0.5f}, {0, -90}, {880, 920});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
@@ -361,9 +379,10 @@ SortBall_Settings* BuildSettings(Transform* canvas) {
     Button* sound = MakeButton("Sound", &panel->transform, {0.5f, 0.5f}, {230, 100}, {150, 150}, RoundFace(),
                                Art::Glyph("sound_on"), [settings] { settings->OnClickMusicButton(); });
     settings->musicIcon = sound->transform().Find("Glyph")->gameObject->GetComponent<UIImage>();
-    Label("PolicyLabel", &panel->transform, {0.5f, 0.5f}, {-130, -90}, {420, 80}, "Privacy policy", 56, false);
-    MakeButton("Policy", &panel->transform, {0.5f, 0.5f}, {230, -90}, {150, 150}, DarkFace(), Art::Glyph("policy"),
-               [settings] { settings->OnClickPolicy(); });
+    Label("PolicyLabel", &panel->transform, {0.5f, 0.5f}, {-130, -90}, {420, 80}, "Privacy policy", 56,
+          false);
+    MakeButton("Policy", &panel->transform, {0.5f, 0.5f}, {230, -90}, {150, 150}, DarkFace(),
+               Art::Glyph("policy"), [settings] { settings->OnClickPolicy(); });
     MakeButton("Close", &panel->transform, {1, 1}, {-90, -100}, {120, 120}, DarkFace(), Art::Glyph("close"),
                [settings] { settings->OnClose(); });
     return settings;
@@ -398,7 +417,8 @@ void BuildGameScene() {
     auto* ui = canvas->gameObject->AddComponent<SortBall_UIController>();
     const Vec2 top{0.5f, 1}, bottom{0.5f, 0};
     // One bar at the top, one at the bottom above the banner strip; the board has the rest.
-    MakeButton("Home", root, top, {-440, -125}, {124, 124}, RoundFace(), Art::Glyph("home"), [ui] { ui->BackToGameHub(); });
+    MakeButton("Home", root, top, {-440, -125}, {124, 124}, RoundFace(), Art::Glyph("home"),
+               [ui] { ui->BackToGameHub(); });
     MakeButton("LevelSelectButton", root, top, {-295, -125}, {124, 124}, DarkFace(), Art::Glyph("levels"),
                [ui] { ui->ShowLevelSelected(); });
     ui->levelPlay = Label("LevelLabel", root, top, {0, -125}, {420, 100}, "LEVEL 001", 66);
@@ -408,18 +428,21 @@ void BuildGameScene() {
                [ui] { ui->ShowSettings(); });
     Text* header = Label("TutorialHeader", root, top, {0, -270}, {960, 110}, "", 44, false, Palette::kText);
 
-    MakeButton("BackgroundStoreButton", root, bottom, {-405, 320}, {130, 130}, DarkFace(), Art::Glyph("backgrounds"),
-               [ui] { ui->OpenStoreBackgroundUI(); });
-    MakeButton("HelpButton", root, bottom, {405, 320}, {130, 130}, DarkFace(), Art::Glyph("help"), [ui] { ui->ShowTutlv1(); });
+    MakeButton("BackgroundStoreButton", root, bottom, {-405, 320}, {130, 130}, DarkFace(),
+               Art::Glyph("backgrounds"), [ui] { ui->OpenStoreBackgroundUI(); });
+    MakeButton("HelpButton", root, bottom, {405, 320}, {130, 130}, DarkFace(), Art::Glyph("help"),
+               [ui] { ui->ShowTutlv1(); });
     MakeButton("ReplayButton", root, bottom, {-205, 320}, {150, 150}, RoundFace(), Art::Glyph("replay"),
                [ui] { ui->ReplayGameOnClick(); });
-    Button* undo = MakeButton("UndoButton", root, bottom, {0, 320}, {150, 150}, RoundFace(), Art::Glyph("undo"),
-                              [ui] { ui->RewindPlayOnClick(); });
-    Image("CounterBadge", &undo->transform(), {1, 1}, {-8, -8}, {70, 70}, Art::ButtonFace("counter", Color::Hex(0x2EC27E), 80, 80));
+    Button* undo = MakeButton("UndoButton", root, bottom, {0, 320}, {150, 150}, RoundFace(),
+                              Art::Glyph("undo"), [ui] { ui->RewindPlayOnClick(); });
+    Image("CounterBadge", &undo->transform(), {1, 1}, {-8, -8}, {70, 70},
+          Art::ButtonFace("counter", Color::Hex(0x2EC27E), 80, 80));
     ui->playBackText = Label("Counter", &undo->transform(), {1, 1}, {-8, -4}, {70, 60}, "0", 38);
-    Button* add = MakeButton("AddTubeButton", root, bottom, {205, 320}, {150, 150}, RoundFace(), Art::Glyph("addtube"),
-                             [ui] { ui->AddTubeOnClick(); });
-    Image("AdBadge", &add->transform(), {1, 1}, {-6, -6}, {72, 72}, Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80));
+    Button* add = MakeButton("AddTubeButton", root, bottom, {205, 320}, {150, 150}, RoundFace(),
+                             Art::Glyph("addtube"), [ui] { ui->AddTubeOnClick(); });
+    Image("AdBadge", &add->transform(), {1, 1}, {-6, -6}, {72, 72},
+          Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80));
     Image("AdGlyph", &add->transform(), {1, 1}, {-6, -3}, {48, 48}, Art::Glyph("video"));
 
     // ---- popups, stores and panels over the game screen ----
@@ -473,7 +496,7 @@ namespace {
 
 // Opens one screen once the scene has started (views for screenshots and checks).
 class OpenOnStart : public Component {
-public:
+  public:
     std::function<void()> open;
     int frames = 0;
     void Update() override {
@@ -491,10 +514,13 @@ void BuildLoadingScene() {
     GameObject* bg = GameObject::CreateUI("Background", root);
     bg->transform.StretchToParent();
     bg->AddComponent<UIImage>()->sprite = Art::BackgroundSprite(0);
-    Image("Logo", root, {0.5f, 0.5f}, {0, 260}, {460, 460}, Sprites::FromImage("sortball/avatar", Art::Avatar(460)));
+    Image("Logo", root, {0.5f, 0.5f}, {0, 260}, {460, 460},
+          Sprites::FromImage("sortball/avatar", Art::Avatar(460)));
     Label("Title", root, {0.5f, 0.5f}, {0, -80}, {900, 140}, "SORT BALL", 110);
-    Image("BarBack", root, {0.5f, 0.5f}, {0, -300}, {760, 60}, Art::ButtonFace("barback", Color::Hex(0x1A2136), 380, 40));
-    UIImage* fill = Image("BarFill", root, {0.5f, 0.5f}, {0, -300}, {740, 44}, Art::ButtonFace("barfill", kAccent, 370, 30));
+    Image("BarBack", root, {0.5f, 0.5f}, {0, -300}, {760, 60},
+          Art::ButtonFace("barback", Color::Hex(0x1A2136), 380, 40));
+    UIImage* fill = Image("BarFill", root, {0.5f, 0.5f}, {0, -300}, {740, 44},
+                          Art::ButtonFace("barfill", kAccent, 370, 30));
     fill->type = UIImage::Type::Filled;
     fill->fillMethod = UIImage::FillMethod::Horizontal;
     canvas->gameObject->AddComponent<SortBall_Loading>()->loadingFilled = fill;
@@ -537,7 +563,8 @@ void RegisterScenes() {
         RegisterView("Skin/" + skin, [skin](SortBall_UIController*) {
             SortBall_GameManager::SetSkin(skin);
             SortBall_GameManager::SetSkinBackground(skin);
-            if (auto* manager = SortBall_GameManager::Instance) manager->SetUp(false, false);  // matching tubes
+            if (auto* manager = SortBall_GameManager::Instance)
+                manager->SetUp(false, false);  // matching tubes
         });
 }
 

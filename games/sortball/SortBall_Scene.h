@@ -17,7 +17,7 @@ void RegisterScenes();
 
 // Fills the loading bar, then lets the held load of the game scene activate.
 class SortBall_Loading : public Component {
-public:
+  public:
     UIImage* loadingFilled = nullptr;
     void Start() override;
 };

@@ -8,7 +8,7 @@ namespace Velmora::SortBall {
 inline constexpr const char* kSfxKey = "Sort ball sfx";
 
 class SortBall_SoundManager : public Component {
-public:
+  public:
     static inline SortBall_SoundManager* Instance = nullptr;
     // Every sound of the game plays only while this is on; mirrors "Sort ball sfx".
     static inline bool _music = true;
@@ -32,7 +32,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Play(AudioSource* source, const AudioClipPtr& clip);
 };
 

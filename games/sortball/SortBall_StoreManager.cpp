@@ -33,7 +33,8 @@ void SortBall_SkinButton::InitSkin(const std::string& name) {
         const SortBall_Data::Background* skin = data.GetBackground(name);
         if (skinImage && skin) skinImage->sprite = isUnlock ? skin->bgIconOn : skin->bgIconOff;
         if (background) background->sprite = isUnlock ? data.roundBgUnlock : data.roundBgLock;
-        if (background && manager && manager->backgroundSkin == name) background->sprite = data.roundBgCurrent;
+        if (background && manager && manager->backgroundSkin == name)
+            background->sprite = data.roundBgCurrent;
     }
     if (adIcon) adIcon->SetActive(!isUnlock);
 }
@@ -81,7 +82,9 @@ void SortBall_StoreManager::OnClose() {
         return;
     }
     Tweens::Kill(contentUI);
-    Tw::AnchorPos(*contentUI, {contentUI->anchoredPosition.x, -1920}, 0.3f)->OnComplete([self] { self->SetActive(false); });
+    Tw::AnchorPos(*contentUI, {contentUI->anchoredPosition.x, -1920}, 0.3f)->OnComplete([self] {
+        self->SetActive(false);
+    });
 }
 
 void SortBall_StoreManager::OnEnable() {

@@ -9,7 +9,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_SkinButton : public Component {
-public:
+  public:
     enum class TYPE { BALL = 0, BACKGROUND = 1 };
     TYPE type = TYPE::BALL;
     UIImage* skinImage = nullptr;
@@ -24,7 +24,7 @@ public:
 };
 
 class SortBall_StoreManager : public Component {
-public:
+  public:
     using TYPE = SortBall_SkinButton::TYPE;
     TYPE type = TYPE::BALL;
     Template skinButtonTemplate;

@@ -52,7 +52,9 @@ void SortBall_TubeAgent::AddBall(SortBall_BallAgent* ball) {
     ballsInTube.push_back(ball);
 }
 
-void SortBall_TubeAgent::Push(SortBall_BallAgent* ball) { ballsInTube.push_back(ball); }
+void SortBall_TubeAgent::Push(SortBall_BallAgent* ball) {
+    ballsInTube.push_back(ball);
+}
 
 SortBall_BallAgent* SortBall_TubeAgent::PopABallOnTop() {
     if (ballsInTube.empty()) return nullptr;
@@ -61,7 +63,9 @@ SortBall_BallAgent* SortBall_TubeAgent::PopABallOnTop() {
     return top;
 }
 
-int SortBall_TubeAgent::GetIdOnTop() const { return ballsInTube.empty() ? -1 : ballsInTube.back()->ID; }
+int SortBall_TubeAgent::GetIdOnTop() const {
+    return ballsInTube.empty() ? -1 : ballsInTube.back()->ID;
+}
 
 bool SortBall_TubeAgent::IsTubeWin() const {
     if (Count() != maxBall) return false;
@@ -69,13 +73,17 @@ bool SortBall_TubeAgent::IsTubeWin() const {
                        [&](const SortBall_BallAgent* b) { return b->ID == ballsInTube.front()->ID; });
 }
 
-float SortBall_TubeAgent::GetHeight() const { return tubeSprite ? tubeSprite->size().y : height * maxBall; }
+float SortBall_TubeAgent::GetHeight() const {
+    return tubeSprite ? tubeSprite->size().y : height * maxBall;
+}
 
 Vec3 SortBall_TubeAgent::SlotPosition(int slot) const {
     return {pivotPos.x, pivotPos.y + offsetBtwBall * static_cast<float>(slot), 0};
 }
 
-Vec3 SortBall_TubeAgent::HoverPosition() const { return {pivotPos.x, pivotPos.y + GetHeight(), 0}; }
+Vec3 SortBall_TubeAgent::HoverPosition() const {
+    return {pivotPos.x, pivotPos.y + GetHeight(), 0};
+}
 
 Vec2 SortBall_TubeAgent::TapPoint() const {
     const Vec3 p = transform().position();
@@ -150,13 +158,13 @@ void SortBall_TubeAgent::OnDestroy() {
     Tweens::Kill(&transform());
 }
 
-void SortBall_TutorialManager::RegisTubeInTutorialForLevel1(SortBall_TubeAgent* tub1, SortBall_TubeAgent* tub2) {
+void SortBall_TutorialManager::RegisTubeInTutorialForLevel1(SortBall_TubeAgent* tub1,
+                                                            SortBall_TubeAgent* tub2) {
     tub1->SetTutorial(true);
     tub2->SetTutorial(true);
     const int second = tub2->ID;
-    EventTapTube.Invoke(tub1->ID, kTutorialSelectCaption, [second] {
-        EventTapTube.Invoke(second, kTutorialMoveCaption, [] {});
-    });
+    EventTapTube.Invoke(tub1->ID, kTutorialSelectCaption,
+                        [second] { EventTapTube.Invoke(second, kTutorialMoveCaption, [] {}); });
 }
 
 }  // namespace Velmora::SortBall

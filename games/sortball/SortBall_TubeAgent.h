@@ -17,7 +17,7 @@ namespace Velmora::SortBall {
 class SortBall_BallAgent;
 
 class SortBall_TubeAgent : public Component {
-public:
+  public:
     int ID = 0;
     SpriteRenderer* tubeSprite = nullptr;
     SpriteRenderer* frontSprite = nullptr;  // glass drawn over the balls

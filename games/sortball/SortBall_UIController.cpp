@@ -61,9 +61,15 @@ void SortBall_PopupController::ShowNotify(const std::string& data, std::function
 void SortBall_PopupController::ShowTutorialLevel1() {
     if (tutorialLevel1) tutorialLevel1->OnShow("", nullptr);
 }
-void SortBall_PopupController::ShowCannotAddMoreTube() { ShowNotify(kCannotAddMoreTubeText, nullptr); }
-void SortBall_PopupController::ShowCannotBackMovement() { ShowNotify(kCannotBackMovementText, nullptr); }
-void SortBall_PopupController::ADSNotExist() { ShowNotify(kAdNotAvailableText, nullptr); }
+void SortBall_PopupController::ShowCannotAddMoreTube() {
+    ShowNotify(kCannotAddMoreTubeText, nullptr);
+}
+void SortBall_PopupController::ShowCannotBackMovement() {
+    ShowNotify(kCannotBackMovementText, nullptr);
+}
+void SortBall_PopupController::ADSNotExist() {
+    ShowNotify(kAdNotAvailableText, nullptr);
+}
 
 // ---- win popup ----
 
@@ -106,7 +112,8 @@ void SortBall_PopupWin::NextClickButton() {
         co_await WaitForSeconds{0.1f};
         self->Close();
         SortBall_GameManager::SetLevelCurrent(SortBall_GameManager::pLevel + 1);
-        if (SortBall_GameManager::pLevel > 2) SortBall_GameManager::SetLevelCurrent(SortBall_GameManager::levelUnlocked);
+        if (SortBall_GameManager::pLevel > 2)
+            SortBall_GameManager::SetLevelCurrent(SortBall_GameManager::levelUnlocked);
         if (auto* manager = SortBall_GameManager::Instance) manager->SetUp(true, false);
     }(this));
 }
@@ -132,9 +139,8 @@ void SortBall_Settings::OnClose() {
         return;
     }
     Tweens::Kill(content);
-    Tw::AnchorPos(*content, {content->anchoredPosition.x, -1.6f * Canvas::Size().y}, 0.25f)->OnComplete([self] {
-        self->SetActive(false);
-    });
+    Tw::AnchorPos(*content, {content->anchoredPosition.x, -1.6f * Canvas::Size().y}, 0.25f)
+        ->OnComplete([self] { self->SetActive(false); });
 }
 
 void SortBall_Settings::OnClickMusicButton() {

@@ -15,13 +15,13 @@ class SortBall_StoreManager;
 
 // Every button: the button sound and a quick bounce on a press.
 class SortBall_AnimationButton : public Component {
-public:
+  public:
     int PointerHandlerMask() const override { return kHandlesDownUp; }
     void OnPointerDown(PointerEventData&) override;
 };
 
 class SortBall_Popup : public Component {
-public:
+  public:
     Text* notifyText = nullptr;
     Transform* content = nullptr;
     std::function<void()> ac;
@@ -32,7 +32,7 @@ public:
 };
 
 class SortBall_PopupController : public Component {
-public:
+  public:
     SortBall_Popup* popup = nullptr;
     SortBall_Popup* tutorialLevel1 = nullptr;
 
@@ -44,7 +44,7 @@ public:
 };
 
 class SortBall_PopupWin : public Component {
-public:
+  public:
     Transform* nextBtn = nullptr;
     std::vector<Transform*> star;
     Text* coinText = nullptr;
@@ -57,7 +57,7 @@ public:
 };
 
 class SortBall_Settings : public Component {
-public:
+  public:
     UIImage* musicIcon = nullptr;
     SpritePtr on, off;
     Transform* content = nullptr;
@@ -71,7 +71,7 @@ public:
 };
 
 class SortBall_UIController : public Component {
-public:
+  public:
     static inline SortBall_UIController* Instance = nullptr;
 
     UIImage* splashScreen = nullptr;

@@ -16,11 +16,14 @@ SortBall_Board Dealt(int tubes, int capacity, int colours) {
     level.tube = tubes;
     level.max = capacity;
     const int balls = colours * capacity;
-    for (int i = 0; i < balls; ++i) level.pieces.push_back({i + 1, i / capacity + 1, i % std::max(1, tubes - 2) + 1, 0});
+    for (int i = 0; i < balls; ++i)
+        level.pieces.push_back({i + 1, i / capacity + 1, i % std::max(1, tubes - 2) + 1, 0});
     return SortBall_Board::FromLevel(level);
 }
 
-std::vector<std::vector<int>> TubesOf(const SortBall_Board& board) { return board.Tubes(); }
+std::vector<std::vector<int>> TubesOf(const SortBall_Board& board) {
+    return board.Tubes();
+}
 
 using SortBallBoardScene = SortBallScene;
 
@@ -136,7 +139,7 @@ TEST_F(SortBallBoardScene, AWinningMoveUndoneInFlightNeverWins) {
     Settle();
     EXPECT_TRUE(manager->listTubes[1]->IsTubeWin());
     Tap(0);
-    Tap(2);  // the winning move ...
+    Tap(2);                   // the winning move ...
     ui->RewindPlayOnClick();  // ... taken back before it lands
     Robot::WaitSeconds(3);
     EXPECT_FALSE(manager->won);
@@ -192,11 +195,12 @@ TEST_F(SortBallBoardScene, ExtraTubeComesWithAVideoAndIsRefusedAtThirteen) {
     ASSERT_EQ(manager->listTubes.size(), 5u);
     EXPECT_EQ(manager->play.Board().TubeCount(), 5);
     const TubeLayout five = LayoutTubes(5, 2, OneRowCameraSize(1080, 1920));
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(manager->listTubes[i]->transform().position().x, five.positions[i].x, 1e-4f);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(manager->listTubes[i]->transform().position().x, five.positions[i].x, 1e-4f);
     EXPECT_EQ(manager->listTubes[4]->Count(), 0);
     EXPECT_TRUE(BallsInPlace());
     EXPECT_EQ(ui->playBackText->text, "0");  // not a move
-    Tap(4);  // the new tube takes the lifted ball
+    Tap(4);                                  // the new tube takes the lifted ball
     Settle();
     EXPECT_EQ(Stacks()[4], (std::vector<int>{1}));
 

@@ -31,7 +31,7 @@ inline std::string ShippedAssets() {
 }
 
 class SortBallScene : public Velmora::Testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         PlayerPrefs::Use(nullptr);
@@ -48,7 +48,9 @@ protected:
     void WriteLevel(int level, const SortBall_Board& board) {
         assets_.Write(LevelResourceName(level) + ".json", LevelFromBoard(board).ToJsonText());
     }
-    void WriteLevelText(int level, const std::string& text) { assets_.Write(LevelResourceName(level) + ".json", text); }
+    void WriteLevelText(int level, const std::string& text) {
+        assets_.Write(LevelResourceName(level) + ".json", text);
+    }
 
     // Opens the scene as a player who has reached `reached`.
     SortBall_GameManager* Open(int reached, int allLevel = kShippedLevelCount) {
@@ -93,8 +95,9 @@ protected:
                 const Vec3 want = lifted ? t->HoverPosition() : t->SlotPosition(k);
                 const Vec3 got = t->ballsInTube[k]->transform().position();
                 if (Vec3::Distance(want, got) > 1e-3f)
-                    return ::testing::AssertionFailure() << "tube " << t->ID << " slot " << k << " at (" << got.x << ","
-                                                         << got.y << "), want (" << want.x << "," << want.y << ")";
+                    return ::testing::AssertionFailure()
+                           << "tube " << t->ID << " slot " << k << " at (" << got.x << "," << got.y
+                           << "), want (" << want.x << "," << want.y << ")";
             }
         }
         return ::testing::AssertionSuccess();

@@ -24,7 +24,7 @@ namespace {
 using Velmora::Testing::LogCapture;
 
 class SortBallScreens : public SortBallScene {
-protected:
+  protected:
     // Twenty levels that one move wins (tube 1 onto tube 2, as the tutorial asks on level 1).
     void WriteOneMoveLevels(int count) {
         for (int level = 1; level <= count; ++level) WriteLevel(level, MakeBoard(2, {{0}, {0}}));
@@ -323,11 +323,13 @@ TEST_F(SortBallScreens, ABrokenLevelFileIsLoggedAndTheGameStaysUsable) {
         const char* reason;
     };
     const Case cases[] = {
-        {"a tube outside the level", R"({"tube": 2, "max": 2, "pieces": [{"type": 1, "tube": 3}, {"type": 1, "tube": 1}]})",
+        {"a tube outside the level",
+         R"({"tube": 2, "max": 2, "pieces": [{"type": 1, "tube": 3}, {"type": 1, "tube": 1}]})",
          "names tube 3"},
-        {"a colour the skin cannot draw", R"({"tube": 2, "max": 1, "pieces": [{"type": 13, "tube": 1}]})", "colour 13"},
-        {"an over-full tube", R"({"tube": 2, "max": 1, "pieces": [{"type": 1, "tube": 1}, {"type": 1, "tube": 1}]})",
-         "over-full"},
+        {"a colour the skin cannot draw", R"({"tube": 2, "max": 1, "pieces": [{"type": 13, "tube": 1}]})",
+         "colour 13"},
+        {"an over-full tube",
+         R"({"tube": 2, "max": 1, "pieces": [{"type": 1, "tube": 1}, {"type": 1, "tube": 1}]})", "over-full"},
         {"not JSON", "{\"tube\": 3, \"max\": ", "not JSON"},
     };
     for (const Case& c : cases) {

@@ -70,6 +70,7 @@ struct Sim {
     GameObject* overlay = nullptr;
     std::weak_ptr<void> overlayAlive;
     Text* countdown = nullptr;
+    Text* hint = nullptr;
     UIImage* progress = nullptr;
     GameObject* closeButton = nullptr;
     std::function<void()> appOpenClosed;  // the shown app-open ad's dismissal handler
@@ -162,6 +163,7 @@ void Reconcile() {
         s.showing = Full::None;
         s.overlay = nullptr;
         s.countdown = nullptr;
+        s.hint = nullptr;
         s.progress = nullptr;
         s.closeButton = nullptr;
         s.appOpenClosed = nullptr;
@@ -178,6 +180,7 @@ void DestroyOverlay() {
     s.overlay = nullptr;
     s.overlayAlive.reset();
     s.countdown = nullptr;
+    s.hint = nullptr;
     s.progress = nullptr;
     s.closeButton = nullptr;
 }
@@ -237,7 +240,7 @@ GameObject* BuildRewarded(float seconds) {
     s.progress->fillMethod = UIImage::FillMethod::Horizontal;
     s.progress->fillAmount = 0;
     GameObject* hint = AdUi::Rect(root, "Hint", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {900, 60});
-    AdUi::Label(hint, "Watch to the end to get your reward", 40, false, Palette::kTextMuted);
+    s.hint = AdUi::Label(hint, "Watch to the end to get your reward", 40, false, Palette::kTextMuted);
     (void)seconds;
     return canvas->gameObject;
 }
@@ -358,6 +361,12 @@ void TickOverlay() {
         if (!s.rewardPaid && elapsed >= length) {
             s.rewardPaid = true;
             if (s.countdown) s.countdown->text = "Reward earned!";
+            if (s.hint) s.hint->text = "Close the video to go back to your game";
+            if (s.closeButton)  // the way out now pays: point at it
+                Tw::Scale(s.closeButton->transform, 1.12f, 0.45f)
+                    ->SetEase(Ease::InOutSine)
+                    .SetLoops(-1, LoopType::Yoyo)
+                    .SetUpdate(true);
             if (!s.preview) Emit(&MediationListener::rewardedRewarded);
         } else if (!s.rewardPaid && s.countdown) {
             s.countdown->text = "Reward in " + std::to_string(int(std::ceil(left))) + " s";

@@ -12,7 +12,9 @@ void Toast::Show(const std::string& text) { Show(text, 1.0f); }
 
 void Toast::Show(const std::string& text, float duration) {
     Log::Debug("Toast: " + text);
-    if (Instance) Instance->ShowText(text, duration);
+    // A scene that made no strip of its own still shows the message, on a canvas of its own.
+    Toast* toast = Instance ? Instance : Create(nullptr);
+    toast->ShowText(text, duration);
 }
 
 void Toast::Show(const std::string& text, float duration, ToastColor) { Show(text, duration); }

@@ -1,7 +1,7 @@
 #pragma once
 // A one-line message strip that shows for a moment ("ADS is not available"). Each scene that shows
-// messages has one; the most recently created is Instance. Toast::Show(text) is safe to call when
-// no toast exists (the text is then only logged).
+// messages has one; the most recently created is Instance. Toast::Show(text) in a scene without
+// one makes one on a canvas of its own, so the message is never lost.
 #include <string>
 #include <vector>
 

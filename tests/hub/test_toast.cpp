@@ -61,19 +61,17 @@ TEST_F(ToastTiming, GivenDurationsAndTheGreetingOverload) {
     EXPECT_EQ(toast->toastColorImage->color.r, toast->co[0].r);
 }
 
-TEST_F(ToastTiming, TheStripReallyMovesInAndOutAndNoToastIsHarmless) {
+TEST_F(ToastTiming, ASceneWithoutAToastStillShowsTheStripMovingInAndOut) {
     GameObject::Destroy(toast->gameObject);
     Frames(1);
     EXPECT_EQ(Toast::Instance, nullptr);
-    Toast::Show("nobody listens");  // logged only
-    Frames(1);
-
-    toast = Toast::Create(nullptr);  // on a canvas of its own
-    GameObject* strip = toast->transform().Find("Strip")->gameObject;
-    Frames(1);
-    EXPECT_EQ(Toast::Instance, toast);
-    EXPECT_FALSE(strip->activeSelf());
     Toast::Show("hello");
+    ASSERT_NE(Toast::Instance, nullptr);
+    toast = Toast::Instance;
+    EXPECT_EQ(toast->toastText->text, "hello");
+    EXPECT_NE(toast->gameObject->GetComponentInParent<Canvas>(), nullptr);
+    GameObject* strip = toast->transform().Find("Strip")->gameObject;
+    EXPECT_FALSE(strip->activeSelf());
     Seconds(0.5f);
     EXPECT_TRUE(strip->activeSelf());
     EXPECT_NEAR(strip->GetComponent<CanvasGroup>()->alpha, 1.0f, 1e-3);

@@ -9,7 +9,7 @@
 namespace Velmora::Unblock {
 
 class CV_LevelButton : public Component {
-public:
+  public:
     Button* button = nullptr;
     Text* levelID = nullptr;
     UIImage* image = nullptr;
@@ -26,7 +26,7 @@ public:
 };
 
 class CV_LevelSelect : public Component {
-public:
+  public:
     std::vector<CV_LevelButton*> listLevel;
     Button* next = nullptr;
     Button* previous = nullptr;

@@ -8,7 +8,7 @@
 namespace Velmora::Unblock {
 
 class ResolutionMatch : public Component {
-public:
+  public:
     Camera* mCamera = nullptr;
     static constexpr float kWorldWidth = 10.8f;
     static constexpr float kPortraitHalfHeight = kWorldWidth * 16.f / 9.f / 2.f;  // 9.6

@@ -17,7 +17,9 @@ namespace {
 
 // Far enough left to be off screen: 1.7 screen widths, counted in canvas units where the canvas
 // is wider than the screen has pixels (a small window).
-float OffscreenLeft() { return -1.7f * std::max(static_cast<float>(Screen::width), Canvas::Size().x); }
+float OffscreenLeft() {
+    return -1.7f * std::max(static_cast<float>(Screen::width), Canvas::Size().x);
+}
 
 }  // namespace
 
@@ -78,7 +80,9 @@ void UnBlock_UIController::SlideOutLevelSelect() {
     const float to = OffscreenLeft();
     GameObject* target = LevelSelectUI;
     Tweens::Kill(&panel);
-    Tw::AnchorPos(panel, {to, panel.anchoredPosition.y}, 0.25f)->OnComplete([target] { target->SetActive(false); });
+    Tw::AnchorPos(panel, {to, panel.anchoredPosition.y}, 0.25f)->OnComplete([target] {
+        target->SetActive(false);
+    });
 }
 
 void UnBlock_UIController::ClickPlayGame() {

@@ -10,7 +10,7 @@ class Unblock_WinPopup;
 class UB_PopupTutorial;
 
 class UnBlock_UIController : public Component {
-public:
+  public:
     static UnBlock_UIController* Instance();
 
     Unblock_WinPopup* winUI = nullptr;
@@ -41,7 +41,7 @@ public:
     void OnHomeClicked();
     void OnTutorialClicked() {}
 
-private:
+  private:
     void SlideOutLevelSelect();
     static inline UnBlock_UIController* instance_ = nullptr;
 };

@@ -34,12 +34,18 @@ struct CarStyle {
 
 CarStyle StyleOf(int kind) {
     switch (kind) {
-        case 1: return {Palette::GameAccent("unblock"), false, true};
-        case 2: return {Color::Hex(0x3FA7F5), false, false};
-        case 3: return {Color::Hex(0xFFB627), false, false};
-        case 4: return {Color::Hex(0x3DBE8B), true, false};
-        case 5: return {Color::Hex(0x9B6BF0), true, false};
-        default: return {Color::Hex(0x8892B0), false, false};
+        case 1:
+            return {Palette::GameAccent("unblock"), false, true};
+        case 2:
+            return {Color::Hex(0x3FA7F5), false, false};
+        case 3:
+            return {Color::Hex(0xFFB627), false, false};
+        case 4:
+            return {Color::Hex(0x3DBE8B), true, false};
+        case 5:
+            return {Color::Hex(0x9B6BF0), true, false};
+        default:
+            return {Color::Hex(0x8892B0), false, false};
     }
 }
 
@@ -61,11 +67,13 @@ void PaintCar(Painter& p, const CarFrame& f, const CarStyle& style) {
 
     // Tyres peek out at both sides.
     const float tyreLen = f.width * 0.26f, tyreWid = f.width * 0.12f;
-    std::vector<float> axles = style.truck ? std::vector<float>{0.13f, 0.42f, 0.86f} : std::vector<float>{0.2f, 0.8f};
+    std::vector<float> axles =
+        style.truck ? std::vector<float>{0.13f, 0.42f, 0.86f} : std::vector<float>{0.2f, 0.8f};
     for (float at : axles) {
         const float a = bodyA + bodyLen * at - tyreLen / 2;
         p.FillRoundedRect(f.Rect(a, bodyB - tyreWid * 0.55f, tyreLen, tyreWid), tyreWid * 0.4f, kTyre);
-        p.FillRoundedRect(f.Rect(a, bodyB + bodyWid - tyreWid * 0.45f, tyreLen, tyreWid), tyreWid * 0.4f, kTyre);
+        p.FillRoundedRect(f.Rect(a, bodyB + bodyWid - tyreWid * 0.45f, tyreLen, tyreWid), tyreWid * 0.4f,
+                          kTyre);
     }
 
     const Color dark = Shade(style.body, -0.22f);
@@ -88,39 +96,49 @@ void PaintCar(Painter& p, const CarFrame& f, const CarStyle& style) {
                           Color(1, 1, 1, 0.22f));
         const float cabA = bodyA + bodyLen - cabLen;
         p.FillRoundedRect(f.Rect(cabA, bodyB, cabLen, bodyWid), radius, style.body);
-        p.FillRoundedRect(f.Rect(cabA + cabLen * 0.1f, bodyB + bodyWid * 0.08f, cabLen * 0.8f, bodyWid * 0.2f),
-                          bodyWid * 0.1f, Color(1, 1, 1, 0.25f));
-        p.FillRoundedRect(f.Rect(cabA + cabLen * 0.42f, bodyB + bodyWid * 0.16f, cabLen * 0.34f, bodyWid * 0.68f),
-                          bodyWid * 0.12f, kGlass);
-        p.FillRoundedRect(f.Rect(cabA + cabLen * 0.46f, bodyB + bodyWid * 0.2f, cabLen * 0.1f, bodyWid * 0.3f),
-                          bodyWid * 0.04f, Color(1, 1, 1, 0.3f));
+        p.FillRoundedRect(
+            f.Rect(cabA + cabLen * 0.1f, bodyB + bodyWid * 0.08f, cabLen * 0.8f, bodyWid * 0.2f),
+            bodyWid * 0.1f, Color(1, 1, 1, 0.25f));
+        p.FillRoundedRect(
+            f.Rect(cabA + cabLen * 0.42f, bodyB + bodyWid * 0.16f, cabLen * 0.34f, bodyWid * 0.68f),
+            bodyWid * 0.12f, kGlass);
+        p.FillRoundedRect(
+            f.Rect(cabA + cabLen * 0.46f, bodyB + bodyWid * 0.2f, cabLen * 0.1f, bodyWid * 0.3f),
+            bodyWid * 0.04f, Color(1, 1, 1, 0.3f));
     } else {
         p.FillRoundedRect(f.Rect(bodyA, bodyB, bodyLen, bodyWid), radius, style.body);
         // Light from the top-left: a highlight along the left side.
-        p.FillRoundedRect(f.Rect(bodyA + bodyLen * 0.06f, bodyB + bodyWid * 0.07f, bodyLen * 0.88f, bodyWid * 0.2f),
-                          bodyWid * 0.1f, Color(1, 1, 1, 0.22f));
+        p.FillRoundedRect(
+            f.Rect(bodyA + bodyLen * 0.06f, bodyB + bodyWid * 0.07f, bodyLen * 0.88f, bodyWid * 0.2f),
+            bodyWid * 0.1f, Color(1, 1, 1, 0.22f));
         if (style.stripe) {
-            p.FillRect(f.Rect(bodyA + bodyLen * 0.02f, bodyB + bodyWid * 0.44f, bodyLen * 0.96f, bodyWid * 0.12f),
-                       Color(1, 1, 1, 0.85f));
+            p.FillRect(
+                f.Rect(bodyA + bodyLen * 0.02f, bodyB + bodyWid * 0.44f, bodyLen * 0.96f, bodyWid * 0.12f),
+                Color(1, 1, 1, 0.85f));
         }
         // Cabin: rear window, roof, windscreen.
-        p.FillRoundedRect(f.Rect(bodyA + bodyLen * 0.2f, bodyB + bodyWid * 0.14f, bodyLen * 0.56f, bodyWid * 0.72f),
-                          bodyWid * 0.18f, kGlass);
-        p.FillRoundedRect(f.Rect(bodyA + bodyLen * 0.3f, bodyB + bodyWid * 0.16f, bodyLen * 0.3f, bodyWid * 0.68f),
-                          bodyWid * 0.14f, style.stripe ? light : Shade(style.body, 0.12f));
+        p.FillRoundedRect(
+            f.Rect(bodyA + bodyLen * 0.2f, bodyB + bodyWid * 0.14f, bodyLen * 0.56f, bodyWid * 0.72f),
+            bodyWid * 0.18f, kGlass);
+        p.FillRoundedRect(
+            f.Rect(bodyA + bodyLen * 0.3f, bodyB + bodyWid * 0.16f, bodyLen * 0.3f, bodyWid * 0.68f),
+            bodyWid * 0.14f, style.stripe ? light : Shade(style.body, 0.12f));
         if (style.stripe) {
-            p.FillRect(f.Rect(bodyA + bodyLen * 0.3f, bodyB + bodyWid * 0.44f, bodyLen * 0.3f, bodyWid * 0.12f),
-                       Color(1, 1, 1, 0.85f));
+            p.FillRect(
+                f.Rect(bodyA + bodyLen * 0.3f, bodyB + bodyWid * 0.44f, bodyLen * 0.3f, bodyWid * 0.12f),
+                Color(1, 1, 1, 0.85f));
         }
-        p.FillRoundedRect(f.Rect(bodyA + bodyLen * 0.64f, bodyB + bodyWid * 0.22f, bodyLen * 0.05f, bodyWid * 0.25f),
-                          bodyWid * 0.03f, Color(1, 1, 1, 0.28f));
+        p.FillRoundedRect(
+            f.Rect(bodyA + bodyLen * 0.64f, bodyB + bodyWid * 0.22f, bodyLen * 0.05f, bodyWid * 0.25f),
+            bodyWid * 0.03f, Color(1, 1, 1, 0.28f));
     }
     // Headlights at the front, tail lights at the back.
     const float lamp = f.width * 0.055f;
     for (float side : {0.2f, 0.8f}) {
-        p.FillCircle(f.Point(bodyA + bodyLen - lamp * 1.2f, bodyB + bodyWid * side), lamp, Color::Hex(0xFFF4C2));
-        p.FillRoundedRect(f.Rect(bodyA + 2, bodyB + bodyWid * side - lamp, lamp * 0.9f, lamp * 2), lamp * 0.4f,
-                          Color::Hex(0xFF4D5E));
+        p.FillCircle(f.Point(bodyA + bodyLen - lamp * 1.2f, bodyB + bodyWid * side), lamp,
+                     Color::Hex(0xFFF4C2));
+        p.FillRoundedRect(f.Rect(bodyA + 2, bodyB + bodyWid * side - lamp, lamp * 0.9f, lamp * 2),
+                          lamp * 0.4f, Color::Hex(0xFF4D5E));
     }
     p.StrokeRoundedRect(f.Rect(bodyA, bodyB, bodyLen, bodyWid), radius, 2.f, Color(0, 0, 0, 0.25f));
 }
@@ -133,7 +151,9 @@ void Chevron(Painter& p, Vec2 c, float size, Color color) {
 
 }  // namespace
 
-Color CarColor(int kind) { return StyleOf(kind).body; }
+Color CarColor(int kind) {
+    return StyleOf(kind).body;
+}
 
 SpritePtr Car(int kind, float cellUnits) {
     const int length = std::max(1, KindLength(kind));
@@ -142,13 +162,12 @@ SpritePtr Car(int kind, float cellUnits) {
     const int w = vertical ? cell : cell * length;
     const int h = vertical ? cell * length : cell;
     const std::string key = "unblock/car" + std::to_string(kind) + "/" + std::to_string(cell);
-    return Sprites::Paint(
-        key, w, h,
-        [=](Painter& p) {
-            CarFrame frame{vertical, float(cell * length), float(cell)};
-            PaintCar(p, frame, StyleOf(kind));
-        },
-        kPixelsPerUnit, {0, 0});
+    return Sprites::Paint(key, w, h,
+                          [=](Painter& p) {
+                              CarFrame frame{vertical, float(cell * length), float(cell)};
+                              PaintCar(p, frame, StyleOf(kind));
+                          },
+                          kPixelsPerUnit, {0, 0});
 }
 
 SpritePtr Lot(float cellUnits, float curbUnits) {
@@ -171,15 +190,17 @@ SpritePtr Lot(float cellUnits, float curbUnits) {
             for (int y = 0; y < kLotHeight; ++y) {
                 for (int x = 0; x < kLotWidth; ++x) {
                     const float top = float(curb + (kLotHeight - 1 - y) * cell);
-                    p.FillRoundedRect({x * float(cell) + cell * 0.05f, top + cell * 0.05f, cell * 0.9f, cell * 0.9f},
-                                      cell * 0.16f, bay);
+                    p.FillRoundedRect(
+                        {x * float(cell) + cell * 0.05f, top + cell * 0.05f, cell * 0.9f, cell * 0.9f},
+                        cell * 0.16f, bay);
                 }
             }
             // Lane marks: dashes between the rows.
             const Color mark = Color(1, 1, 1, 0.16f);
             for (int y = 1; y < kLotHeight; ++y) {
                 const float py = float(curb + y * cell);
-                for (float x = cell * 0.2f; x < w; x += cell * 0.5f) p.Line({x, py}, {x + cell * 0.22f, py}, 4, mark);
+                for (float x = cell * 0.2f; x < w; x += cell * 0.5f)
+                    p.Line({x, py}, {x + cell * 0.22f, py}, 4, mark);
             }
             // The exit: a gap in the right-hand kerb at row 2, marked with arrows on the asphalt.
             const float exitTop = float(curb + (kLotHeight - 1 - kMainCarRow) * cell);
@@ -228,18 +249,22 @@ SpritePtr IconSprite(Icon icon, int size, Color color) {
             case Icon::Home:
                 p.FillPolygon({{s * 0.5f, s * 0.14f}, {s * 0.88f, s * 0.48f}, {s * 0.12f, s * 0.48f}}, color);
                 p.FillRoundedRect({s * 0.22f, s * 0.44f, s * 0.56f, s * 0.42f}, s * 0.05f, color);
-                p.FillRoundedRect({s * 0.42f, s * 0.6f, s * 0.16f, s * 0.26f}, s * 0.03f, Color(0, 0, 0, 0.35f));
+                p.FillRoundedRect({s * 0.42f, s * 0.6f, s * 0.16f, s * 0.26f}, s * 0.03f,
+                                  Color(0, 0, 0, 0.35f));
                 break;
             case Icon::Restart: {
                 // Three quarters of a ring and an arrow head at its open end.
                 const float r = s * 0.3f;
-                p.FillDistanceField({0, 0, s, s}, [=](Vec2 q) {
-                    const Vec2 d = q - c;
-                    const float ring = std::fabs(d.Length() - r) - stroke / 2;
-                    const float angle = std::atan2(-d.y, d.x);  // up is positive
-                    const bool gap = angle > 0.25f * kPi && angle < 0.75f * kPi;
-                    return gap ? 1e3f : ring;
-                }, color);
+                p.FillDistanceField(
+                    {0, 0, s, s},
+                    [=](Vec2 q) {
+                        const Vec2 d = q - c;
+                        const float ring = std::fabs(d.Length() - r) - stroke / 2;
+                        const float angle = std::atan2(-d.y, d.x);  // up is positive
+                        const bool gap = angle > 0.25f * kPi && angle < 0.75f * kPi;
+                        return gap ? 1e3f : ring;
+                    },
+                    color);
                 const Vec2 end = c + Vec2{std::cos(0.25f * kPi), -std::sin(0.25f * kPi)} * r;
                 p.FillPolygon({end + Vec2{-s * 0.16f, -s * 0.06f}, end + Vec2{s * 0.1f, -s * 0.12f},
                                end + Vec2{s * 0.04f, s * 0.14f}},
@@ -254,8 +279,9 @@ SpritePtr IconSprite(Icon icon, int size, Color color) {
             case Icon::Levels:
                 for (int y = 0; y < 3; ++y)
                     for (int x = 0; x < 3; ++x)
-                        p.FillRoundedRect({s * (0.18f + 0.23f * x), s * (0.18f + 0.23f * y), s * 0.18f, s * 0.18f},
-                                          s * 0.04f, color);
+                        p.FillRoundedRect(
+                            {s * (0.18f + 0.23f * x), s * (0.18f + 0.23f * y), s * 0.18f, s * 0.18f},
+                            s * 0.04f, color);
                 break;
             case Icon::Next:
                 p.FillPolygon({{s * 0.3f, s * 0.2f}, {s * 0.76f, s * 0.5f}, {s * 0.3f, s * 0.8f}}, color);
@@ -277,7 +303,8 @@ SpritePtr IconSprite(Icon icon, int size, Color color) {
 }
 
 SpritePtr LevelFace(bool unlocked, bool pressed) {
-    const std::string key = std::string("unblock/levelface/") + (unlocked ? "u" : "l") + (pressed ? "p" : "n");
+    const std::string key =
+        std::string("unblock/levelface/") + (unlocked ? "u" : "l") + (pressed ? "p" : "n");
     return Sprites::Paint(key, 170, 170, [=](Painter& p) {
         const Color base = unlocked ? Palette::GameAccent("unblock") : Color::Hex(0x48526E);
         const Color face = pressed ? Shade(base, -0.2f) : base;
@@ -307,8 +334,9 @@ Image Avatar(int size) {
     const float left = s * 0.08f, top = s * 0.08f;
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            p.FillRoundedRect({left + x * cell + cell * 0.05f, top + y * cell + cell * 0.05f, cell * 0.9f, cell * 0.9f},
-                              cell * 0.16f, Color::Hex(0x3A4560));
+            p.FillRoundedRect(
+                {left + x * cell + cell * 0.05f, top + y * cell + cell * 0.05f, cell * 0.9f, cell * 0.9f},
+                cell * 0.16f, Color::Hex(0x3A4560));
     auto car = [&](int kind, int column, int row, int cells) {
         const bool vertical = KindOrientation(kind) == Orientation::Vertical;
         const float len = cells * cell;
@@ -329,7 +357,8 @@ Image Avatar(int size) {
     car(4, 0, 2, 3);
     const Color accent = Palette::GameAccent("unblock");
     for (int i = 0; i < 2; ++i)
-        Chevron(p, {left + cell * (2.25f + 0.32f * i), top + cell * 1.5f}, cell * 0.32f, accent.WithAlpha(0.6f + 0.3f * i));
+        Chevron(p, {left + cell * (2.25f + 0.32f * i), top + cell * 1.5f}, cell * 0.32f,
+                accent.WithAlpha(0.6f + 0.3f * i));
     return p.Take();
 }
 

@@ -32,7 +32,8 @@ int Unblock_Car::GetSize() const {
 void Unblock_Car::OnStartMove() {
     selected = true;
     if (listPos.empty()) return;
-    const FreeRange range = Unblock_GameManager::GetLeftRightUpDown(listPos.front().x, listPos.front().y, type, GetSize());
+    const FreeRange range =
+        Unblock_GameManager::GetLeftRightUpDown(listPos.front().x, listPos.front().y, type, GetSize());
     Left = range.Left;
     Right = range.Right;
     Up = range.Up;
@@ -47,7 +48,8 @@ void Unblock_Car::Move(float magnitude) {
         if (CONFIG::isInTutorial) {
             Unblock_GameManager* manager = Unblock_GameManager::Instance();
             Unblock_GameManager::Movement* step = manager ? manager->GetNowMovement() : nullptr;
-            if (step && !listPos.empty() && listPos.front().x == step->tarX && listPos.front().y == step->tarY) {
+            if (step && !listPos.empty() && listPos.front().x == step->tarX &&
+                listPos.front().y == step->tarY) {
                 manager->DeleteFirstMovementInTutorial();
             }
         }
@@ -63,7 +65,9 @@ void Unblock_Car::MoveMatrix(int move) {
     Unblock::MoveMatrix(Unblock_GameManager::board, listPos, position->pType, move);
     Tweens::Kill(&transform());
     const Vec2 to = RestingPosition();
-    Tw::Move(transform(), {to.x, to.y, transform().position().z}, 0.2f)->OnComplete([this] { CheckWinOfMainCar(); });
+    Tw::Move(transform(), {to.x, to.y, transform().position().z}, 0.2f)->OnComplete([this] {
+        CheckWinOfMainCar();
+    });
     ApplyPositionToMatrix();
 }
 

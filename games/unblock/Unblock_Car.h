@@ -13,7 +13,7 @@
 namespace Velmora::Unblock {
 
 class Unblock_Car : public Component {
-public:
+  public:
     enum class TYPE { HORIZONTAL = 0, VERTICLE = 1 };
     using Point = Cell;
 

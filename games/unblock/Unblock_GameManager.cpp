@@ -60,7 +60,8 @@ Unblock_GameManager* Unblock_GameManager::Instance() {
 
 // ---- tutorial steps ----
 
-Unblock_GameManager::Movement::Movement(Unblock_GameManager& manager, Unblock_Car* c, int targetX, int targetY)
+Unblock_GameManager::Movement::Movement(Unblock_GameManager& manager, Unblock_Car* c, int targetX,
+                                        int targetY)
     : car(c), tarX(targetX), tarY(targetY) {
     oriX = car->position ? car->position->x : 0;
     oriY = car->position ? car->position->y : 0;
@@ -87,12 +88,15 @@ Vec2 Unblock_GameManager::Movement::GetTarget() const {
     return hintTarget->transform.position().xy() + half;
 }
 
-Vec2 Unblock_GameManager::Movement::GetNowPosition() const { return car->Centre(); }
+Vec2 Unblock_GameManager::Movement::GetNowPosition() const {
+    return car->Centre();
+}
 
 void Unblock_GameManager::Movement::ShowTutorial(Unblock_GameManager& manager) {
     if (manager.handTutorial) {
         const Vec2 at = GetNowPosition();
-        manager.handTutorial->transform.SetPosition({at.x, at.y, manager.handTutorial->transform.position().z});
+        manager.handTutorial->transform.SetPosition(
+            {at.x, at.y, manager.handTutorial->transform.position().z});
     }
     hintTarget->SetActive(true);
     if (manager.handTutorial) manager.handTutorial->SetActive(true);
@@ -179,17 +183,24 @@ void Unblock_GameManager::Clear() {
 Vec2 Unblock_GameManager::CellCorner(int x, int y) const {
     const Vec3 p = transform().position();
     const float u = CONFIG::sizeOfOneUnit;
-    return {p.x + static_cast<float>(x - CONFIG::WIDTH / 2) * u, p.y + static_cast<float>(y - CONFIG::HEIGHT / 2) * u};
+    return {p.x + static_cast<float>(x - CONFIG::WIDTH / 2) * u,
+            p.y + static_cast<float>(y - CONFIG::HEIGHT / 2) * u};
 }
 
 SpritePtr Unblock_GameManager::SpriteOfKind(int kind) const {
     switch (kind) {
-        case 1: return t1;
-        case 2: return t2;
-        case 3: return t3;
-        case 4: return t4;
-        case 5: return t5;
-        default: return nullptr;
+        case 1:
+            return t1;
+        case 2:
+            return t2;
+        case 3:
+            return t3;
+        case 4:
+            return t4;
+        case 5:
+            return t5;
+        default:
+            return nullptr;
     }
 }
 
@@ -219,13 +230,14 @@ void Unblock_GameManager::BuildLot() {
         const int length = KindLength(piece.pType);
         if (car->sr) car->sr->sprite = SpriteOfKind(piece.pType);
         car->type = KindOrientation(piece.pType) == Orientation::Vertical ? Unblock_Car::TYPE::VERTICLE
-                                                                             : Unblock_Car::TYPE::HORIZONTAL;
+                                                                          : Unblock_Car::TYPE::HORIZONTAL;
         board.Write(car->listPos, piece.pType);
         listCars.push_back(car);
         car->transform().SetParent(holder, true);
         car->SetPosition(car->transform().position().xy());
         // The sprite is length x 1 cells with its pivot at the bottom-left; the collider covers it.
-        const Vec2 drawn = car->type == Unblock_Car::TYPE::HORIZONTAL ? Vec2{u * length, u} : Vec2{u, u * length};
+        const Vec2 drawn =
+            car->type == Unblock_Car::TYPE::HORIZONTAL ? Vec2{u * length, u} : Vec2{u, u * length};
         if (car->sr) car->sr->SetSize(drawn);
         if (car->box) {
             car->box->SetSize(drawn);
@@ -254,7 +266,9 @@ void Unblock_GameManager::FlyIn() {
 }
 
 void Unblock_GameManager::StartTutorial() {
-    const std::vector<ScriptStep>* script = levelCurrent == 1 ? &kScriptA : levelCurrent == 2 ? &kScriptB : nullptr;
+    const std::vector<ScriptStep>* script = levelCurrent == 1   ? &kScriptA
+                                            : levelCurrent == 2 ? &kScriptB
+                                                                : nullptr;
     if (!script) {
         if (handTutorial) handTutorial->SetActive(false);
         return;
@@ -323,10 +337,9 @@ void Unblock_GameManager::UpdateHand() {
 }
 
 FreeRange Unblock_GameManager::GetLeftRightUpDown(int x, int y, Unblock_Car::TYPE type, int length) {
-    return Unblock::GetLeftRightUpDown(board, x, y,
-                                       type == Unblock_Car::TYPE::VERTICLE ? Orientation::Vertical
-                                                                           : Orientation::Horizontal,
-                                       length);
+    return Unblock::GetLeftRightUpDown(
+        board, x, y, type == Unblock_Car::TYPE::VERTICLE ? Orientation::Vertical : Orientation::Horizontal,
+        length);
 }
 
 void Unblock_GameManager::ReadPointer() {
@@ -372,7 +385,8 @@ void Unblock_GameManager::OnWinReplay() {
 }
 
 void Unblock_GameManager::OnWinVideo() {
-    const bool shown = ADSManager::ads && ADSManager::ads->ShowRewardedAd([] { GM_Utils::AddCoin(50); }, false, false);
+    const bool shown =
+        ADSManager::ads && ADSManager::ads->ShowRewardedAd([] { GM_Utils::AddCoin(50); }, false, false);
     if (!shown) Toast::Show("ADS is not available");
 }
 
@@ -394,6 +408,5 @@ void Unblock_GameManager::OnSkip() {
                                               false, true);
     if (!shown) Toast::Show("ADS is not available");
 }
-
 
 }  // namespace Velmora::Unblock

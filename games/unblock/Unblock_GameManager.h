@@ -19,19 +19,19 @@ namespace Velmora::Unblock {
 class UnBlock_UIController;
 
 class Unblock_GameManager : public Component {
-public:
+  public:
     // One tutorial step: a car, where it stood and where the player must put it, and the ghost
     // that shows the target.
     class Movement {
-    public:
+      public:
         Movement(Unblock_GameManager& manager, Unblock_Car* car, int tarX, int tarY);
         Unblock_Car* car = nullptr;
         int oriX = 0, oriY = 0;
         int tarX = 0, tarY = 0;
         GameObject* hintTarget = nullptr;
 
-        Vec2 GetTarget() const;      // the ghost's centre
-        Vec2 GetNowPosition() const; // the car's centre
+        Vec2 GetTarget() const;       // the ghost's centre
+        Vec2 GetNowPosition() const;  // the car's centre
         void ShowTutorial(Unblock_GameManager& manager);
     };
 
@@ -100,7 +100,7 @@ public:
     // Called by a car when the main car has driven out.
     void OnMainCarOut();
 
-private:
+  private:
     void BuildLot();
     void FlyIn();
     void StartTutorial();

@@ -10,7 +10,7 @@ namespace Velmora::Unblock {
 class Unblock_Car;
 
 class Unblock_Pooling : public Component {
-public:
+  public:
     static Unblock_Pooling* Instance();
 
     Template carTemplate;
@@ -24,7 +24,7 @@ public:
 
     void OnDestroy() override;
 
-private:
+  private:
     static inline Unblock_Pooling* instance_ = nullptr;
 };
 

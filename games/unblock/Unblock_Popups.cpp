@@ -20,7 +20,8 @@ void SetLocalY(Transform& t, float y) {
 
 TweenPtr LocalMoveY(Transform& t, float y, float seconds) {
     Transform* p = &t;
-    TweenPtr tween = Tweens::To([p] { return p->localPosition().y; }, [p](float v) { SetLocalY(*p, v); }, y, seconds);
+    TweenPtr tween =
+        Tweens::To([p] { return p->localPosition().y; }, [p](float v) { SetLocalY(*p, v); }, y, seconds);
     tween->SetTarget(p);
     tween->SetLink(t.gameObject->AliveToken());
     return tween;
@@ -28,7 +29,9 @@ TweenPtr LocalMoveY(Transform& t, float y, float seconds) {
 
 // Off the bottom of the screen: the screen's height in pixels, or the canvas' height where the
 // canvas has more units than the screen has pixels (a small window), so the panel is really out.
-float ScreenHeight() { return std::max(static_cast<float>(Screen::height), Canvas::Size().y); }
+float ScreenHeight() {
+    return std::max(static_cast<float>(Screen::height), Canvas::Size().y);
+}
 
 }  // namespace
 
@@ -129,7 +132,8 @@ void Unblock_Popup::OnDestroy() {
     if (instance_ == this) instance_ = nullptr;
 }
 
-void Unblock_Popup::Show(const std::string& titleText, const std::string& contentText, std::function<void()> callback) {
+void Unblock_Popup::Show(const std::string& titleText, const std::string& contentText,
+                         std::function<void()> callback) {
     Unblock_Popup* popup = Instance();
     if (!popup) return;
     if (popup->ui_Container) Tweens::Kill(popup->ui_Container);

@@ -11,7 +11,7 @@
 namespace Velmora::Unblock {
 
 class Unblock_WinPopup : public Component {
-public:
+  public:
     std::vector<Transform*> starList;
     Transform* containerUI = nullptr;
     Text* coinGameState = nullptr;
@@ -33,14 +33,14 @@ public:
 };
 
 class UB_PopupTutorial : public Component {
-public:
+  public:
     Transform* content = nullptr;
     void OnShow();
     void OnClose();
 };
 
 class Unblock_Popup : public Component {
-public:
+  public:
     static Unblock_Popup* Instance();
 
     Text* title = nullptr;
@@ -53,13 +53,13 @@ public:
     static void Show(const std::string& title, const std::string& content, std::function<void()> callback);
     void OnClose();
 
-private:
+  private:
     static inline Unblock_Popup* instance_ = nullptr;
 };
 
 // Put on a button: its clicks play the shared button sound.
 class Unblock_AnimationButton : public Component {
-public:
+  public:
     void Start() override;
 };
 

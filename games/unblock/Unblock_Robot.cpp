@@ -27,7 +27,9 @@ namespace {
 
 constexpr float kWaitSeconds = 30.f;
 
-bool FullScreenAdOpen() { return MediationSdk::Instance().IsShowingFullScreen() || AppOpenSimulator::IsShowing(); }
+bool FullScreenAdOpen() {
+    return MediationSdk::Instance().IsShowingFullScreen() || AppOpenSimulator::IsShowing();
+}
 
 bool Sliding(const Unblock_GameManager& manager) {
     for (const Unblock_Car* car : manager.listCars) {
@@ -41,7 +43,8 @@ bool ReadyToPlay(int level) {
     Unblock_GameManager* manager = Unblock_GameManager::Instance();
     if (!manager || Unblock_GameManager::levelCurrent != level || manager->listCars.empty()) return false;
     if (Sliding(*manager) || FullScreenAdOpen() || FindObjectOfType<GM_Rate>()) return false;
-    if (manager->ui && manager->ui->winUI && manager->ui->winUI->gameObject->activeInHierarchy()) return false;
+    if (manager->ui && manager->ui->winUI && manager->ui->winUI->gameObject->activeInHierarchy())
+        return false;
     return true;
 }
 
@@ -83,13 +86,14 @@ bool PlayMove(Unblock_GameManager& manager, const CarMove& move, std::string* er
     const int before = LaneOffset(*car);
     const Vec2 from = car->Centre();
     const float length = DragLengthForCells(move.delta, CONFIG::sizeOfOneUnit);
-    const Vec2 to = car->type == Unblock_Car::TYPE::HORIZONTAL ? from + Vec2{length, 0} : from + Vec2{0, length};
+    const Vec2 to =
+        car->type == Unblock_Car::TYPE::HORIZONTAL ? from + Vec2{length, 0} : from + Vec2{0, length};
     Robot::DragWorld(from, to, 8, 1);
     Robot::WaitFor([car] { return !Tweens::IsTweening(&car->transform()); }, 3.f);
     const int travelled = LaneOffset(*car) - before;
     if (travelled != move.delta) {
-        *error = "car " + std::to_string(move.car) + " travelled " + std::to_string(travelled) + " cells, not " +
-                 std::to_string(move.delta);
+        *error = "car " + std::to_string(move.car) + " travelled " + std::to_string(travelled) +
+                 " cells, not " + std::to_string(move.delta);
         return false;
     }
     return true;
@@ -110,7 +114,8 @@ std::vector<CarMove> PlanMoves(const Unblock_GameManager& manager, int* solverMi
     for (const Unblock_Car* car : manager.listCars) anchors.push_back(LaneOffset(*car));
     for (const auto& step : manager.movementsTutorial) {
         int index = 0;
-        while (index < static_cast<int>(manager.listCars.size()) && manager.listCars[index] != step->car) ++index;
+        while (index < static_cast<int>(manager.listCars.size()) && manager.listCars[index] != step->car)
+            ++index;
         if (index == static_cast<int>(manager.listCars.size())) continue;
         const int target = step->car->type == Unblock_Car::TYPE::HORIZONTAL ? step->tarX : step->tarY;
         steps.push_back({index, target - anchors[index]});
@@ -179,7 +184,8 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         UnBlock_UIController* ui = manager->ui;
         const bool popup = error.empty() && Robot::WaitFor(
                                                 [ui] {
-                                                    return ui && ui->winUI && ui->winUI->gameObject->activeInHierarchy() &&
+                                                    return ui && ui->winUI &&
+                                                           ui->winUI->gameObject->activeInHierarchy() &&
                                                            !Tweens::IsTweening(ui->winUI->containerUI);
                                                 },
                                                 5.f);
@@ -208,8 +214,8 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         }
     }
     const int planned = last - first + 1;
-    out << "total: " << won << "/" << planned << " won, " << exact << " in their least moves, moves " << totalMoves
-        << " (min " << totalMinimum << ")\n";
+    out << "total: " << won << "/" << planned << " won, " << exact << " in their least moves, moves "
+        << totalMoves << " (min " << totalMinimum << ")\n";
     Engine::drawEnabled = true;
     return won == planned && exact == planned ? 0 : 1;
 }

@@ -38,8 +38,8 @@ GameObject* UINode(Transform* parent, const std::string& name, Vec2 size, Vec2 p
     return node;
 }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, float fontSize, bool bold, Vec2 size,
-            Vec2 position, Vec2 anchor = {0.5f, 0.5f}, Color color = Palette::kText) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, float fontSize, bool bold,
+            Vec2 size, Vec2 position, Vec2 anchor = {0.5f, 0.5f}, Color color = Palette::kText) {
     GameObject* node = UINode(parent, name, size, position, anchor);
     auto* label = node->AddComponent<Text>();
     label->text = text;
@@ -50,8 +50,8 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
 }
 
 // A face, an optional icon and caption, a Button and the game's click sound.
-Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 position, Vec2 anchor,
-                   SpritePtr icon, const std::string& caption, std::function<void()> onClick) {
+Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 position,
+                   Vec2 anchor, SpritePtr icon, const std::string& caption, std::function<void()> onClick) {
     GameObject* node = UINode(parent, name, size, position, anchor);
     auto* image = node->AddComponent<UIImage>();
     image->sprite = std::move(face);
@@ -72,15 +72,19 @@ Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, V
     }
     if (!caption.empty()) {
         const float right = size.x / 2 - 24;
-        Text* label = Label(&node->transform, "Caption", caption, size.y * 0.3f, true, {right - captionLeft, size.y},
-                            {(captionLeft + right) / 2, 0});
+        Text* label = Label(&node->transform, "Caption", caption, size.y * 0.3f, true,
+                            {right - captionLeft, size.y}, {(captionLeft + right) / 2, 0});
         label->wrap = false;
     }
     return button;
 }
 
-SpritePtr Round(Color color) { return HubArt::RoundButton(160, color); }
-SpritePtr Pill(int w, int h, Color color) { return HubArt::Pill(w, h, color); }
+SpritePtr Round(Color color) {
+    return HubArt::RoundButton(160, color);
+}
+SpritePtr Pill(int w, int h, Color color) {
+    return HubArt::Pill(w, h, color);
+}
 
 void BuildWorld(Unblock_GameManager*& managerOut) {
     GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -145,9 +149,10 @@ void BuildBar(Transform* canvas, UnBlock_UIController* ui) {
     ui->inGameUI = inGame;
 
     GameObject* top = UINode(&inGame->transform, "Top", {1080, 200}, {0, -160}, {0.5f, 1});
-    ui->homeButton = &MakeButton(&top->transform, "HomeButton", Round(kAccent), {160, 160}, {-400, 0}, {0.5f, 0.5f},
-                                 Art::IconSprite(Art::Icon::Home, 96), "", [ui] { ui->OnHomeClicked(); })
-                          ->transform();
+    ui->homeButton =
+        &MakeButton(&top->transform, "HomeButton", Round(kAccent), {160, 160}, {-400, 0}, {0.5f, 0.5f},
+                    Art::IconSprite(Art::Icon::Home, 96), "", [ui] { ui->OnHomeClicked(); })
+             ->transform();
     MakeButton(&top->transform, "LevelsButton", Round(kAccent), {160, 160}, {400, 0}, {0.5f, 0.5f},
                Art::IconSprite(Art::Icon::Levels, 96), "", [ui] { ui->OpenLevelSelect(); });
 
@@ -156,17 +161,19 @@ void BuildBar(Transform* canvas, UnBlock_UIController* ui) {
     holderImage->sprite = Art::LevelHolder(360, 170);
     holderImage->raycastTarget = false;
     ui->levelHolder = &holder->transform;
-    Label(&holder->transform, "Caption", "LEVEL", 34, true, {300, 50}, {0, 34}, {0.5f, 0.5f}, Palette::kTextMuted);
+    Label(&holder->transform, "Caption", "LEVEL", 34, true, {300, 50}, {0, 34}, {0.5f, 0.5f},
+          Palette::kTextMuted);
     ui->levelName = Label(&holder->transform, "LevelName", "1", 76, true, {300, 90}, {0, -18});
 
     GameObject* bottom = UINode(&inGame->transform, "Bottom", {1080, 170}, {0, 320}, {0.5f, 0});
-    ui->restartButton = &MakeButton(&bottom->transform, "RestartButton", Pill(300, 150, Color::Hex(0x3D5AFE)),
-                                    {300, 150}, {-255, 0}, {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Restart, 96),
-                                    "Restart", [ui] { ui->OnRestartClicked(); })
-                             ->transform();
-    Button* skip = MakeButton(&bottom->transform, "SkipButton", Pill(300, 150, Color::Hex(0x2DC653)), {300, 150},
-                              {255, 0}, {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Skip, 96), "Skip",
-                              [ui] { ui->OnSkipClicked(); });
+    ui->restartButton =
+        &MakeButton(&bottom->transform, "RestartButton", Pill(300, 150, Color::Hex(0x3D5AFE)), {300, 150},
+                    {-255, 0}, {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Restart, 96), "Restart",
+                    [ui] { ui->OnRestartClicked(); })
+             ->transform();
+    Button* skip = MakeButton(&bottom->transform, "SkipButton", Pill(300, 150, Color::Hex(0x2DC653)),
+                              {300, 150}, {255, 0}, {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Skip, 96),
+                              "Skip", [ui] { ui->OnSkipClicked(); });
     ui->skipButton = &skip->transform();
     GameObject* badge = UINode(&skip->transform(), "VideoBadge", {70, 70}, {-20, -20}, {1, 1});
     auto* badgeImage = badge->AddComponent<UIImage>();
@@ -183,10 +190,10 @@ void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
     ui->LevelSelectUI = panel;
 
     Label(&panel->transform, "Title", "Choose a level", 84, true, {900, 120}, {0, -200}, {0.5f, 1});
-    select->pageLabel = Label(&panel->transform, "Page", "", 48, false, {900, 80}, {0, -300}, {0.5f, 1},
-                              Palette::kTextMuted);
-    MakeButton(&panel->transform, "CloseButton", Round(Color::Hex(0x48526E)), {140, 140}, {-130, -200}, {1, 1},
-               Art::IconSprite(Art::Icon::Close, 80), "", [ui] { ui->OnGameContinue(); });
+    select->pageLabel =
+        Label(&panel->transform, "Page", "", 48, false, {900, 80}, {0, -300}, {0.5f, 1}, Palette::kTextMuted);
+    MakeButton(&panel->transform, "CloseButton", Round(Color::Hex(0x48526E)), {140, 140}, {-130, -200},
+               {1, 1}, Art::IconSprite(Art::Icon::Close, 80), "", [ui] { ui->OnGameContinue(); });
 
     constexpr int columns = 4, rows = 5;
     constexpr float cell = 170, gap = 42;
@@ -216,8 +223,8 @@ void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
             select->listLevel.push_back(level);
         }
     }
-    select->previous = MakeButton(&panel->transform, "Previous", Round(kAccent), {160, 160}, {-300, 330}, {0.5f, 0},
-                                  Art::IconSprite(Art::Icon::Previous, 90), "", nullptr);
+    select->previous = MakeButton(&panel->transform, "Previous", Round(kAccent), {160, 160}, {-300, 330},
+                                  {0.5f, 0}, Art::IconSprite(Art::Icon::Previous, 90), "", nullptr);
     select->next = MakeButton(&panel->transform, "Next", Round(kAccent), {160, 160}, {300, 330}, {0.5f, 0},
                               Art::IconSprite(Art::Icon::Next, 90), "", nullptr);
 }
@@ -247,32 +254,35 @@ void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
 
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 230.f : 180.f;
-        GameObject* star = UINode(card, "Star", {size, size}, {(i - 1) * 230.f, i == 1 ? 430.f : 380.f}, {0.5f, 0.5f});
+        GameObject* star =
+            UINode(card, "Star", {size, size}, {(i - 1) * 230.f, i == 1 ? 430.f : 380.f}, {0.5f, 0.5f});
         auto* image = star->AddComponent<UIImage>();
         image->sprite = HubArt::StarSprite(true, int(size));
         image->raycastTarget = false;
         popup->starList.push_back(&star->transform);
     }
     Label(card, "Title", "Level complete!", 80, true, {800, 110}, {0, 200});
-    Label(card, "Subtitle", "The way is clear.", 46, false, {800, 70}, {0, 110}, {0.5f, 0.5f}, Palette::kTextMuted);
+    Label(card, "Subtitle", "The way is clear.", 46, false, {800, 70}, {0, 110}, {0.5f, 0.5f},
+          Palette::kTextMuted);
     GameObject* coin = UINode(card, "Coin", {96, 96}, {-90, 0}, {0.5f, 0.5f});
     auto* coinImage = coin->AddComponent<UIImage>();
     coinImage->sprite = HubArt::CoinSprite(96);
     coinImage->raycastTarget = false;
     popup->coinGameState = Label(card, "CoinGameState", "+50", 72, true, {220, 100}, {60, 0});
-    popup->coinUser = Label(card, "CoinUser", "coins for the win", 40, false, {700, 60}, {0, -80}, {0.5f, 0.5f},
-                            Palette::kTextMuted);
+    popup->coinUser = Label(card, "CoinUser", "coins for the win", 40, false, {700, 60}, {0, -80},
+                            {0.5f, 0.5f}, Palette::kTextMuted);
 
-    popup->nextButton = MakeButton(card, "NextButton", Pill(520, 160, kAccent), {520, 160}, {0, -220}, {0.5f, 0.5f},
-                                   Art::IconSprite(Art::Icon::Next, 100), "Next", [popup] { popup->OnNextButtonClicked(); })
-                            ->gameObject;
-    popup->replayButton = MakeButton(card, "ReplayButton", Round(Color::Hex(0x3D5AFE)), {150, 150}, {-230, -390},
-                                     {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Restart, 90), "",
-                                     [popup] { popup->OnReplayButtonClicked(); })
-                              ->gameObject;
-    popup->videoButton = MakeButton(card, "VideoButton", Pill(380, 150, Color::Hex(0x2DC653)), {380, 150}, {95, -390},
-                                    {0.5f, 0.5f}, HubArt::IconSprite(HubArt::Icon::Video, 96), "+50",
-                                    [popup] { popup->OnVideoClicked(); })
+    popup->nextButton =
+        MakeButton(card, "NextButton", Pill(520, 160, kAccent), {520, 160}, {0, -220}, {0.5f, 0.5f},
+                   Art::IconSprite(Art::Icon::Next, 100), "Next", [popup] { popup->OnNextButtonClicked(); })
+            ->gameObject;
+    popup->replayButton =
+        MakeButton(card, "ReplayButton", Round(Color::Hex(0x3D5AFE)), {150, 150}, {-230, -390}, {0.5f, 0.5f},
+                   Art::IconSprite(Art::Icon::Restart, 90), "", [popup] { popup->OnReplayButtonClicked(); })
+            ->gameObject;
+    popup->videoButton = MakeButton(card, "VideoButton", Pill(380, 150, Color::Hex(0x2DC653)), {380, 150},
+                                    {95, -390}, {0.5f, 0.5f}, HubArt::IconSprite(HubArt::Icon::Video, 96),
+                                    "+50", [popup] { popup->OnVideoClicked(); })
                              ->gameObject;
     root->SetActive(false);
 }
@@ -284,14 +294,15 @@ void BuildTutorialPopup(Transform* canvas, UnBlock_UIController* ui) {
     Transform* card = Card(&root->transform, {880, 820});
     popup->content = card;
     Label(card, "Title", "How to play", 78, true, {800, 110}, {0, 300});
-    Text* body = Label(card, "Body",
-                       "Drag a car along its lane and let go: it slides one cell for every half cell you drag, "
-                       "until something is in the way.\n\nClear a path and drive the red car out through the "
-                       "gap on the right.",
-                       46, false, {760, 420}, {0, 30});
+    Text* body =
+        Label(card, "Body",
+              "Drag a car along its lane and let go: it slides one cell for every half cell you drag, "
+              "until something is in the way.\n\nClear a path and drive the red car out through the "
+              "gap on the right.",
+              46, false, {760, 420}, {0, 30});
     body->alignment = TextAlign::MiddleCenter;
-    MakeButton(card, "OkButton", Pill(400, 150, kAccent), {400, 150}, {0, -290}, {0.5f, 0.5f}, nullptr, "Got it",
-               [popup] { popup->OnClose(); });
+    MakeButton(card, "OkButton", Pill(400, 150, kAccent), {400, 150}, {0, -290}, {0.5f, 0.5f}, nullptr,
+               "Got it", [popup] { popup->OnClose(); });
     root->SetActive(false);
 }
 
@@ -302,8 +313,8 @@ void BuildMessagePopup(Transform* canvas) {
     popup->ui_Container = card;
     popup->title = Label(card, "Title", "", 72, true, {780, 100}, {0, 210});
     popup->content = Label(card, "Content", "", 46, false, {760, 240}, {0, 30});
-    popup->button = MakeButton(card, "ActionButton", Pill(400, 150, kAccent), {400, 150}, {0, -200}, {0.5f, 0.5f},
-                               nullptr, "OK", nullptr);
+    popup->button = MakeButton(card, "ActionButton", Pill(400, 150, kAccent), {400, 150}, {0, -200},
+                               {0.5f, 0.5f}, nullptr, "OK", nullptr);
     MakeButton(card, "CloseButton", Round(Color::Hex(0x48526E)), {120, 120}, {-80, -80}, {1, 1},
                Art::IconSprite(Art::Icon::Close, 64), "", [popup] { popup->OnClose(); });
 }
@@ -346,7 +357,7 @@ namespace {
 
 // Opens a screen of the scene a few frames after it has started (debug entries).
 class DebugOpener : public Component {
-public:
+  public:
     std::function<void()> open;
     int frames = 40;
     void Update() override {

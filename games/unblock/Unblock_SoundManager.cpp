@@ -48,8 +48,12 @@ void Unblock_SoundManager::PlayEffect(const AudioClipPtr& clip) {
     if (GM_Utils::sfx && sfxAudio && clip) sfxAudio->PlayOneShot(clip);
 }
 
-void Unblock_SoundManager::SlideSound() { PlayEffect(slide); }
-void Unblock_SoundManager::ButtonSound() { PlayEffect(button); }
+void Unblock_SoundManager::SlideSound() {
+    PlayEffect(slide);
+}
+void Unblock_SoundManager::ButtonSound() {
+    PlayEffect(button);
+}
 void Unblock_SoundManager::BellSound(int index) {
     if (index >= 0 && index < static_cast<int>(bells.size())) PlayEffect(bells[index]);
 }

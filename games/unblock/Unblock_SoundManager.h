@@ -10,7 +10,7 @@
 namespace Velmora::Unblock {
 
 class Unblock_SoundManager : public Component {
-public:
+  public:
     static inline Unblock_SoundManager* Instance = nullptr;
 
     AudioSource* sfxAudio = nullptr;
@@ -30,7 +30,7 @@ public:
     // Follows the music switch: starts the loop when music is on, stops it when off.
     void RefreshMusic();
 
-private:
+  private:
     void PlayEffect(const AudioClipPtr& clip);
 };
 

@@ -5,7 +5,7 @@
 namespace Velmora::Unblock {
 
 class Unblock_Test : public Component {
-public:
+  public:
     void Start() override;
 };
 

@@ -32,7 +32,8 @@ TEST_F(UnblockLevelStart, FirstStartStoresBothKeysAndBuildsLevel1WithItsTutorial
     };
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x)
-            EXPECT_EQ(Unblock_GameManager::board[y][x], expected[5 - y][x]) << "cell (" << x << ", " << y << ")";
+            EXPECT_EQ(Unblock_GameManager::board[y][x], expected[5 - y][x])
+                << "cell (" << x << ", " << y << ")";
 
     // Cars in row order, each resting on the bottom-left corner of its anchor cell.
     ASSERT_EQ(m.listCars.size(), 8u);
@@ -81,7 +82,8 @@ TEST_F(UnblockLevelStart, CarsFlyInAlongTheirOwnAxisAndAreReusedFromThePool) {
         }
     }
     Frames(35);  // 0.5 s and a little
-    for (Unblock_Car* car : m.listCars) EXPECT_NEAR(Vec2::Distance(car->transform().position().xy(), car->RestingPosition()), 0, 1e-3f);
+    for (Unblock_Car* car : m.listCars)
+        EXPECT_NEAR(Vec2::Distance(car->transform().position().xy(), car->RestingPosition()), 0, 1e-3f);
 
     Unblock_Pooling* pool = Unblock_Pooling::Instance();
     const size_t made = pool->carList.size();
@@ -125,8 +127,9 @@ TEST_F(UnblockDrag, ReleaseTurnsTheDragIntoCellsAndSteppingStopsAtTheFirstTakenC
         // The grid holds the car's kind on its new cells and the car rests on them.
         for (const Cell& cell : Car(c.car)->listPos)
             EXPECT_EQ(Unblock_GameManager::board[cell.y][cell.x], Car(c.car)->Kind()) << c.what;
-        EXPECT_NEAR(Vec2::Distance(Car(c.car)->transform().position().xy(), M().CellCorner(c.anchor.x, c.anchor.y)), 0,
-                    1e-3f)
+        EXPECT_NEAR(
+            Vec2::Distance(Car(c.car)->transform().position().xy(), M().CellCorner(c.anchor.x, c.anchor.y)),
+            0, 1e-3f)
             << c.what;
         EXPECT_EQ(Car(c.car)->position->x, c.anchor.x) << c.what;
         EXPECT_EQ(Car(c.car)->position->y, c.anchor.y) << c.what;
@@ -306,7 +309,8 @@ TEST_F(UnblockProgress, ADamagedStoredLevelPlaysLevel1AndSaysWhy) {
 
 TEST_F(UnblockProgress, TheRatePromptComesOncePerRunAtLevel3WhileNotRated) {
     if (!TemplateLibrary::Has(GM_Rate::kTemplatePath))
-        TemplateLibrary::Register(GM_Rate::kTemplatePath, [](Transform* parent) { return GM_Rate::BuildTemplate(parent); });
+        TemplateLibrary::Register(GM_Rate::kTemplatePath,
+                                  [](Transform* parent) { return GM_Rate::BuildTemplate(parent); });
     GM_Utils::SHOWRATEME = false;
     Unblock_GameManager& m = Start(3);
     Frames(30);

@@ -28,7 +28,8 @@ using UnblockRobot = SceneTest;
 
 TEST_F(UnblockRobot, WinsTheTutorialsAndTheRatePromptLevelThroughThePointer) {
     if (!TemplateLibrary::Has(GM_Rate::kTemplatePath))
-        TemplateLibrary::Register(GM_Rate::kTemplatePath, [](Transform* parent) { return GM_Rate::BuildTemplate(parent); });
+        TemplateLibrary::Register(GM_Rate::kTemplatePath,
+                                  [](Transform* parent) { return GM_Rate::BuildTemplate(parent); });
     GM_Utils::SHOWRATEME = false;
     RobotOptions options;
     options.firstLevel = 1;

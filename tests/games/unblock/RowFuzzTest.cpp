@@ -18,8 +18,9 @@ std::string RandomRow(std::mt19937& random) {
     const int length = std::uniform_int_distribution<int>(0, 40)(random);
     const bool raw = random() % 5 == 0;
     for (int i = 0; i < length; ++i) {
-        row.push_back(raw ? static_cast<char>(random() % 256)
-                          : plausible[std::uniform_int_distribution<size_t>(0, plausible.size() - 1)(random)]);
+        row.push_back(
+            raw ? static_cast<char>(random() % 256)
+                : plausible[std::uniform_int_distribution<size_t>(0, plausible.size() - 1)(random)]);
     }
     return row;
 }

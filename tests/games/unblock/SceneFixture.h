@@ -27,7 +27,7 @@
 namespace Velmora::Unblock::Testing {
 
 class SceneTest : public Velmora::Testing::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         MediationSdk::Instance().Reset();
@@ -44,7 +44,9 @@ protected:
         Analytics::SetObserver([this](const std::string& name, const std::vector<Analytics::Parameter>&) {
             events.push_back(name);
         });
-        Audio::SetObserver([this](const std::string& what, const std::string& clip) { sounds.push_back(what + " " + clip); });
+        Audio::SetObserver([this](const std::string& what, const std::string& clip) {
+            sounds.push_back(what + " " + clip);
+        });
         RegisterScenes();
     }
     void TearDown() override {
@@ -91,7 +93,9 @@ protected:
     }
 
     // Press on the car's centre, drag by `delta` world units, release.
-    static void Drag(Unblock_Car* car, Vec2 delta) { Robot::DragWorld(car->Centre(), car->Centre() + delta, 8, 1); }
+    static void Drag(Unblock_Car* car, Vec2 delta) {
+        Robot::DragWorld(car->Centre(), car->Centre() + delta, 8, 1);
+    }
     static Unblock_Car* Car(int index) { return M().listCars.at(static_cast<size_t>(index)); }
     static Cell Anchor(int index) { return Car(index)->listPos.front(); }
 

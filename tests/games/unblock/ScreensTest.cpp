@@ -10,7 +10,7 @@ namespace {
 
 // A bare level select with `buttons` level buttons, enabled once the highest level is set.
 class LevelSelectTest : public Velmora::Testing::EngineTest {
-protected:
+  protected:
     CV_LevelSelect* Make(int buttons, int levelMax) {
         Unblock_GameManager::levelMax = levelMax;
         Canvas* canvas = Canvas::Create("Canvas");
@@ -48,13 +48,14 @@ TEST_F(LevelSelectTest, OpensOnThePageOfTheHighestLevelReached) {
         {25, 30, 1, 24, 26, {26, 27, 28, 29, 30}},
         {30, 1, 0, 20, 1, {1}},
         // Past the select's 600 levels: the last page, all unlocked.
-        {20, 2001, 29, 30, 581, {581, 582, 583, 584, 585, 586, 587, 588, 589, 590, 591, 592, 593, 594, 595, 596, 597,
-                                 598, 599, 600}},
+        {20, 2001, 29, 30, 581, {581, 582, 583, 584, 585, 586, 587, 588, 589, 590,
+                                 591, 592, 593, 594, 595, 596, 597, 598, 599, 600}},
     };
     for (const Case& c : cases) {
         Reset();
         CV_LevelSelect* select = Make(c.buttons, c.levelMax);
-        const std::string what = std::to_string(c.buttons) + " buttons, levelMax " + std::to_string(c.levelMax);
+        const std::string what =
+            std::to_string(c.buttons) + " buttons, levelMax " + std::to_string(c.levelMax);
         EXPECT_EQ(select->currentChapter, c.page) << what;
         EXPECT_EQ(select->maxChapter, c.pages) << what;
         EXPECT_EQ(select->listLevel.front()->ID, c.firstId) << what;
@@ -93,11 +94,10 @@ TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensKeepTheW
         float halfHeight;
     };
     const Case cases[] = {
-        {1080, 1920, 9.6f},        // 9:16 exactly: 10.8 units across
-        {1080, 2340, 11.7f},       // a taller phone: still 10.8 across
-        {540, 960, 9.6f},
-        {2560, 2160, 10.8f},       // wider: height / 200 ...
-        {1920, 1080, 9.6f},        // ... but never less than a 9:16 screen shows
+        {1080, 1920, 9.6f},                        // 9:16 exactly: 10.8 units across
+        {1080, 2340, 11.7f},                       // a taller phone: still 10.8 across
+        {540, 960, 9.6f},    {2560, 2160, 10.8f},  // wider: height / 200 ...
+        {1920, 1080, 9.6f},                        // ... but never less than a 9:16 screen shows
         {800, 800, 9.6f},
     };
     for (const Case& c : cases) {

@@ -3,12 +3,14 @@
 // popup, bad level files, and the robot player end to end.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "games/sortball/SortBall_LevelSelectedUI.h"
 #include "games/sortball/SortBall_StoreManager.h"
 #include "games/sortball/SortBall_TutorialManager.h"
 #include "games/sortball/module.h"
+#include "games/sortball/rules/SortBall_Limits.h"
 #include "games/sortball/rules/SortBall_Texts.h"
 #include "hub/GM_Utils.h"
 #include "hub/MenuPanel.h"
@@ -264,6 +266,38 @@ TEST_F(SortBallScreens, UnknownSkinNamesFallBackToTheFirstEntry) {
     Frames(2);
     EXPECT_EQ(manager->listTubes[0]->skin, data.listTubes.front().skinName);
     EXPECT_EQ(manager->listTubes[0]->ballsInTube[0]->sr->sprite, data.listBalls.front().balls[0]);
+}
+
+TEST(SortBallArt, EverySkinDrawsItsOwnBallForEveryColour) {
+    const SortBall_Data& data = SortBall_Data::Shipped();
+    ASSERT_GE(data.listBalls.size(), 5u);
+    std::set<std::vector<uint32_t>> seen;
+    for (const auto& skin : data.listBalls) {
+        ASSERT_EQ(skin.balls.size(), static_cast<size_t>(kSkinColourCount)) << skin.skinName;
+        for (const SpritePtr& ball : skin.balls) {
+            ASSERT_TRUE(ball) << skin.skinName;
+            EXPECT_TRUE(seen.insert(ball->pixels).second) << skin.skinName << ": a ball drawn twice";
+            // Round with soft edges: opaque middle, clear corners.
+            const auto alpha = [&](int x, int y) { return ball->pixels[y * ball->width + x] >> 24; };
+            EXPECT_GT(alpha(ball->width / 2, ball->height / 2), 200u) << skin.skinName;
+            EXPECT_EQ(alpha(0, 0), 0u) << skin.skinName;
+        }
+        EXPECT_TRUE(skin.IconStoreOn && skin.IconStoreOff &&
+                    skin.IconStoreOn->pixels != skin.IconStoreOff->pixels);
+    }
+    for (const auto& bg : data.backgrounds) EXPECT_TRUE(seen.insert(bg.bg->pixels).second) << bg.skinName;
+    for (const auto& tube : data.listTubes)
+        EXPECT_TRUE(seen.insert(tube.tube->pixels).second) << tube.skinName;
+}
+
+TEST(SortBallSounds, TheFiveClipsAreSynthesizedAndAudible) {
+    SortBall_SoundManager::RegisterClips();
+    for (const char* path :
+         {"sortball/button", "sortball/slide", "sortball/tubeWin", "sortball/winGame", "sortball/rewarded"}) {
+        AudioClipPtr clip = Audio::LoadClip(path);
+        ASSERT_TRUE(clip) << path;
+        EXPECT_GT(clip->length, 0.02f) << path;
+    }
 }
 
 TEST_F(SortBallScreens, TheGameFollowsOnlyItsOwnSoundSwitch) {

@@ -1,0 +1,142 @@
+// The level picker's chapters, the debug level entry, pause and the doors.
+#include "games/tumbleway/TW_LevelSelected.h"
+#include "platform/settings.h"
+#include "tests/games/tumbleway/SceneFixture.h"
+
+namespace Velmora::Tumbleway::Testing {
+namespace {
+
+using TumblewayScreens = SceneTest;
+
+// A picker with `count` bare buttons (each with its four looks), outside any scene.
+TW_LevelSelected* MakePicker(int count, int levelMax, bool unlockAll = false) {
+    BuildScope scope;
+    GameObject* root = GameObject::CreateUI("Picker", nullptr);
+    root->SetActive(false);
+    auto* picker = root->AddComponent<TW_LevelSelected>();
+    picker->levelMax = levelMax;
+    picker->isUnlockAll = unlockAll;
+    picker->next = GameObject::CreateUI("Next", &root->transform)->AddComponent<Button>();
+    picker->back = GameObject::CreateUI("Back", &root->transform)->AddComponent<Button>();
+    for (int i = 0; i < count; ++i) {
+        GameObject* o = GameObject::CreateUI("Button" + std::to_string(i), &root->transform);
+        auto* button = o->AddComponent<TW_LevelButton>();
+        button->btn = o->AddComponent<Button>();
+        button->lockObject = GameObject::CreateUI("Lock", &o->transform);
+        button->unlockObject = GameObject::CreateUI("Unlock", &o->transform);
+        button->starCurrent = GameObject::CreateUI("Current", &o->transform);
+        button->starPass = GameObject::CreateUI("Pass", &o->transform);
+        picker->levels.push_back(button);
+    }
+    return picker;
+}
+
+std::vector<int> ShownIds(const TW_LevelSelected& picker) {
+    std::vector<int> ids;
+    for (TW_LevelButton* b : picker.levels) {
+        if (b->gameObject->activeSelf()) ids.push_back(b->ID);
+    }
+    return ids;
+}
+
+TEST_F(TumblewayScreens, PickerOpensOnTheChapterOfTheHighestLevelAndWraps) {
+    TW_GameManager::levelMax = 40;
+    TW_LevelSelected* picker = MakePicker(20, 100);
+    picker->gameObject->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(picker->currentChapter, 1);
+    EXPECT_EQ(picker->maxChapter, 5);
+    EXPECT_EQ(ShownIds(*picker).front(), 21);
+    EXPECT_EQ(ShownIds(*picker).back(), 40);
+    EXPECT_TRUE(picker->levels[19]->starCurrent->activeSelf());
+    EXPECT_TRUE(picker->levels[19]->passed);
+    EXPECT_FALSE(picker->levels[18]->starCurrent->activeSelf());
+    picker->currentChapter = 4;
+    picker->next->Click();
+    EXPECT_EQ(picker->currentChapter, 0);
+    picker->back->Click();
+    EXPECT_EQ(picker->currentChapter, 4);
+    EXPECT_EQ(ShownIds(*picker).front(), 81);
+    EXPECT_FALSE(picker->levels[0]->passed);  // 81 is beyond the highest level
+    EXPECT_TRUE(picker->levels[0]->lockObject->activeSelf());
+}
+
+TEST_F(TumblewayScreens, LastChapterHidesTheButtonsPastTheLastLevel) {
+    TW_GameManager::levelMax = 1;
+    TW_LevelSelected* picker = MakePicker(30, 100, /*unlockAll=*/true);
+    picker->gameObject->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(picker->maxChapter, 4);
+    picker->currentChapter = 3;
+    picker->RefreshUI();
+    std::vector<int> ids = ShownIds(*picker);
+    ASSERT_EQ(ids.size(), 10u);
+    EXPECT_EQ(ids.front(), 91);
+    EXPECT_EQ(ids.back(), 100);
+    for (TW_LevelButton* b : picker->levels) EXPECT_TRUE(b->passed) << b->ID;  // unlock-all
+}
+
+TEST_F(TumblewayScreens, ScenePickerOffersEveryLevelAndPlaysAReachedOne) {
+    Start(40);
+    M().ui->OnClickShowLevelSelected();
+    Frames(60);
+    TW_LevelSelected* picker = M().ui->levelSelected;
+    ASSERT_TRUE(picker->OnScreen());
+    EXPECT_EQ(picker->maxChapter * static_cast<int>(picker->levels.size()), kLevelCount);
+    EXPECT_EQ(ShownIds(*picker).back(), 40);
+    // A locked level does nothing; a reached one is played, the highest level stays.
+    picker->next->Click();
+    Frames(20);
+    ASSERT_TRUE(Robot::TapUI(picker->levels[0]->gameObject));
+    Frames(30);
+    EXPECT_EQ(M().level, 40);
+    picker->back->Click();
+    Frames(20);
+    ASSERT_TRUE(Robot::TapUI(picker->levels[4]->gameObject));  // level 25
+    ASSERT_TRUE(WaitForLevel(25));
+    EXPECT_FALSE(picker->OnScreen());
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 40);
+    // Opened again after more levels were reached, it shows them open.
+    TW_GameManager::levelMax = 41;
+    M().ui->OnClickShowLevelSelected();
+    Frames(60);
+    picker->next->Click();
+    Frames(20);
+    EXPECT_TRUE(picker->levels[0]->passed);
+}
+
+TEST_F(TumblewayScreens, DebugLevelEntryOnlyWithDebugAndRefusesBadNumbers) {
+    Settings::Current().isDebug = false;
+    Start(5);
+    Frames(2);
+    EXPECT_FALSE(M().ui->levelSelectedObject->activeSelf());
+    for (const char* text : {"401", "abc", "", "12x"}) {
+        M().ui->levelField->text = text;
+        M().ui->GoToLevel();
+        Frames(40);
+        EXPECT_EQ(M().level, 5) << text;
+    }
+    Settings::Current().isDebug = true;
+    Frames(2);
+    EXPECT_TRUE(M().ui->levelSelectedObject->activeSelf());
+    M().ui->levelField->text = "12";
+    M().ui->GoToLevel();
+    EXPECT_TRUE(WaitForLevel(12));
+    Settings::Current().isDebug = false;
+}
+
+TEST_F(TumblewayScreens, PauseClosesTheDoorsAndContinueOpensThem) {
+    Start(5);
+    M().ui->OpenPause();
+    Frames(60);
+    EXPECT_TRUE(M().ui->pauseScreen->activeSelf());
+    EXPECT_TRUE(M().ui->DoorsClosed());
+    EXPECT_FLOAT_EQ(M().ui->buttonContinue->localScale.x, 1.f);
+    M().ui->ContinueGame();
+    Frames(120);
+    EXPECT_FALSE(M().ui->pauseScreen->activeSelf());
+    EXPECT_TRUE(M().ui->DoorsOpen());
+}
+
+}  // namespace
+}  // namespace Velmora::Tumbleway::Testing

@@ -144,6 +144,8 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         return 2;
     }
     // Full-screen ads close by themselves once they may, so the robot only waits them out.
+    const bool autoClose = Settings::Current().adSimulator.autoClose;
+    const bool drawing = Engine::drawEnabled;
     Settings::Current().adSimulator.autoClose = true;
     // A store of its own: a robot run never touches a player's saved progress.
     PlayerPrefs::Use(nullptr);
@@ -153,7 +155,11 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
     PlayerPrefs::SetInt(Unblock_GameManager::kFirstRunKey, 1);
     PlayerPrefs::SetInt(Unblock_GameManager::LevelKEY, first);
     Engine::drawEnabled = false;
-    if (!SceneManager::LoadScene(kSceneName)) return 2;
+    if (!SceneManager::LoadScene(kSceneName)) {
+        Engine::drawEnabled = drawing;
+        Settings::Current().adSimulator.autoClose = autoClose;
+        return 2;
+    }
 
     int won = 0, exact = 0, totalMoves = 0, totalMinimum = 0;
     for (int level = first; level <= last; ++level) {
@@ -216,7 +222,8 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
     const int planned = last - first + 1;
     out << "total: " << won << "/" << planned << " won, " << exact << " in their least moves, moves "
         << totalMoves << " (min " << totalMinimum << ")\n";
-    Engine::drawEnabled = true;
+    Engine::drawEnabled = drawing;
+    Settings::Current().adSimulator.autoClose = autoClose;
     return won == planned && exact == planned ? 0 : 1;
 }
 

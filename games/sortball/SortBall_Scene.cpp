@@ -426,7 +426,9 @@ void BuildGameScene() {
                [ui] { ui->OpenStoreUI(); });
     MakeButton("SettingsButton", root, top, {440, -125}, {124, 124}, RoundFace(), Art::Glyph("settings"),
                [ui] { ui->ShowSettings(); });
-    Text* header = Label("TutorialHeader", root, top, {0, -270}, {960, 110}, "", 44, false, Palette::kText);
+    Text* header = Label("TutorialHeader", root, top, {0, -260}, {960, 80}, "", 46, false, Palette::kText);
+    header->wrap = false;
+    header->bestFit = true;  // one centred line, however long the header
 
     MakeButton("BackgroundStoreButton", root, bottom, {-405, 320}, {130, 130}, DarkFace(),
                Art::Glyph("backgrounds"), [ui] { ui->OpenStoreBackgroundUI(); });

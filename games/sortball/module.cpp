@@ -1,6 +1,6 @@
 #include "games/sortball/module.h"
 
-#include <filesystem>
+#include <fstream>
 #include <ostream>
 
 #include "games/sortball/SortBall_Art.h"
@@ -18,7 +18,7 @@ namespace {
 // The asset folder the level files are read from: the first search folder that holds them.
 std::string LevelsDir() {
     for (const std::string& dir : Resources::SearchPaths())
-        if (std::filesystem::exists(LevelFilePath(dir, 1))) return dir;
+        if (std::ifstream(LevelFilePath(dir, 1))) return dir;
     return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
 }
 

@@ -104,6 +104,19 @@ TEST_F(TumblewayProgress, DoubleCoinsVideoPaysAgainAndMovesOn) {
     EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 8);
 }
 
+TEST_F(TumblewayProgress, SkipGoesOnOnlyAfterTheRewardedVideo) {
+    Start(7);
+    M().ui->Next();  // no ad service: no video, nothing happens
+    Frames(60);
+    EXPECT_EQ(M().level, 7);
+    GameObject* service = GameObject::Create("ADSManager");
+    service->AddComponent<ADSManager>()->canPassReward = true;
+    Frames(1);
+    M().ui->Next();
+    ASSERT_TRUE(WaitForLevel(8));
+    EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 8);
+}
+
 TEST_F(TumblewayProgress, LevelChangesStayWithinTheLevelsAndKeepTheHighest) {
     struct Case {
         int stored;

@@ -369,18 +369,30 @@ void Unblock_GameManager::ReadPointer() {
 
 // ---- level changes ----
 
+void Unblock_GameManager::ShowBarWithoutALevel() {
+    // From the last level on, Next and Replay start nothing; the win popup hid the bar, and
+    // without it Home, Restart and Skip would be out of reach.
+    if (ui && ui->inGameUI) ui->inGameUI->SetActive(true);
+}
+
 void Unblock_GameManager::OnMainCarOut() {
     if (ui) ui->OpenWinUI();
 }
 
 void Unblock_GameManager::OnWinNext() {
-    if (levelCurrent >= kLastLevel) return;
+    if (levelCurrent >= kLastLevel) {
+        ShowBarWithoutALevel();
+        return;
+    }
     SetLevelCurrent(levelCurrent + 1);
     SetUp(true, false);
 }
 
 void Unblock_GameManager::OnWinReplay() {
-    if (levelCurrent >= kLastLevel) return;
+    if (levelCurrent >= kLastLevel) {
+        ShowBarWithoutALevel();
+        return;
+    }
     SetUp(true, false);
 }
 

@@ -107,6 +107,7 @@ class Unblock_GameManager : public Component {
     void UpdateHand();
     void ReadPointer();
     void DestroyGhosts();
+    void ShowBarWithoutALevel();
 
     RoutineId tutorialRoutine_ = 0;
     static inline Unblock_GameManager* instance_ = nullptr;

@@ -264,10 +264,11 @@ TEST_F(UnblockProgress, NextAndReplayAtTheLastLevelCloseThePopupAndStartNothing)
         EXPECT_FALSE(UI().winUI->gameObject->activeSelf()) << button;
         EXPECT_EQ(Unblock_GameManager::levelCurrent, 2000) << button;
         EXPECT_EQ(starts(), before) << button;
+        // The bar comes back, so Home and Restart stay in reach.
+        EXPECT_TRUE(UI().inGameUI->activeSelf()) << button;
     }
     // Restart then rebuilds level 2000.
     const auto before = starts();
-    UI().inGameUI->SetActive(true);
     ASSERT_TRUE(Robot::TapUI(Robot::FindActive("RestartButton")));
     EXPECT_EQ(starts(), before + 1);
     EXPECT_EQ(M().levelMap.pieces, Unblock_Map().getLevel(2000).pieces);

@@ -77,13 +77,19 @@ json Describe(const GameObject& object, const ToPage& page) {
         RectF b = sprite->bounds();
         Vec2 lo = Robot::ScreenOfWorld({b.x, b.y});
         Vec2 hi = Robot::ScreenOfWorld({b.x + b.w, b.y + b.h});
-        centre = Robot::ScreenOfWorld(Vec2{object.transform.position().x, object.transform.position().y});
+        // What is drawn, not the transform: a sprite may hang off its position (a car whose
+        // position is the corner of its first cell).
+        centre = (lo + hi) * 0.5f;
         hasSize = true;
         w = std::abs(hi.x - lo.x);
         h = std::abs(hi.y - lo.y);
     } else {
         Vec3 p = object.transform.position();
         centre = Robot::ScreenOfWorld({p.x, p.y});
+    }
+    if (!object.transform.isRect) {
+        Vec3 p = object.transform.position();
+        out["origin"] = page.Point(Robot::ScreenOfWorld({p.x, p.y}));
     }
     out["screen"] = Pair(centre.x, centre.y);
     out["page"] = page.Point(centre);

@@ -77,6 +77,23 @@ TEST_F(WebQueryObjects, WorldObjectsReportTheirCentreAndSizeInPagePixels) {
     EXPECT_NEAR(car["pageSize"][1].get<double>(), 84.4, 0.2);
 }
 
+TEST_F(WebQueryObjects, ASpriteHangingOffItsPositionIsFoundWhereItIsDrawn) {
+    // Pivot at the lower-left corner: the transform is the corner, the finger must go to the middle.
+    GameObject* o = GameObject::Create("Main car");
+    o->transform.SetPosition({-1.f, 0.f, 0});
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = Sprites::Paint("query-test-corner", 16, 16, [](Painter&) {}, 100, {0, 0});
+    r->SetSize({2.f, 1.f});
+    Frames(1);
+    json car = Ask("object:Main car");
+    Vec2 middle = Robot::ScreenOfWorld({0.f, 0.5f});
+    EXPECT_NEAR(car["screen"][0].get<double>(), middle.x, 0.5);
+    EXPECT_NEAR(car["screen"][1].get<double>(), middle.y, 0.5);
+    Vec2 corner = Robot::ScreenOfWorld({-1.f, 0.f});
+    EXPECT_NEAR(car["origin"][0].get<double>(), corner.x / 3, 0.2);
+    EXPECT_NEAR(car["origin"][1].get<double>(), (2532 - corner.y) / 3, 0.2);
+}
+
 TEST_F(WebQueryObjects, UIElementsReportTheirRectAndText) {
     GameObject* button = GameObject::CreateUI("PlayButton", &canvas->transform());
     button->transform.anchoredPosition = {0, -600};

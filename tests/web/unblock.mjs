@@ -19,8 +19,11 @@ export function carOfStep(ghost, hand, cars) {
     near(c.pageSize[axis], ghost.pageSize[axis], tolerance) &&
     near(c.page[across], ghost.page[across], tolerance) &&
     !near(c.page[axis], ghost.page[axis], 1));
-  if (hand && !near(hand.page[axis], ghost.page[axis], 1)) {
-    const side = Math.sign(hand.page[axis] - ghost.page[axis]);
+  // The hand's own position is on the line from the car's centre to the ghost's (its picture
+  // hangs off it, fingertip first).
+  const handAt = hand && (hand.origin || hand.page);
+  if (handAt && !near(handAt[axis], ghost.page[axis], 1)) {
+    const side = Math.sign(handAt[axis] - ghost.page[axis]);
     const onSide = candidates.filter((c) => Math.sign(c.page[axis] - ghost.page[axis]) === side);
     if (onSide.length) candidates = onSide;
   }

@@ -131,10 +131,16 @@ describe("the collection in a phone browser", () => {
     await frames(page, 60);
     assertDrawn(await snapshot(page, "unblock.png"), "Unblock");
 
-    await winUnblockLevel(page, finger);
-    await snapshot(page, "unblock-won.png");
+    const next = await winUnblockLevel(page, finger);
+    await frames(page, 40);  // the popup's entrance
+    assertDrawn(await snapshot(page, "unblock-won.png"), "the win popup");
     await waitFor(page, `pref:${COIN_KEY}`, (a) => a.int === before + 50, { label: "50 coins more" });
-    assert.ok((await query(page, `pref:${UNBLOCK_LEVEL_KEY}`)).int >= 2, "level 2 is reached");
+    assert.equal(await coins(page), before + 50, "exactly 50 coins for the win");
+
+    // Next: level 2 starts and becomes the highest level reached.
+    await finger.tap((await query(page, "object:NextButton")).page ?? next.page);
+    await waitFor(page, `pref:${UNBLOCK_LEVEL_KEY}`, (a) => a.int === 2, { label: "level 2 stored" });
+    await waitFor(page, "object:NextButton", (a) => !a.found, { label: "the win popup closed" });
   });
 
   test("after a reload the coins and the level are still there", async (t) => {

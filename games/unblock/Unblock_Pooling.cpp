@@ -2,6 +2,7 @@
 
 #include "games/unblock/Unblock_Car.h"
 #include "platform/log.h"
+#include "platform/tween.h"
 
 namespace Velmora::Unblock {
 
@@ -37,7 +38,12 @@ Unblock_Car* Unblock_Pooling::GetCar() {
 
 void Unblock_Pooling::RePooling() {
     index = 0;
-    for (Unblock_Car* car : carList) car->gameObject->SetActive(false);
+    for (Unblock_Car* car : carList) {
+        // A slide or the main car's exit still under way belongs to the level being left: its
+        // end must not reach the next one (an exit would open the win popup there).
+        Tweens::Kill(&car->transform());
+        car->gameObject->SetActive(false);
+    }
 }
 
 }  // namespace Velmora::Unblock

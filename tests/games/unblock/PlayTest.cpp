@@ -181,6 +181,20 @@ TEST_F(UnblockPlayWin, OnlyAtColumn4AndOnlyOnceTheSlideHasFinished) {
     EXPECT_EQ(Count(debug, "WIN"), 1);
 }
 
+TEST_F(UnblockPlayWin, ARestartDuringTheExitCancelsTheWin) {
+    StartWithRow("9 21");
+    const int coins = GM_Utils::COIN;
+    Drag(Car(0), {3.8f, 0});
+    Frames(20);  // the slide is over, the exit is under way
+    ASSERT_EQ(Count(debug, "WIN"), 1);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("RestartButton")));
+    Frames(120);
+    EXPECT_FALSE(UI().winUI->gameObject->activeSelf());
+    EXPECT_EQ(GM_Utils::coin, coins);
+    EXPECT_EQ(Anchor(0), (Cell{0, 2}));
+    EXPECT_TRUE(UI().inGameUI->activeSelf());
+}
+
 using UnblockPlayTutorial = SceneTest;
 
 TEST_F(UnblockPlayTutorial, OnlyTheStepsCarCanBePickedAndOnlyAnExactLandingCompletesTheStep) {

@@ -253,6 +253,20 @@ TEST_F(UnblockProgress, SkipAtTheLastLevelGoesTo2001WhichPlaysLevel1sLayout) {
     EXPECT_EQ(UI().levelName->text, "2001");
 }
 
+TEST_F(UnblockProgress, TheWinVideoPaysFiftyCoinsAndLeavesThePopupOpen) {
+    Shell::CreatePersistentServices();
+    ADSManager::ads->canPassReward = true;
+    Start(12);
+    UI().OpenWinUI();  // as the exit does: the win's own 50 coins
+    Frames(40);
+    const int coins = GM_Utils::COIN;
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("VideoButton")));
+    Frames(3);
+    EXPECT_EQ(GM_Utils::coin, coins + 50);
+    EXPECT_TRUE(UI().winUI->gameObject->activeSelf());
+    EXPECT_EQ(Unblock_GameManager::levelCurrent, 12);
+}
+
 TEST_F(UnblockProgress, SkipWithoutAVideoSaysSoAndStays) {
     Start(12);  // no ad service in this run: no video can be shown
     ASSERT_TRUE(Robot::TapUI(Robot::FindActive("SkipButton")));

@@ -5,6 +5,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "games/sortball/rules/SortBall_Board.h"
 #include "games/sortball/rules/SortBall_LevelLoader.h"
 
@@ -117,7 +119,7 @@ TEST(SortBallLoader, FilesByLevelNumber) {
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find("/nonexistent/sortball/lvl1.json: cannot read"), std::string::npos);
 
-    const std::string path = ::testing::TempDir() + "sortball_loader_test.json";
+    const std::string path = ::testing::TempDir() + "sortball_loader_test_" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << kGoodLevel;
     EXPECT_TRUE(LoadLevelFile(path).ok());
     std::remove(path.c_str());

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "games/sortball/rules/SortBallTools.h"
 #include "games/sortball/rules/SortBall_Generator.h"
@@ -15,7 +18,10 @@ namespace {
 class SortBallTools : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::path(::testing::TempDir()) / "sortball_tools_test";
+        // ctest runs every case as its own process at the same time: each needs its own folder.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::path(::testing::TempDir()) /
+               ("sortball_tools_" + std::string(test->name()) + "_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "sortball");
     }

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "ads/ADSManager.h"
-#include "games/tumbleway/TW_SoundManager.h"
 #include "games/tumbleway/TW_LevelSelected.h"
+#include "games/tumbleway/TW_SoundManager.h"
 #include "games/tumbleway/TW_UIController.h"
 #include "games/tumbleway/TW_Win.h"
 #include "games/tumbleway/rules/BallRoute.h"
@@ -33,7 +33,8 @@ namespace Velmora::Tumbleway {
 
 Vec3 Movement::GetTarget() const {
     float unit = CONFIG::SIZEOFUNIT / 100.f;
-    return {targetX * unit - CONFIG::offset.x, (TW_GameManager::HEIGHT - 1 - targetY) * unit - CONFIG::offset.y, 0};
+    return {targetX * unit - CONFIG::offset.x,
+            (TW_GameManager::HEIGHT - 1 - targetY) * unit - CONFIG::offset.y, 0};
 }
 
 Vec3 Movement::GetNowPosition() const {
@@ -160,7 +161,8 @@ void TW_GameManager::Setup(bool ads) {
     loadedLevel_ = level;
     HEIGHT = LevelCurrent.row;
     WIDTH = LevelCurrent.col;
-    if (Camera::main) Camera::main->orthographicSize = Layout().CameraOrthographicSize(Screen::width, Screen::height);
+    if (Camera::main)
+        Camera::main->orthographicSize = Layout().CameraOrthographicSize(Screen::width, Screen::height);
 
     if (ui) {
         ui->SequenceCloseAndOpen([this] { SetupGame(); }, nullptr);
@@ -172,7 +174,8 @@ void TW_GameManager::Setup(bool ads) {
 void TW_GameManager::SetupGame() {
     if (!GM_Utils::SHOWRATEME && !isShowRate && level == 3) {
         isShowRate = true;
-        if (GM_Rate* rate = GM_Rate::CreateFromTemplate(winCanvas ? winCanvas : transform().parent())) rate->Open();
+        if (GM_Rate* rate = GM_Rate::CreateFromTemplate(winCanvas ? winCanvas : transform().parent()))
+            rate->Open();
     }
     CONFIG::isInTutorial = false;
     if (ADSManager::ads) {
@@ -243,8 +246,8 @@ void TW_GameManager::BuildBoard() {
             templ = &tileTemplate[g.type];
         }
         if (!templ || !*templ) {
-            Log::Error("Tumbleway: level " + std::to_string(level) + " names a tile type without a template: " +
-                       std::to_string(g.type));
+            Log::Error("Tumbleway: level " + std::to_string(level) +
+                       " names a tile type without a template: " + std::to_string(g.type));
             tiles.push_back(nullptr);
             continue;
         }
@@ -326,7 +329,8 @@ void TW_GameManager::RunIntro() {
         intro_->AppendCallback([ball] { ball->SetActive(true); });
         Vec2 centre = CellCentre(startTiled->X, startTiled->Y);
         Vec2 up = UpOf(*launcher);
-        intro_->Append(Tw::Move(BALL->transform, Vec3{centre.x - 0.4f * up.x, centre.y - 0.4f * up.y, 0}, 0.4f));
+        intro_->Append(
+            Tw::Move(BALL->transform, Vec3{centre.x - 0.4f * up.x, centre.y - 0.4f * up.y, 0}, 0.4f));
     }
     intro_->SetLink(gameObject->AliveToken());
 }
@@ -477,7 +481,8 @@ void TW_GameManager::RunBall() {
     if (BALL) {
         BALL->SetActive(true);
         float step = listPos.size() > 1 ? timeMove / static_cast<float>(listPos.size() - 1) : timeMove;
-        for (auto it = listPos.rbegin(); it != listPos.rend(); ++it) run_->Append(Tw::Move(BALL->transform, *it, step));
+        for (auto it = listPos.rbegin(); it != listPos.rend(); ++it)
+            run_->Append(Tw::Move(BALL->transform, *it, step));
         run_->Append(Tw::Scale(BALL->transform, 0.f, 0.3f));
     }
     run_->OnComplete([this] {

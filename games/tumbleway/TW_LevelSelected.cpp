@@ -32,14 +32,16 @@ void TW_LevelButton::OnLevelClicked() {
 }
 
 void TW_LevelSelected::Start() {
-    if (next) next->onClick.AddListener([this] {
-        NextChapter();
-        RefreshUI();
-    });
-    if (back) back->onClick.AddListener([this] {
-        PreviousChapter();
-        RefreshUI();
-    });
+    if (next)
+        next->onClick.AddListener([this] {
+            NextChapter();
+            RefreshUI();
+        });
+    if (back)
+        back->onClick.AddListener([this] {
+            PreviousChapter();
+            RefreshUI();
+        });
     if (close) close->onClick.AddListener([this] { ContinueGame(); });
 }
 
@@ -100,7 +102,8 @@ void TW_LevelSelected::OnClose() {
 
 void TW_LevelSelected::ContinueGame() {
     OnClose();
-    if (TW_GameManager::Instance && TW_GameManager::Instance->ui) TW_GameManager::Instance->ui->OpenDoor(nullptr);
+    if (TW_GameManager::Instance && TW_GameManager::Instance->ui)
+        TW_GameManager::Instance->ui->OpenDoor(nullptr);
 }
 
 bool TW_LevelSelected::OnScreen() const {

@@ -11,10 +11,10 @@ TW_SoundManager* TW_SoundManager::Instance() {
 
 const std::vector<std::pair<std::string, std::string>>& TW_SoundManager::ClipRecipes() {
     static const std::vector<std::pair<std::string, std::string>> clips = {
-        {"tumbleway/sound/slide", "slide"},      {"tumbleway/sound/button", "button"},
-        {"tumbleway/sound/ball", "roll"},        {"tumbleway/sound/ball_start", "pop"},
-        {"tumbleway/sound/victory", "win"},      {"tumbleway/sound/bell1", "bell_low"},
-        {"tumbleway/sound/bell2", "bell_mid"},   {"tumbleway/sound/bell3", "bell_high"},
+        {"tumbleway/sound/slide", "slide"},    {"tumbleway/sound/button", "button"},
+        {"tumbleway/sound/ball", "roll"},      {"tumbleway/sound/ball_start", "pop"},
+        {"tumbleway/sound/victory", "win"},    {"tumbleway/sound/bell1", "bell_low"},
+        {"tumbleway/sound/bell2", "bell_mid"}, {"tumbleway/sound/bell3", "bell_high"},
     };
     return clips;
 }
@@ -37,7 +37,8 @@ void TW_SoundManager::OnDestroy() {
 }
 
 Routine TW_SoundManager::LoadClips() {
-    AudioClipPtr* slots[] = {&slide, &button, &ballroll, &ballstart, &victory, &bells[0], &bells[1], &bells[2]};
+    AudioClipPtr* slots[] = {&slide,   &button,   &ballroll, &ballstart,
+                             &victory, &bells[0], &bells[1], &bells[2]};
     const auto& clips = ClipRecipes();
     for (size_t i = 0; i < clips.size(); ++i) {
         *slots[i] = Audio::LoadClip(clips[i].first);

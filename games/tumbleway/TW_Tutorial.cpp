@@ -39,7 +39,9 @@ float ResolutionMatch::SizeFor(float screenWidth, float screenHeight) {
 
 void ResolutionMatch::Start() {
     Camera* camera = mCamera ? mCamera : GetComponent<Camera>();
-    if (camera) camera->orthographicSize = SizeFor(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    if (camera)
+        camera->orthographicSize =
+            SizeFor(static_cast<float>(Screen::width), static_cast<float>(Screen::height));
 }
 
 }  // namespace Velmora::Tumbleway

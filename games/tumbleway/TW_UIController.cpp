@@ -21,8 +21,8 @@ float LocalX(const Transform& t) {
 TweenPtr DoorTo(Transform& t, float multiple, float duration) {
     Transform* p = &t;
     float to = t.localScale.x * multiple;
-    return Tw::Bind(Tweens::To([p] { return p->anchoredPosition.x; }, [p](float v) { p->anchoredPosition.x = v; }, to,
-                               duration),
+    return Tw::Bind(Tweens::To([p] { return p->anchoredPosition.x; },
+                               [p](float v) { p->anchoredPosition.x = v; }, to, duration),
                     p, t.gameObject);
 }
 

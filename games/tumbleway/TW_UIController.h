@@ -25,7 +25,7 @@ class TW_UIController : public Component {
     Transform* windowLeft = nullptr;  // door halves; their x scales have opposite signs
     Transform* windowRight = nullptr;
     TW_LevelSelected* levelSelected = nullptr;
-    Text* levelField = nullptr;                // the debug level number
+    Text* levelField = nullptr;                 // the debug level number
     GameObject* levelSelectedObject = nullptr;  // the debug level entry
 
     static constexpr float kClosedAt = 2.52f;  // x scale multiples

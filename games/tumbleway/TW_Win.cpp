@@ -38,8 +38,8 @@ void TW_Win::OnShow() {
     Tweens::Kill(containerUI);
     containerUI->anchoredPosition.y = -static_cast<float>(Canvas::Size().y);
     Transform* panel = containerUI;
-    Tweens::To([panel] { return panel->anchoredPosition.y; }, [panel](float v) { panel->anchoredPosition.y = v; },
-               kShownY, 0.3f)
+    Tweens::To([panel] { return panel->anchoredPosition.y; },
+               [panel](float v) { panel->anchoredPosition.y = v; }, kShownY, 0.3f)
         ->SetTarget(panel)
         .SetLink(panel->gameObject->AliveToken())
         .OnComplete([this] { AnimateStarList(); });
@@ -81,7 +81,8 @@ void TW_Win::OnClose(std::function<void()> action) {
 
 bool TW_Win::Settled() const {
     if (!gameObject->activeInHierarchy() || closing_ || !containerUI) return false;
-    if (Tweens::IsTweening(containerUI) || std::abs(containerUI->anchoredPosition.y - kShownY) > 0.5f) return false;
+    if (Tweens::IsTweening(containerUI) || std::abs(containerUI->anchoredPosition.y - kShownY) > 0.5f)
+        return false;
     for (Transform* star : starList) {
         if (Tweens::IsTweening(star) || star->localScale.x < 0.999f) return false;
     }

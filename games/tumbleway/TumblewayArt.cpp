@@ -77,13 +77,17 @@ void CarveGroove(Painter& p, const Openings& o, Color base, Vec2 c, float size) 
     float half = size * 0.17f;
     RectF all{0, 0, static_cast<float>(p.image().width), static_cast<float>(p.image().height)};
     Vec2 down{0, size * 0.025f};
-    p.FillDistanceField(all, [&](Vec2 q) { return PathDistance(q + down * 0.6f, path) - half - 2.f; },
-                        Shade(base, 0.35f).WithAlpha(0.55f), 1.5f);
-    p.FillDistanceField(all, [&](Vec2 q) { return PathDistance(q, path) - half; }, Shade(base, -0.62f));
-    p.FillDistanceField(all, [&](Vec2 q) { return PathDistance(q - down, path) - (half - size * 0.035f); },
-                        Shade(base, -0.42f), 1.5f);
-    p.FillDistanceField(all, [&](Vec2 q) { return PathDistance(q - down * 1.4f, path) - size * 0.018f; },
-                        Shade(base, -0.3f).WithAlpha(0.6f), 2.f);
+    p.FillDistanceField(
+        all, [&](Vec2 q) { return PathDistance(q + down * 0.6f, path) - half - 2.f; },
+        Shade(base, 0.35f).WithAlpha(0.55f), 1.5f);
+    p.FillDistanceField(
+        all, [&](Vec2 q) { return PathDistance(q, path) - half; }, Shade(base, -0.62f));
+    p.FillDistanceField(
+        all, [&](Vec2 q) { return PathDistance(q - down, path) - (half - size * 0.035f); },
+        Shade(base, -0.42f), 1.5f);
+    p.FillDistanceField(
+        all, [&](Vec2 q) { return PathDistance(q - down * 1.4f, path) - size * 0.018f; },
+        Shade(base, -0.3f).WithAlpha(0.6f), 2.f);
 }
 
 // The raised body of a tile: a soft shadow, a darker lip below, a gradient top and a highlight.
@@ -221,23 +225,27 @@ SpritePtr FinishTile(int side) {
                                     c + Vec2{std::cos(a0), std::sin(a0)} * (S * 0.3f)};
             p.FillPolygon(wedge, tone);
         }
-        p.FillCircleRadialGradient(c, S * 0.21f, Color::Hex(0x3A1020), Color::Hex(0x0B0508), Vec2{0, S * 0.05f});
+        p.FillCircleRadialGradient(c, S * 0.21f, Color::Hex(0x3A1020), Color::Hex(0x0B0508),
+                                   Vec2{0, S * 0.05f});
     });
 }
 
 SpritePtr Launcher() {
     // The spring that pushes the ball out: its face is at the bottom of the picture (toward the
     // opening), its coil above (toward the back wall). Pivot at the face.
-    return Cached("launcher", 112, 72, [](Painter& p) {
-        Color metal = Color::Hex(0xC9D3E3);
-        for (int i = 0; i < 4; ++i) {
-            float y = 12 + i * 11.f;
-            p.Line({30, y}, {82, y + 6}, 5, Shade(metal, -0.35f));
-        }
-        p.FillRoundedRectGradient({10, 50, 92, 18}, 9, Shade(kAccent, 0.25f), Shade(kAccent, -0.25f));
-        p.FillRoundedRect({16, 52, 80, 5}, 2.5f, Color::White().WithAlpha(0.4f));
-        p.FillRoundedRect({24, 2, 64, 10}, 5, Shade(metal, -0.2f));
-    }, kPpu, {0.5f, 0.f});
+    return Cached(
+        "launcher", 112, 72,
+        [](Painter& p) {
+            Color metal = Color::Hex(0xC9D3E3);
+            for (int i = 0; i < 4; ++i) {
+                float y = 12 + i * 11.f;
+                p.Line({30, y}, {82, y + 6}, 5, Shade(metal, -0.35f));
+            }
+            p.FillRoundedRectGradient({10, 50, 92, 18}, 9, Shade(kAccent, 0.25f), Shade(kAccent, -0.25f));
+            p.FillRoundedRect({16, 52, 80, 5}, 2.5f, Color::White().WithAlpha(0.4f));
+            p.FillRoundedRect({24, 2, 64, 10}, 5, Shade(metal, -0.2f));
+        },
+        kPpu, {0.5f, 0.f});
 }
 
 SpritePtr Arrow() {
@@ -249,8 +257,12 @@ SpritePtr Arrow() {
 
 SpritePtr Ball() {
     int px = 128;
-    return Cached("ball", px, px, [px](Painter& p) { p.GlossyBall({px / 2.f, px / 2.f}, px / 2.f - 3, kBallColor); },
-                  px / kBallDiameter);
+    return Cached(
+        "ball", px, px,
+        [px](Painter& p) {
+            p.GlossyBall({px / 2.f, px / 2.f}, px / 2.f - 3, kBallColor);
+        },
+        px / kBallDiameter);
 }
 
 SpritePtr Hand() {
@@ -264,19 +276,22 @@ SpritePtr Hand() {
 
 SpritePtr Backdrop() {
     // Authored for a 4 x 4 board: at the board's scale of 2.6 it frames four cells with a rim.
-    return Cached("backdrop", 330, 330, [](Painter& p) {
-        p.Shadow({6, 12, 318, 314}, 40, 10, Color::Black().WithAlpha(0.5f));
-        p.FillRoundedRectGradient({4, 4, 322, 322}, 34, Shade(kAccent, -0.2f), Shade(kAccent, -0.55f));
-        p.FillRoundedRect({11, 11, 308, 308}, 26, Color::Hex(0x121626));
-        p.FillRoundedRectGradient({13, 13, 304, 304}, 24, Color::Hex(0x1D2339), Color::Hex(0x141827));
-        p.StrokeRoundedRect({4, 4, 322, 322}, 34, 2, Color::White().WithAlpha(0.3f));
-    }, 200);
+    return Cached(
+        "backdrop", 330, 330,
+        [](Painter& p) {
+            p.Shadow({6, 12, 318, 314}, 40, 10, Color::Black().WithAlpha(0.5f));
+            p.FillRoundedRectGradient({4, 4, 322, 322}, 34, Shade(kAccent, -0.2f), Shade(kAccent, -0.55f));
+            p.FillRoundedRect({11, 11, 308, 308}, 26, Color::Hex(0x121626));
+            p.FillRoundedRectGradient({13, 13, 304, 304}, 24, Color::Hex(0x1D2339), Color::Hex(0x141827));
+            p.StrokeRoundedRect({4, 4, 322, 322}, 34, 2, Color::White().WithAlpha(0.3f));
+        },
+        200);
 }
 
 SpritePtr Background() {
-    return Cached("background", 96, 512, [](Painter& p) {
-        p.VerticalGradient(Palette::kBackgroundTop, Palette::kBackgroundBottom);
-    }, 100);
+    return Cached(
+        "background", 96, 512,
+        [](Painter& p) { p.VerticalGradient(Palette::kBackgroundTop, Palette::kBackgroundBottom); }, 100);
 }
 
 // ---- screens ----
@@ -286,8 +301,9 @@ namespace {
 void DrawIcon(Painter& p, Icon icon, Vec2 c, float s, Color ink) {
     switch (icon) {
         case Icon::Home:
-            p.FillPolygon({c + Vec2{0, -s * 0.42f}, c + Vec2{s * 0.44f, -s * 0.02f}, c + Vec2{-s * 0.44f, -s * 0.02f}},
-                          ink);
+            p.FillPolygon(
+                {c + Vec2{0, -s * 0.42f}, c + Vec2{s * 0.44f, -s * 0.02f}, c + Vec2{-s * 0.44f, -s * 0.02f}},
+                ink);
             p.FillRoundedRect({c.x - s * 0.3f, c.y - s * 0.08f, s * 0.6f, s * 0.44f}, s * 0.05f, ink);
             break;
         case Icon::Pause:
@@ -310,11 +326,13 @@ void DrawIcon(Painter& p, Icon icon, Vec2 c, float s, Color ink) {
             break;
         }
         case Icon::Back:
-            p.FillPolygon({c + Vec2{s * 0.3f, -s * 0.3f}, c + Vec2{s * 0.3f, s * 0.3f}, c + Vec2{-s * 0.12f, 0}}, ink);
+            p.FillPolygon(
+                {c + Vec2{s * 0.3f, -s * 0.3f}, c + Vec2{s * 0.3f, s * 0.3f}, c + Vec2{-s * 0.12f, 0}}, ink);
             p.FillRoundedRect({c.x - s * 0.32f, c.y - s * 0.3f, s * 0.13f, s * 0.6f}, s * 0.04f, ink);
             break;
         case Icon::Skip:
-            p.FillPolygon({c + Vec2{-s * 0.3f, -s * 0.3f}, c + Vec2{-s * 0.3f, s * 0.3f}, c + Vec2{s * 0.12f, 0}}, ink);
+            p.FillPolygon(
+                {c + Vec2{-s * 0.3f, -s * 0.3f}, c + Vec2{-s * 0.3f, s * 0.3f}, c + Vec2{s * 0.12f, 0}}, ink);
             p.FillRoundedRect({c.x + s * 0.19f, c.y - s * 0.3f, s * 0.13f, s * 0.6f}, s * 0.04f, ink);
             break;
         case Icon::Levels:
@@ -324,14 +342,17 @@ void DrawIcon(Painter& p, Icon icon, Vec2 c, float s, Color ink) {
             }
             break;
         case Icon::Play:
-            p.FillPolygon({c + Vec2{-s * 0.22f, -s * 0.32f}, c + Vec2{-s * 0.22f, s * 0.32f}, c + Vec2{s * 0.32f, 0}}, ink);
+            p.FillPolygon(
+                {c + Vec2{-s * 0.22f, -s * 0.32f}, c + Vec2{-s * 0.22f, s * 0.32f}, c + Vec2{s * 0.32f, 0}},
+                ink);
             break;
         case Icon::Next:
             p.Arrow(c - Vec2{s * 0.32f, 0}, c + Vec2{s * 0.34f, 0}, s * 0.14f, s * 0.34f, ink);
             break;
         case Icon::Video:
             p.FillRoundedRect({c.x - s * 0.36f, c.y - s * 0.22f, s * 0.5f, s * 0.44f}, s * 0.08f, ink);
-            p.FillPolygon({c + Vec2{s * 0.16f, 0}, c + Vec2{s * 0.38f, -s * 0.2f}, c + Vec2{s * 0.38f, s * 0.2f}}, ink);
+            p.FillPolygon(
+                {c + Vec2{s * 0.16f, 0}, c + Vec2{s * 0.38f, -s * 0.2f}, c + Vec2{s * 0.38f, s * 0.2f}}, ink);
             break;
         case Icon::Close:
             p.Line(c + Vec2{-s * 0.25f, -s * 0.25f}, c + Vec2{s * 0.25f, s * 0.25f}, s * 0.12f, ink);
@@ -375,7 +396,8 @@ SpritePtr WideButton(bool accent) {
 SpritePtr Panel() {
     auto sprite = Cached("panel", 192, 192, [](Painter& p) {
         p.Shadow({6, 12, 180, 176}, 48, 10, Color::Black().WithAlpha(0.5f));
-        p.FillRoundedRectGradient({4, 4, 184, 180}, 44, Shade(Palette::kPanel, 0.08f), Shade(Palette::kPanel, -0.12f));
+        p.FillRoundedRectGradient({4, 4, 184, 180}, 44, Shade(Palette::kPanel, 0.08f),
+                                  Shade(Palette::kPanel, -0.12f));
         p.StrokeRoundedRect({4, 4, 184, 180}, 44, 5, kAccent);
         p.StrokeRoundedRect({10, 10, 172, 168}, 38, 2, Color::White().WithAlpha(0.12f));
     });
@@ -404,8 +426,8 @@ SpritePtr Coin() {
 }
 
 SpritePtr LevelTile(bool unlocked, bool current) {
-    return Cached(std::string("level_") + (unlocked ? "open" : "locked") + (current ? "_current" : ""), 200, 200,
-                  [=](Painter& p) {
+    return Cached(std::string("level_") + (unlocked ? "open" : "locked") + (current ? "_current" : ""), 200,
+                  200, [=](Painter& p) {
                       Color base = unlocked ? (current ? Shade(kAccent, 0.15f) : Color::Hex(0x3A8FD9))
                                             : Color::Hex(0x4A5470);
                       ButtonFace(p, {10, 8, 180, 184}, 40, base);
@@ -426,25 +448,32 @@ SpritePtr Padlock() {
 
 SpritePtr DoorHalf() {
     // The right half; the left one shows it mirrored. Its inner edge is the picture's left edge.
-    return Cached("door", 256, 512, [](Painter& p) {
-        p.VerticalGradient(Color::Hex(0x2E3A5C), Color::Hex(0x171C2E));
-        for (int i = 0; i < 4; ++i) {
-            float y = 40 + i * 120.f;
-            p.FillRoundedRect({44, y, 180, 96}, 16, Color::Black().WithAlpha(0.18f));
-            p.StrokeRoundedRect({44, y, 180, 96}, 16, 3, Color::White().WithAlpha(0.08f));
-        }
-        p.FillRect({0, 0, 14, 512}, Shade(kAccent, -0.1f));
-        p.FillRect({14, 0, 4, 512}, Color::Black().WithAlpha(0.35f));
-    }, 100);
+    return Cached(
+        "door", 256, 512,
+        [](Painter& p) {
+            p.VerticalGradient(Color::Hex(0x2E3A5C), Color::Hex(0x171C2E));
+            for (int i = 0; i < 4; ++i) {
+                float y = 40 + i * 120.f;
+                p.FillRoundedRect({44, y, 180, 96}, 16, Color::Black().WithAlpha(0.18f));
+                p.StrokeRoundedRect({44, y, 180, 96}, 16, 3, Color::White().WithAlpha(0.08f));
+            }
+            p.FillRect({0, 0, 14, 512}, Shade(kAccent, -0.1f));
+            p.FillRect({14, 0, 4, 512}, Color::Black().WithAlpha(0.35f));
+        },
+        100);
 }
 
 SpritePtr DoorEmblem() {
-    return Cached("door_emblem", 256, 256, [](Painter& p) {
-        p.FillCircle({128, 132}, 120, Color::Black().WithAlpha(0.35f));
-        p.FillCircleRadialGradient({128, 128}, 118, Shade(kAccent, 0.2f), Shade(kAccent, -0.35f), {-30, -30});
-        p.Ring({128, 128}, 96, 8, Shade(kAccent, -0.5f));
-        p.GlossyBall({128, 128}, 56, kBallColor);
-    }, 100);
+    return Cached(
+        "door_emblem", 256, 256,
+        [](Painter& p) {
+            p.FillCircle({128, 132}, 120, Color::Black().WithAlpha(0.35f));
+            p.FillCircleRadialGradient({128, 128}, 118, Shade(kAccent, 0.2f), Shade(kAccent, -0.35f),
+                                       {-30, -30});
+            p.Ring({128, 128}, 96, 8, Shade(kAccent, -0.5f));
+            p.GlossyBall({128, 128}, 56, kBallColor);
+        },
+        100);
 }
 
 SpritePtr Dim() {
@@ -462,19 +491,22 @@ Image Avatar(int size) {
     float cell = s * 0.36f;
     Vec2 origin{s * 0.5f - cell, s * 0.5f - cell};
     // A U-shaped track over four tiles: down the left, across the bottom, up the right.
-    const Openings looks[2][2] = {{Openings{0, 1, 0, 1}, Openings{0, 1, 0, 1}}, {Openings{0, 1, 1, 0}, Openings{1, 1, 0, 0}}};
+    const Openings looks[2][2] = {{Openings{0, 1, 0, 1}, Openings{0, 1, 0, 1}},
+                                  {Openings{0, 1, 1, 0}, Openings{1, 1, 0, 0}}};
     for (int row = 0; row < 2; ++row) {
         for (int col = 0; col < 2; ++col) {
             RectF r{origin.x + col * cell + s * 0.01f, origin.y + row * cell + s * 0.01f, cell - s * 0.02f,
                     cell - s * 0.02f};
             Color base = row == 0 ? (col == 0 ? kStart : kFinish) : kWood;
-            p.Shadow({r.x, r.y + s * 0.015f, r.w, r.h}, cell * 0.18f, s * 0.02f, Color::Black().WithAlpha(0.4f));
+            p.Shadow({r.x, r.y + s * 0.015f, r.w, r.h}, cell * 0.18f, s * 0.02f,
+                     Color::Black().WithAlpha(0.4f));
             p.FillRoundedRectGradient(r, cell * 0.18f, Shade(base, 0.15f), Shade(base, -0.12f));
             Openings o = looks[row][col];
             if (row == 0) o = Openings{0, 0, 0, 1};
             auto path = TrackPath(o, r.Center(), cell);
-            p.FillDistanceField({0, 0, s, s}, [&](Vec2 q) { return PathDistance(q, path) - cell * 0.16f; },
-                                Shade(base, -0.55f));
+            p.FillDistanceField(
+                {0, 0, s, s}, [&](Vec2 q) { return PathDistance(q, path) - cell * 0.16f; },
+                Shade(base, -0.55f));
         }
     }
     p.GlossyBall({origin.x + cell * 0.5f, origin.y + cell * 1.5f}, cell * 0.2f, kBallColor);

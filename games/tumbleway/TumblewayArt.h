@@ -10,7 +10,7 @@
 
 namespace Velmora::Tumbleway::Art {
 
-inline constexpr int kTilePixels = 192;  // one cell
+inline constexpr int kTilePixels = 192;        // one cell
 inline constexpr float kBallDiameter = 0.44f;  // world units before the ball's 0.8 scale
 
 // A fixed tile's whole picture (base and groove); `locked` gives the stone look with a padlock.

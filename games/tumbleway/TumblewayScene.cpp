@@ -253,23 +253,26 @@ TW_Win* BuildWin(Transform* canvas) {
     AddLabel(&panel->transform, "Title", "WELL DONE!", 92, true, {0.5f, 1}, {0, -110}, {820, 130});
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 230.f, y = i == 1 ? -270.f : -300.f, size = i == 1 ? 220.f : 180.f;
-        GameObject* back = UIObject("StarSlot" + std::to_string(i), &panel->transform, {0.5f, 1}, {x, y}, {size, size});
+        GameObject* back =
+            UIObject("StarSlot" + std::to_string(i), &panel->transform, {0.5f, 1}, {x, y}, {size, size});
         ScaleSprite(back, Art::Star(false), {size, size});
-        GameObject* star = UIObject("Star" + std::to_string(i), &back->transform, {0.5f, 0.5f}, {0, 0}, {size, size});
+        GameObject* star =
+            UIObject("Star" + std::to_string(i), &back->transform, {0.5f, 0.5f}, {0, 0}, {size, size});
         ScaleSprite(star, Art::Star(true), {size, size});
         win->starList.push_back(&star->transform);
     }
     GameObject* earnedIcon = UIObject("EarnedCoin", &panel->transform, {0.5f, 0.5f}, {-110, 60}, {120, 120});
     ScaleSprite(earnedIcon, Art::Coin(), {120, 120});
-    win->coinGameState = AddLabel(&panel->transform, "Earned", "+50", 96, true, {0.5f, 0.5f}, {60, 60}, {260, 130},
-                                  Color::Hex(0xFFC83D));
+    win->coinGameState = AddLabel(&panel->transform, "Earned", "+50", 96, true, {0.5f, 0.5f}, {60, 60},
+                                  {260, 130}, Color::Hex(0xFFC83D));
     GameObject* totalIcon = UIObject("TotalCoin", &panel->transform, {0.5f, 0.5f}, {-80, -55}, {64, 64});
     ScaleSprite(totalIcon, Art::Coin(), {64, 64});
     win->coinUser = AddLabel(&panel->transform, "Total", "0", 52, false, {0.5f, 0.5f}, {40, -55}, {260, 80},
                              Palette::kTextMuted);
-    win->nextButton = WideButton(&panel->transform, "Next", "NEXT", true, {0, -220}, nullptr, Art::Icon::Next, false);
-    win->doubleButton =
-        WideButton(&panel->transform, "DoubleCoins", "x2 COINS", false, {0, -400}, nullptr, Art::Icon::Video, true);
+    win->nextButton =
+        WideButton(&panel->transform, "Next", "NEXT", true, {0, -220}, nullptr, Art::Icon::Next, false);
+    win->doubleButton = WideButton(&panel->transform, "DoubleCoins", "x2 COINS", false, {0, -400}, nullptr,
+                                   Art::Icon::Video, true);
     root->SetActive(false);
     return win;
 }
@@ -278,11 +281,13 @@ GameObject* BuildPause(Transform* canvas, TW_UIController* ui, Transform** butto
     GameObject* root = FullScreen("Pause", canvas);
     AddImage(root, Art::Dim());
     AddLabel(&root->transform, "Title", "PAUSED", 110, true, {0.5f, 0.5f}, {0, 360}, {800, 150});
-    Button* resume = IconButton(&root->transform, "Continue", Art::Icon::Play, {0.5f, 0.5f}, {0, 40},
-                                [ui] { ui->ContinueGame(); }, 280);
+    Button* resume = IconButton(
+        &root->transform, "Continue", Art::Icon::Play, {0.5f, 0.5f}, {0, 40}, [ui] { ui->ContinueGame(); },
+        280);
     *buttonContinue = &resume->transform();
-    IconButton(&root->transform, "PauseHome", Art::Icon::Home, {0.5f, 0.5f}, {0, -260}, [ui] { ui->Home(); }, 160,
-               false);
+    IconButton(
+        &root->transform, "PauseHome", Art::Icon::Home, {0.5f, 0.5f}, {0, -260}, [ui] { ui->Home(); }, 160,
+        false);
     AddLabel(&root->transform, "HomeCaption", "HOME", 44, true, {0.5f, 0.5f}, {0, -380}, {300, 60},
              Palette::kTextMuted);
     root->SetActive(false);
@@ -323,14 +328,14 @@ TW_LevelSelected* BuildLevelPicker(Transform* canvas, TW_UIController* ui) {
     GameObject* root = FullScreen("LevelSelect", canvas);
     auto* picker = root->AddComponent<TW_LevelSelected>();
     picker->levelMax = kLevelCount;
-    GameObject* content = UIObject("Content", &root->transform, {0.5f, 0.5f}, {-2.f * Canvas::Size().x, 40},
-                                   {960, 1560});
+    GameObject* content =
+        UIObject("Content", &root->transform, {0.5f, 0.5f}, {-2.f * Canvas::Size().x, 40}, {960, 1560});
     auto* image = AddImage(content, Art::Panel());
     image->type = UIImage::Type::Sliced;
     picker->content = &content->transform;
     AddLabel(&content->transform, "Title", "SELECT LEVEL", 84, true, {0.5f, 1}, {0, -100}, {800, 120});
-    picker->chapterText =
-        AddLabel(&content->transform, "Chapter", "", 48, false, {0.5f, 1}, {0, -190}, {800, 70}, Palette::kTextMuted);
+    picker->chapterText = AddLabel(&content->transform, "Chapter", "", 48, false, {0.5f, 1}, {0, -190},
+                                   {800, 70}, Palette::kTextMuted);
     const int columns = 4, rows = 5;
     const float cell = 180, gap = 26;
     for (int i = 0; i < columns * rows; ++i) {
@@ -340,9 +345,12 @@ TW_LevelSelected* BuildLevelPicker(Transform* canvas, TW_UIController* ui) {
                                          -20 - (row - (rows - 1) / 2.f) * (cell + gap)};
         picker->levels.push_back(b->GetComponent<TW_LevelButton>());
     }
-    picker->back = IconButton(&content->transform, "PreviousChapter", Art::Icon::Left, {0.5f, 0}, {-300, 120}, nullptr);
-    picker->next = IconButton(&content->transform, "NextChapter", Art::Icon::Right, {0.5f, 0}, {300, 120}, nullptr);
-    picker->close = IconButton(&content->transform, "Close", Art::Icon::Close, {0.5f, 0}, {0, 120}, nullptr, 160, false);
+    picker->back =
+        IconButton(&content->transform, "PreviousChapter", Art::Icon::Left, {0.5f, 0}, {-300, 120}, nullptr);
+    picker->next =
+        IconButton(&content->transform, "NextChapter", Art::Icon::Right, {0.5f, 0}, {300, 120}, nullptr);
+    picker->close =
+        IconButton(&content->transform, "Close", Art::Icon::Close, {0.5f, 0}, {0, 120}, nullptr, 160, false);
     (void)ui;
     root->SetActive(false);
     return picker;
@@ -362,8 +370,9 @@ TW_Tutorial* BuildTutorialPanel(Transform* canvas) {
         AddLabel(&content->transform, "Line" + std::to_string(i), lines[i], 50, false, {0.5f, 1},
                  {0, -250.f - i * 90.f}, {840, 80});
     }
-    IconButton(&content->transform, "Close", Art::Icon::Close, {0.5f, 0}, {0, 130}, [tutorial] { tutorial->OnClose(); },
-               160, false);
+    IconButton(
+        &content->transform, "Close", Art::Icon::Close, {0.5f, 0}, {0, 130},
+        [tutorial] { tutorial->OnClose(); }, 160, false);
     root->SetActive(false);
     return tutorial;
 }
@@ -378,9 +387,13 @@ void BuildDebugEntry(Transform* hud, TW_UIController* ui) {
         std::from_chars(text.data(), text.data() + text.size(), value);
         field->text = std::to_string(std::clamp(value + by, 1, kLevelCount));
     };
-    IconButton(&root->transform, "Minus", Art::Icon::Left, {0.5f, 0.5f}, {-280, 0}, [bump] { bump(-1); }, 120, false);
-    IconButton(&root->transform, "Plus", Art::Icon::Right, {0.5f, 0.5f}, {160, 0}, [bump] { bump(1); }, 120, false);
-    IconButton(&root->transform, "Go", Art::Icon::Play, {0.5f, 0.5f}, {340, 0}, [ui] { ui->GoToLevel(); }, 120);
+    IconButton(
+        &root->transform, "Minus", Art::Icon::Left, {0.5f, 0.5f}, {-280, 0}, [bump] { bump(-1); }, 120,
+        false);
+    IconButton(
+        &root->transform, "Plus", Art::Icon::Right, {0.5f, 0.5f}, {160, 0}, [bump] { bump(1); }, 120, false);
+    IconButton(
+        &root->transform, "Go", Art::Icon::Play, {0.5f, 0.5f}, {340, 0}, [ui] { ui->GoToLevel(); }, 120);
     ui->levelSelectedObject = root;
     root->SetActive(false);
 }
@@ -421,8 +434,10 @@ void BuildScene(SceneStart start) {
     }
     for (int type = 0; type <= 10; ++type) {
         const TileKind& kind = kinds[type];
-        manager->locked.push_back(kind.canRotate ? Art::TurnBase(true) : Art::FixedTile(kind.direction, true));
-        manager->unlocked.push_back(kind.canRotate ? Art::TurnBase(false) : Art::FixedTile(kind.direction, false));
+        manager->locked.push_back(kind.canRotate ? Art::TurnBase(true)
+                                                 : Art::FixedTile(kind.direction, true));
+        manager->unlocked.push_back(kind.canRotate ? Art::TurnBase(false)
+                                                   : Art::FixedTile(kind.direction, false));
     }
     manager->ballTemplate = BallTemplate;
 
@@ -452,18 +467,22 @@ void BuildScene(SceneStart start) {
     IconButton(hud, "Home", Art::Icon::Home, {0, 1}, {140, -140}, [ui] { ui->Home(); });
     IconButton(hud, "Pause", Art::Icon::Pause, {1, 1}, {-140, -140}, [ui] { ui->OpenPause(); });
     const float row = 170 + 60 + 80;  // above the banner strip
-    IconButton(hud, "Back", Art::Icon::Back, {0.5f, 0}, {-360, row}, [ui] { ui->Back(); }, 160, false);
+    IconButton(
+        hud, "Back", Art::Icon::Back, {0.5f, 0}, {-360, row}, [ui] { ui->Back(); }, 160, false);
     IconButton(hud, "Undo", Art::Icon::Undo, {0.5f, 0}, {-120, row}, [ui] { ui->PreviousMovement(); });
-    IconButton(hud, "Levels", Art::Icon::Levels, {0.5f, 0}, {120, row}, [ui] { ui->OnClickShowLevelSelected(); });
-    IconButton(hud, "Skip", Art::Icon::Skip, {0.5f, 0}, {360, row}, [ui] { ui->Next(); }, 160, false);
+    IconButton(hud, "Levels", Art::Icon::Levels, {0.5f, 0}, {120, row},
+               [ui] { ui->OnClickShowLevelSelected(); });
+    IconButton(
+        hud, "Skip", Art::Icon::Skip, {0.5f, 0}, {360, row}, [ui] { ui->Next(); }, 160, false);
     BuildDebugEntry(hud, ui);
 
     GameObject* doors = UIObject("DoorFrame", &doorCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {9, 16});
     auto* fit = doors->AddComponent<TW_DoorFit>();
     for (int i = 0; i < 2; ++i) {
         float sign = i == 0 ? -1.f : 1.f;
-        GameObject* half = UIObject(i == 0 ? "WindowLeft" : "WindowRight", &doors->transform, {0.5f, 0.5f},
-                                    {sign * TW_UIController::kClosedAt, 0}, {2 * TW_UIController::kClosedAt, 18});
+        GameObject* half =
+            UIObject(i == 0 ? "WindowLeft" : "WindowRight", &doors->transform, {0.5f, 0.5f},
+                     {sign * TW_UIController::kClosedAt, 0}, {2 * TW_UIController::kClosedAt, 18});
         half->transform.localScale = {sign, 1, 1};
         AddImage(half, Art::DoorHalf());
         half->AddComponent<RectMask2D>();
@@ -492,7 +511,8 @@ void BuildScene(SceneStart start) {
 
 void RegisterScenes() {
     SceneRegistry::Register(kSceneName, [] { BuildScene(SceneStart::Play); });
-    SceneRegistry::Register(std::string(kSceneName) + "/LevelSelect", [] { BuildScene(SceneStart::LevelPicker); });
+    SceneRegistry::Register(std::string(kSceneName) + "/LevelSelect",
+                            [] { BuildScene(SceneStart::LevelPicker); });
     SceneRegistry::Register(std::string(kSceneName) + "/Pause", [] { BuildScene(SceneStart::Pause); });
     SceneRegistry::Register(std::string(kSceneName) + "/Tutorial", [] { BuildScene(SceneStart::Tutorial); });
 }

@@ -15,7 +15,8 @@ TEST_F(TumblewayRobot, PlaysTheTutorialAndTheFirstPuzzlesToTheirWins) {
     std::ostringstream out;
     EXPECT_EQ(Autoplay(options, out), 0) << out.str();
     for (int level = 1; level <= 4; ++level)
-        EXPECT_NE(out.str().find("level " + std::to_string(level) + ": moves"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("level " + std::to_string(level) + ": moves"), std::string::npos)
+            << out.str();
     EXPECT_NE(out.str().find("4 of 4 levels won"), std::string::npos) << out.str();
     EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 4);
 }

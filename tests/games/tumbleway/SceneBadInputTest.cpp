@@ -36,8 +36,9 @@ std::vector<BadFile> BadFiles() {
          LevelToJson(MakeLevel(4, 4, {Start(0, 0, kRight), Finish(3, 3, kLeft), Tile(4, 1, kBlocker)})),
          "outside the 4 x 4 board"},
         {"two on one cell",
-         LevelToJson(MakeLevel(4, 4, {Start(0, 0, kRight), Tile(1, 0, kBlocker), Tile(1, 0, kStraightVertical),
-                                      Finish(3, 3, kLeft)})),
+         LevelToJson(MakeLevel(4, 4,
+                               {Start(0, 0, kRight), Tile(1, 0, kBlocker), Tile(1, 0, kStraightVertical),
+                                Finish(3, 3, kLeft)})),
          "second tile on cell (1, 0)"},
         {"missing", "", "missing"},
     };

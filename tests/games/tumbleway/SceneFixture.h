@@ -113,11 +113,12 @@ class SceneTest : public Velmora::Testing::EngineTest {
 //   row 3:  B       B  B  <finish
 // H, H2: movable straights; T: a turning corner (left-up); R: a turning straight; B: locked blockers.
 inline Level PlayBoard() {
-    return MakeLevel(4, 4, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal), Tile(0, 1, kStraightVertical),
-                            Tile(1, 1, kTurnCornerLeftUp), Tile(2, 1, kStraightHorizontal),
-                            Tile(0, 2, kBlocker, true), Tile(1, 2, kTurnStraightHorizontal), Tile(3, 2, kBlocker, true),
-                            Tile(0, 3, kBlocker, true), Tile(1, 3, kBlocker, true), Tile(2, 3, kBlocker, true),
-                            Finish(3, 3, kLeft)});
+    return MakeLevel(
+        4, 4,
+        {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal), Tile(0, 1, kStraightVertical),
+         Tile(1, 1, kTurnCornerLeftUp), Tile(2, 1, kStraightHorizontal), Tile(0, 2, kBlocker, true),
+         Tile(1, 2, kTurnStraightHorizontal), Tile(3, 2, kBlocker, true), Tile(0, 3, kBlocker, true),
+         Tile(1, 3, kBlocker, true), Tile(2, 3, kBlocker, true), Finish(3, 3, kLeft)});
 }
 
 }  // namespace Velmora::Tumbleway::Testing

@@ -139,10 +139,12 @@ TEST_F(TumblewayProgress, LevelChangesStayWithinTheLevelsAndKeepTheHighest) {
 }
 
 TEST_F(TumblewayProgress, RatePromptAtLevelThreeOncePerRunAndNeverAfterRating) {
-    if (!TemplateLibrary::Has(GM_Rate::kTemplatePath)) TemplateLibrary::Register(GM_Rate::kTemplatePath, GM_Rate::BuildTemplate);
+    if (!TemplateLibrary::Has(GM_Rate::kTemplatePath))
+        TemplateLibrary::Register(GM_Rate::kTemplatePath, GM_Rate::BuildTemplate);
     auto prompts = [] {
         int open = 0;
-        for (GM_Rate* rate : FindObjectsOfType<GM_Rate>()) open += rate->gameObject->activeInHierarchy() ? 1 : 0;
+        for (GM_Rate* rate : FindObjectsOfType<GM_Rate>())
+            open += rate->gameObject->activeInHierarchy() ? 1 : 0;
         return open;
     };
     GM_Utils::SHOWRATEME = false;

@@ -19,7 +19,9 @@ class TumblewaySounds : public SceneTest {
         GM_Utils::sfx = true;
         SceneTest::TearDown();
     }
-    int Count(const std::string& clip) const { return static_cast<int>(std::count(played.begin(), played.end(), clip)); }
+    int Count(const std::string& clip) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), clip));
+    }
     std::vector<std::string> played;
 };
 
@@ -27,8 +29,8 @@ TEST_F(TumblewaySounds, EveryClipLoadsFromItsPath) {
     Start();
     TW_SoundManager* sounds = TW_SoundManager::Instance();
     ASSERT_NE(sounds, nullptr);
-    AudioClipPtr clips[] = {sounds->slide,    sounds->button,   sounds->ballroll, sounds->ballstart,
-                            sounds->victory,  sounds->bells[0], sounds->bells[1], sounds->bells[2]};
+    AudioClipPtr clips[] = {sounds->slide,   sounds->button,   sounds->ballroll, sounds->ballstart,
+                            sounds->victory, sounds->bells[0], sounds->bells[1], sounds->bells[2]};
     const auto& paths = TW_SoundManager::ClipRecipes();
     for (size_t i = 0; i < paths.size(); ++i) {
         ASSERT_NE(clips[i], nullptr) << paths[i].first;

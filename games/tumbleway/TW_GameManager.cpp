@@ -202,6 +202,7 @@ void TW_GameManager::SetupGame() {
 
     BuildBoard();
     builtLevel_ = loadedLevel_;
+    ++boardsBuilt_;
     PlaceBall();
     RunIntro();
     SetupTutorial();
@@ -491,7 +492,13 @@ void TW_GameManager::RunBall() {
             sounds->BellSound(2);
         }
         if (ui) {
-            ui->ActionDelay([this] { ui->OpenWin(); }, 1.f);
+            // The win screen belongs to this board: a level change in the meantime cancels it.
+            int board = boardsBuilt_;
+            ui->ActionDelay(
+                [this, board] {
+                    if (isWin && board == boardsBuilt_) ui->OpenWin();
+                },
+                1.f);
         } else {
             OnWinShown();
         }
@@ -513,6 +520,7 @@ void TW_GameManager::OnPreviousMovement() {
 
 void TW_GameManager::OnWinShown() {
     ballRunning_ = false;
+    doubled_ = false;
     if (SoundManager* shared = SoundManager::Instance()) shared->PlayWin();
     GM_Analytics::OnWinGame("Tumble_Way", level, 0);
     GM_Utils::COIN = GM_Utils::COIN + 50;
@@ -524,7 +532,9 @@ void TW_GameManager::DoubleCoins() {
     std::weak_ptr<void> alive = AliveToken();
     ADSManager::ads->ShowRewardedAd(
         [this, alive] {
-            if (alive.expired()) return;
+            // One double per win, however often the button is pressed.
+            if (alive.expired() || doubled_) return;
+            doubled_ = true;
             GM_Utils::COIN = GM_Utils::COIN + 50;
             if (ui && ui->win) {
                 ui->win->ShowCoins(100, GM_Utils::COIN);

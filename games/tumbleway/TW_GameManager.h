@@ -135,6 +135,8 @@ class TW_GameManager : public Component {
     int loadedLevel_ = 0;  // the level LevelCurrent holds
     bool slidThisPress_ = false;
     bool ballRunning_ = false;
+    bool doubled_ = false;  // the double-coins reward of this win has been paid
+    int boardsBuilt_ = 0;
     SequencePtr intro_, run_;
 };
 

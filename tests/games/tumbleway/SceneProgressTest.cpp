@@ -104,6 +104,40 @@ TEST_F(TumblewayProgress, DoubleCoinsVideoPaysAgainAndMovesOn) {
     EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 8);
 }
 
+TEST_F(TumblewayProgress, DoubleCoinsPaysOncePerWinHoweverOftenItIsPressed) {
+    GameObject* service = GameObject::Create("ADSManager");
+    service->AddComponent<ADSManager>()->canPassReward = true;
+    Start(7);
+    int before = GM_Utils::COIN;
+    ASSERT_TRUE(WinThroughInput());
+    M().ui->win->doubleButton->Click();
+    M().ui->win->doubleButton->Click();
+    Frames(2);
+    M().ui->win->doubleButton->Click();
+    ASSERT_TRUE(WaitForLevel(8));
+    Frames(60);
+    EXPECT_EQ(GM_Utils::COIN, before + 100);
+    EXPECT_EQ(M().level, 8);
+}
+
+TEST_F(TumblewayProgress, LeavingDuringTheBallsRunCancelsTheWinScreen) {
+    Start(7);
+    int before = GM_Utils::COIN;
+    SolveResult solved = Solve(*M().board);
+    ASSERT_TRUE(solved.Solved());
+    for (const Move& move : solved.moves) PlayMove(move);
+    ASSERT_TRUE(M().isWin);
+    // The ball rolls for 2.5 s and the win screen waits a second more; the player goes back.
+    Robot::WaitSeconds(2.9f);
+    M().ui->Back();
+    ASSERT_TRUE(WaitForLevel(6));
+    Robot::WaitSeconds(3.f);
+    EXPECT_FALSE(M().ui->win->gameObject->activeSelf());
+    EXPECT_TRUE(M().ui->DoorsOpen());
+    EXPECT_EQ(GM_Utils::COIN, before);
+    EXPECT_EQ(M().BuiltLevel(), 6);
+}
+
 TEST_F(TumblewayProgress, SkipGoesOnOnlyAfterTheRewardedVideo) {
     Start(7);
     M().ui->Next();  // no ad service: no video, nothing happens

@@ -56,7 +56,10 @@ void MenuPanel::Start() {
     if (!openMenu) {
         openMenu = [] {
             if (ADSManager::ads) ADSManager::ads->HideBanner();
-            SceneManager::LoadSceneAsync("Menu");
+            // Home pressed twice while the hub is loading would build the hub twice.
+            static std::weak_ptr<AsyncOperation> loading;
+            if (auto pending = loading.lock(); pending && !pending->isDone && !pending->failed) return;
+            loading = SceneManager::LoadSceneAsync("Menu");
         };
     }
     if (!openGame) openGame = [] {};

@@ -132,6 +132,24 @@ TEST_F(HubFlow, TheReturnHookIsPublishedByTheFirstHubOnly) {
     ASSERT_TRUE(Robot::WaitFor([&] { return SceneManager::ActiveSceneName() == "Menu"; }, 1.0f));
 }
 
+TEST_F(HubFlow, HomePressedTwiceBuildsTheHubOnce) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(2);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Testgame"));
+    Frames(2);
+    MenuPanel::openMenu();
+    MenuPanel::openMenu();  // the second tap lands before the hub has loaded
+    ASSERT_TRUE(RunUntilScene("Menu", 1.0f));
+    Menu()->gameObject->name = "FirstHub";  // (a rebuilt hub may reuse the same address)
+    Seconds(0.5f);
+    EXPECT_NE(Robot::FindActive("FirstHub"), nullptr) << "a second hub replaced the first";
+    EXPECT_EQ(FindObjectsOfType<MenuPanel>(true).size(), 1u);
+    // Once the hub is there, Home works again.
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Testgame"));
+    MenuPanel::openMenu();
+    EXPECT_TRUE(RunUntilScene("Menu", 1.0f));
+}
+
 TEST_F(HubFlow, MissingScenesAreSkippedAndAnEmptyRegistrySaysSo) {
     Testing::LogCapture log;
     DataGW::Register(GameEntry("Ghost", 10, "GHOST"));

@@ -149,6 +149,7 @@ void TW_GameManager::Setup(bool ads) {
 
     if (ui) {
         ui->UpdateTextLevel(level);
+        if (ui->levelField) ui->levelField->text = std::to_string(level);
         if (ui->win && ui->win->gameObject->activeSelf()) ui->win->gameObject->SetActive(false);
         if (ui->pauseScreen && ui->pauseScreen->activeSelf()) ui->ContinueGame();
         if (ui->levelSelected && ui->levelSelected->OnScreen()) ui->levelSelected->OnClose();

@@ -378,7 +378,7 @@ TW_Tutorial* BuildTutorialPanel(Transform* canvas) {
 }
 
 void BuildDebugEntry(Transform* hud, TW_UIController* ui) {
-    GameObject* root = UIObject("DebugLevel", hud, {0.5f, 0}, {0, 470}, {1000, 140});
+    GameObject* root = UIObject("DebugLevel", hud, {0.5f, 1}, {0, -390}, {1000, 140});
     auto* field = AddLabel(&root->transform, "LevelField", "1", 60, true, {0.5f, 0.5f}, {-60, 0}, {200, 120});
     ui->levelField = field;
     auto bump = [field](int by) {

@@ -7,6 +7,8 @@
 #include "hub/app_shell.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
 
 using namespace Velmora;
 
@@ -122,8 +124,16 @@ int Autoplay(App::Options o) {
             ro.screenshotDir = o.command[++i];
         }
     }
+    // The robot plays on a store of its own unless a data folder is named: it must never move a
+    // player's saved levels or coins.
+    if (o.dataDir.empty()) PlayerPrefs::Use(MakeMemoryPreferences());
     o.headless = true;
     if (!App::StartEngine(o)) return 1;
+    // As if entered from the hub: wallet, ad service, consent and shared sounds exist. Nobody is
+    // there to close an advert, so full-screen ads close themselves once they may.
+    Settings::Current().adSimulator.autoClose = true;
+    Shell::CreatePersistentServices();
+    Shell::LoadWallet();
     int rc = g->autoplay(ro, std::cout);
     Engine::Shutdown();
     return rc;

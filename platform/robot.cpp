@@ -24,6 +24,11 @@ void OneFrame() {
 void Frames(int n) {
     for (int i = 0; i < n; ++i) OneFrame();
 }
+// A full-screen advert or form holds the pointer while it is up; a finger waits for it to go (an
+// advert that closes itself), and after a while presses anyway (its own buttons take the press).
+void WaitForFreePointer() {
+    WaitFor([] { return !Input::PointerCaptured(); }, 20);
+}
 }  // namespace
 
 Vec2 ScreenOfWorld(Vec2 world) {
@@ -34,6 +39,7 @@ Vec2 ScreenOfWorld(Vec2 world) {
 Vec2 ScreenOfUI(const Transform& rect) { return UI::ScreenCenter(rect); }
 
 void Tap(Vec2 screen, int settleFrames) {
+    WaitForFreePointer();
     Input::Feed({PointerAction::Move, screen});
     Input::Feed({PointerAction::Down, screen});
     OneFrame();
@@ -52,6 +58,7 @@ bool TapUI(const GameObject* object, int settleFrames) {
 
 void Drag(Vec2 from, Vec2 to, int steps, int settleFrames) {
     if (steps < 1) steps = 1;
+    WaitForFreePointer();
     Input::Feed({PointerAction::Move, from});
     Input::Feed({PointerAction::Down, from});
     OneFrame();

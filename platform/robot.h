@@ -18,6 +18,8 @@ namespace Robot {
 Vec2 ScreenOfWorld(Vec2 world);
 Vec2 ScreenOfUI(const Transform& rect);
 
+// Every gesture first waits (up to 20 s) while a full-screen advert or form holds the pointer.
+
 // Press and release at one point, then let `settleFrames` frames pass.
 void Tap(Vec2 screen, int settleFrames = 2);
 void TapWorld(Vec2 world, int settleFrames = 2);

@@ -10,6 +10,7 @@
 #include "hub/DataGW.h"
 #include "hub/GM_Analytics.h"
 #include "hub/GM_Controller.h"
+#include "hub/GM_LoadingScene.h"
 #include "hub/GM_SettingsPopup.h"
 #include "hub/GM_SoundManager.h"
 #include "hub/GM_Utils.h"
@@ -64,6 +65,7 @@ protected:
         GM_Utils::coin = 0;
         GM_Utils::loaded = false;
         GM_Utils::SHOWRATEME = false;
+        GM_LoadingScene::NEXTSCENE = "SCENE";
         MenuPanel::openMenu = nullptr;
         MenuPanel::openGame = nullptr;
         MenuPanel::onLoadGame = nullptr;

@@ -1,11 +1,13 @@
 // Shared popups, the rate prompt, the bouncing button and the shared sound players.
 #include "hub/GM_AnimationButton.h"
+#include "hub/GM_LoadingScene.h"
 #include "hub/GM_Rate.h"
 #include "hub/Popup.h"
 #include "hub/app_shell.h"
 #include "platform/robot.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
+#include "platform/world.h"
 #include "tests/hub/hub_fixture.h"
 
 using namespace Velmora;
@@ -123,6 +125,22 @@ TEST_F(Shared, SharedSoundsPlayOnlyWhileSoundEffectsAreOn) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Empty"));
     Frames(1);
     EXPECT_EQ(SoundManager::Instance(), sounds);
+}
+
+TEST_F(Shared, TheStartUpSceneMakesItsLastingServicesFirstInOrder) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Loading"));
+    std::vector<std::string> persistent;
+    for (GameObject* root : World::Roots())
+        if (root->survivesSceneChange()) persistent.push_back(root->name);
+    // (the ad platform may add objects of its own after these)
+    ASSERT_GE(persistent.size(), 4u);
+    persistent.resize(4);
+    EXPECT_EQ(persistent, (std::vector<std::string>{"ADSManager", "GDPRRequest", "SoundManager", "GM_Analytics"}));
+    ASSERT_NE(ADSManager::ads, nullptr);
+    EXPECT_NE(ADSManager::ads->mediationManager, nullptr);
+    EXPECT_EQ(GM_LoadingScene::NEXTSCENE, "SCENE") << "set when the screen starts, not when it is built";
+    Frames(1);
+    EXPECT_EQ(GM_LoadingScene::NEXTSCENE, "Menu");
 }
 
 TEST_F(Shared, HubMusicLoopsOnlyWhileMusicIsOnAndTheClickFollowsSoundEffects) {

@@ -28,8 +28,9 @@ void TW_Tile::Move(int targetX, int targetY, bool sound) {
     Y = targetY;
     float unit = CONFIG::SIZEOFUNIT / 100.f;
     Vec3 target{targetX * unit - CONFIG::offset.x, targetY * unit - CONFIG::offset.y, 0};
-    Tweens::Kill(&transform());
-    Tw::Move(transform(), target, 0.2f);
+    // Only the previous slide stops: the intro may still be growing the tile.
+    if (moveTween_) moveTween_->Kill();
+    moveTween_ = Tw::Move(transform(), target, 0.2f);
     if (sound) {
         if (auto* sounds = TW_SoundManager::Instance()) sounds->SlideSound();
     }

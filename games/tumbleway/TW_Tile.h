@@ -63,6 +63,7 @@ class TW_Tile : public Component {
   private:
     void SyncFromBoard();
     TweenPtr turnTween_;
+    TweenPtr moveTween_;
 };
 
 }  // namespace Velmora::Tumbleway

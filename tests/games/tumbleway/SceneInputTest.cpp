@@ -145,3 +145,28 @@ TEST_F(TumblewaySceneInput, PressesOverTheScreensAreIgnored) {
 
 }  // namespace
 }  // namespace Velmora::Tumbleway::Testing
+
+namespace Velmora::Tumbleway::Testing {
+namespace {
+
+using TumblewayIntro = SceneTest;
+
+TEST_F(TumblewayIntro, ASlideDuringTheIntroStillLetsTheTileGrowToFullSize) {
+    PutLevel(5, PlayBoard());
+    PlayerPrefs::SetInt(TW_GameManager::kFirstStartKey, 1);
+    PlayerPrefs::SetInt(TW_GameManager::kLevelKey, 5);
+    ASSERT_TRUE(SceneManager::LoadSceneNow(kSceneName));
+    ASSERT_TRUE(Robot::WaitFor([] { return M().BuiltLevel() == 5; }, 2.f));
+    Frames(3);
+    TW_Tile* h = M().GetTile(1, 3);
+    ASSERT_LT(h->transform().localScale.x, 1.f);  // still growing
+    ASSERT_TRUE(M().board->Slide(1, 3, kRight));
+    h->Move(2, 3, false);
+    Frames(60);
+    EXPECT_FLOAT_EQ(h->transform().localScale.x, 1.f);
+    Vec3 at = h->transform().position(), want = M().CellOrigin(2, 3);
+    EXPECT_NEAR(at.x, want.x, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Velmora::Tumbleway::Testing

@@ -6,7 +6,7 @@
 #include "platform/tween.h"
 
 class BottomPanel : public Velmora::Component {
-public:
+  public:
     std::vector<Velmora::Transform*> rects;
     void OnEnable() override;
 };

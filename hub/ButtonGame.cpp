@@ -4,8 +4,8 @@
 #include "hub/GM_AnimationButton.h"
 #include "hub/HubArt.h"
 #include "hub/HubWidgets.h"
-#include "platform/palette.h"
 #include "platform/log.h"
+#include "platform/palette.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
 #include "platform/tweens_on.h"
@@ -54,22 +54,26 @@ GameObject* ButtonGame::BuildTemplate(Transform* parent) {
     button->nameGame = Label(&root->transform, "Name", "", 60, true, {470, 80}, {left + 250 + 235, 40});
     button->nameGame->alignment = TextAlign::MiddleLeft;
     button->nameGame->bestFit = true;
-    button->levelPass = Label(&root->transform, "Level", "0/0", 46, false, {220, 64}, {left + 250 + 110, -34});
+    button->levelPass =
+        Label(&root->transform, "Level", "0/0", 46, false, {220, 64}, {left + 250 + 110, -34});
     button->levelPass->alignment = TextAlign::MiddleLeft;
     button->levelPass->color = Palette::kTextMuted;
     button->starBlack = HubArt::StarSprite(false, 60);
     button->starYellow = HubArt::StarSprite(true, 60);
     for (int i = 0; i < 3; ++i)
-        button->stars.push_back(
-            Picture(&root->transform, "Star" + std::to_string(i), button->starBlack, {60, 60}, {left + 500 + i * 66.f, -34}));
-    button->playBadge = Picture(&root->transform, "Play", HubArt::RoundButton(130, Palette::kTextMuted), {130, 130},
-                              {kWidth / 2.f - 40 - 65, 5});
-    Picture(&button->playBadge->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Play, 70), {70, 70}, {4, 0});
+        button->stars.push_back(Picture(&root->transform, "Star" + std::to_string(i), button->starBlack,
+                                        {60, 60}, {left + 500 + i * 66.f, -34}));
+    button->playBadge = Picture(&root->transform, "Play", HubArt::RoundButton(130, Palette::kTextMuted),
+                                {130, 130}, {kWidth / 2.f - 40 - 65, 5});
+    Picture(&button->playBadge->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Play, 70), {70, 70},
+            {4, 0});
     root->AddComponent<GM_AnimationButton>();
     return root;
 }
 
-void ButtonGame::OnPointerClick(PointerEventData&) { Enter(); }
+void ButtonGame::OnPointerClick(PointerEventData&) {
+    Enter();
+}
 
 void ButtonGame::Enter() {
     // A second tap while a game is already loading would load it (or another game) once more.

@@ -9,7 +9,7 @@
 #include "platform/ui.h"
 
 class ButtonGame : public Velmora::Component {
-public:
+  public:
     Velmora::UIImage* avatar = nullptr;
     Velmora::Text* nameGame = nullptr;
     Velmora::Text* levelPass = nullptr;
@@ -37,6 +37,6 @@ public:
     // What a click does: log, load the scene asynchronously, show the banner.
     void Enter();
 
-private:
+  private:
     static inline std::weak_ptr<Velmora::AsyncOperation> entering_;  // the game load under way
 };

@@ -27,7 +27,9 @@ void DataGW::Register(Game game) {
     Instance().listGames.push_back(std::move(game));
 }
 
-void DataGW::Clear() { Instance().listGames.clear(); }
+void DataGW::Clear() {
+    Instance().listGames.clear();
+}
 
 SpritePtr DataGW::AvatarOf(const Game& game, int size) {
     if (game.avatar) return game.avatar;
@@ -36,9 +38,11 @@ SpritePtr DataGW::AvatarOf(const Game& game, int size) {
     if (SpritePtr cached = Sprites::Find(key)) return cached;
     if (game.drawAvatar) {
         Image image = game.drawAvatar(size);
-        if (image.width > 0 && image.height > 0 && image.pixels.size() == size_t(image.width) * image.height) {
+        if (image.width > 0 && image.height > 0 &&
+            image.pixels.size() == size_t(image.width) * image.height) {
             // Sprites::Paint caches by key: paint the module's picture into it once.
-            return Sprites::Paint(key, image.width, image.height, [&image](Painter& p) { p.image() = image; });
+            return Sprites::Paint(key, image.width, image.height,
+                                  [&image](Painter& p) { p.image() = image; });
         }
         Log::Error("Error: the avatar of \"" + game.name + "\" came back empty; drawing a plain one");
     }

@@ -10,9 +10,9 @@
 #include "platform/render.h"
 
 class DataGW {
-public:
+  public:
     struct Game {
-        std::string name;  // title on the button and, unchanged, the scene the button loads
+        std::string name;           // title on the button and, unchanged, the scene the button loads
         Velmora::SpritePtr avatar;  // the picture on the button (drawn from drawAvatar when unset)
         int levelMax = 0;           // shown after the slash
         std::string keyLevel;       // preference key holding the level reached (read as an integer)

@@ -6,7 +6,7 @@
 #include "platform/object.h"
 
 class GM_Analytics : public Velmora::Component {
-public:
+  public:
     // <game>_start_game {pLevel, version}
     static void OnPlayingGame(const std::string& game, int level);
     // <game>_win_complete {pLevel, time_to_win, version}

@@ -3,7 +3,7 @@
 #include "platform/object.h"
 
 class GM_AnimationButton : public Velmora::Component {
-public:
+  public:
     int PointerHandlerMask() const override { return Velmora::kHandlesClick; }
     void OnPointerClick(Velmora::PointerEventData&) override;
 };

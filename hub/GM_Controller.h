@@ -6,7 +6,7 @@
 #include "platform/object.h"
 
 class GM_Controller : public Velmora::Component {
-public:
+  public:
     static constexpr const char* GM_ORDER = "GM_ORDER_";  // preference key (string)
     static constexpr const char* COUNT_GM = "COUNT GM";   // preference key (integer)
 

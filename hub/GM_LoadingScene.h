@@ -8,7 +8,7 @@
 #include "platform/ui.h"
 
 class GM_LoadingScene : public Velmora::Component {
-public:
+  public:
     static inline std::string NEXTSCENE = "SCENE";
     static constexpr float kFillSeconds = 5.0f;
     static constexpr const char* kSceneName = "Loading";  // the start-up scene

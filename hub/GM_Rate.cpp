@@ -29,7 +29,9 @@ void GM_Rate::Hide() {
         return;
     }
     Tweens::Kill(rect);
-    Tw::AnchorPos(*rect, {rect->anchoredPosition.x, -1920}, 0.3f)->OnComplete([object] { object->SetActive(false); });
+    Tw::AnchorPos(*rect, {rect->anchoredPosition.x, -1920}, 0.3f)->OnComplete([object] {
+        object->SetActive(false);
+    });
 }
 
 void GM_Rate::RateMe() {
@@ -37,7 +39,8 @@ void GM_Rate::RateMe() {
     GM_Utils::SHOWRATEME = true;
     Hide();
     const std::string& store = Settings::Current().storeUrl;
-    if (store.empty() || !Device::OpenURL(store)) Log::Error("Error: could not open the store page \"" + store + "\"");
+    if (store.empty() || !Device::OpenURL(store))
+        Log::Error("Error: could not open the store page \"" + store + "\"");
 }
 
 GameObject* GM_Rate::BuildTemplate(Transform* parent) {
@@ -47,25 +50,26 @@ GameObject* GM_Rate::BuildTemplate(Transform* parent) {
     Veil(&root->transform, 0.55f);
 
     GameObject* panel = Node(&root->transform, "Panel", {880, 860});
-    Picture(&panel->transform, "Card", HubArt::Card(880, 860, Palette::kPanel, Shade(Palette::kPanel, -0.25f)),
-          {880, 860});
-    Picture(&panel->transform, "Heart", HubArt::IconSprite(HubArt::Icon::Heart, 170, Color::Hex(0xF15B6C)), {170, 170},
-          {0, 280});
+    Picture(&panel->transform, "Card",
+            HubArt::Card(880, 860, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {880, 860});
+    Picture(&panel->transform, "Heart", HubArt::IconSprite(HubArt::Icon::Heart, 170, Color::Hex(0xF15B6C)),
+            {170, 170}, {0, 280});
     Label(&panel->transform, "Title", "Enjoying Velmora?", 70, true, {780, 100}, {0, 150});
-    Text* body = Label(&panel->transform, "Body", "Your stars help others find us.", 44, false,
-                       {740, 130}, {0, 40});
+    Text* body =
+        Label(&panel->transform, "Body", "Your stars help others find us.", 44, false, {740, 130}, {0, 40});
     body->color = Palette::kTextMuted;
     for (int i = 0; i < 5; ++i)
         Picture(&panel->transform, "Star" + std::to_string(i), HubArt::StarSprite(true, 110), {110, 110},
-              {(i - 2) * 124.f, -90});
+                {(i - 2) * 124.f, -90});
 
     auto* rate = root->AddComponent<GM_Rate>();
     rate->rect = &panel->transform;
-    Button* now = ButtonWith(&panel->transform, "RateButton", HubArt::Pill(560, 150, Color::Hex(0x2DC653)), {560, 150},
-                             {0, -230}, {0.5f, 0.5f}, [rate] { rate->RateMe(); });
+    Button* now = ButtonWith(&panel->transform, "RateButton", HubArt::Pill(560, 150, Color::Hex(0x2DC653)),
+                             {560, 150}, {0, -230}, {0.5f, 0.5f}, [rate] { rate->RateMe(); });
     Label(&now->transform(), "Label", "Rate now", 60, true, {520, 130}, {0, 5});
-    Button* later = ButtonWith(&panel->transform, "LaterButton", HubArt::RoundButton(130, Color::Hex(0x59627A)),
-                               {130, 130}, {-60, -60}, {1, 1}, [rate] { rate->Hide(); });
+    Button* later =
+        ButtonWith(&panel->transform, "LaterButton", HubArt::RoundButton(130, Color::Hex(0x59627A)),
+                   {130, 130}, {-60, -60}, {1, 1}, [rate] { rate->Hide(); });
     Picture(&later->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Close, 70), {70, 70});
     return root;
 }

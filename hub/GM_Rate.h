@@ -6,7 +6,7 @@
 #include "platform/object.h"
 
 class GM_Rate : public Velmora::Component {
-public:
+  public:
     static constexpr const char* kTemplatePath = "RateBox";
     Velmora::Transform* rect = nullptr;  // the panel that slides
 

@@ -85,8 +85,8 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
     const Vec2 size{900, 1080};
     GameObject* panel = Node(&root->transform, "Panel", size);
     popup->rect = &panel->transform;
-    Picture(&panel->transform, "Card", HubArt::Card(int(size.x), int(size.y), Palette::kPanel, Shade(Palette::kPanel, -0.25f)),
-          size);
+    Picture(&panel->transform, "Card",
+            HubArt::Card(int(size.x), int(size.y), Palette::kPanel, Shade(Palette::kPanel, -0.25f)), size);
     Label(&panel->transform, "Title", "Settings", 78, true, {600, 110}, {0, 410});
 
     struct Row {
@@ -102,26 +102,30 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
     for (const Row& row : rows) {
         GameObject* line = Node(&panel->transform, std::string(row.name) + "Row", {780, 170}, {0, y});
         Picture(&line->transform, "Back", HubArt::Rounded(780, 160, 40, Color(1, 1, 1, 0.06f)), {780, 160});
-        Picture(&line->transform, "Icon", HubArt::IconSprite(row.icon, 90, Palette::kText), {90, 90}, {-320, 0});
+        Picture(&line->transform, "Icon", HubArt::IconSprite(row.icon, 90, Palette::kText), {90, 90},
+                {-320, 0});
         Text* text = Label(&line->transform, "Label", row.label, 52, true, {400, 100}, {-60, 0});
         text->alignment = TextAlign::MiddleLeft;
-        Button* toggle = ButtonWith(&line->transform, std::string(row.name) + "Switch", HubArt::SwitchSprite(true),
-                                    {220, 130}, {260, 0}, {0.5f, 0.5f}, nullptr);
+        Button* toggle = ButtonWith(&line->transform, std::string(row.name) + "Switch",
+                                    HubArt::SwitchSprite(true), {220, 130}, {260, 0}, {0.5f, 0.5f}, nullptr);
         popup->*row.field = toggle;
         y -= 200;
     }
 
     const Settings& settings = Settings::Current();
     std::string privacy = settings.privacyPolicyUrl, terms = settings.termsUrl;
-    Button* privacyButton = ButtonWith(&panel->transform, "PrivacyButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)),
-                                       {380, 140}, {-200, -385}, {0.5f, 0.5f}, [popup, privacy] { popup->Policy(privacy); });
+    Button* privacyButton =
+        ButtonWith(&panel->transform, "PrivacyButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)),
+                   {380, 140}, {-200, -385}, {0.5f, 0.5f}, [popup, privacy] { popup->Policy(privacy); });
     Label(&privacyButton->transform(), "Label", "Privacy", 50, true, {340, 120}, {0, 5});
-    Button* termsButton = ButtonWith(&panel->transform, "TermsButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)),
-                                     {380, 140}, {200, -385}, {0.5f, 0.5f}, [popup, terms] { popup->Policy(terms); });
+    Button* termsButton =
+        ButtonWith(&panel->transform, "TermsButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)), {380, 140},
+                   {200, -385}, {0.5f, 0.5f}, [popup, terms] { popup->Policy(terms); });
     Label(&termsButton->transform(), "Label", "Terms", 50, true, {340, 120}, {0, 5});
 
-    Button* close = ButtonWith(&panel->transform, "CloseButton", HubArt::RoundButton(130, Color::Hex(0xE63946)),
-                               {130, 130}, {-60, -60}, {1, 1}, [popup] { popup->Hide(); });
+    Button* close =
+        ButtonWith(&panel->transform, "CloseButton", HubArt::RoundButton(130, Color::Hex(0xE63946)),
+                   {130, 130}, {-60, -60}, {1, 1}, [popup] { popup->Hide(); });
     Picture(&close->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Close, 70), {70, 70});
     root->SetActive(false);
     return popup;

@@ -6,7 +6,7 @@
 #include "platform/ui.h"
 
 class GM_SettingsPopup : public Velmora::Component {
-public:
+  public:
     Velmora::Button* vibrate = nullptr;
     Velmora::Button* sfx = nullptr;
     Velmora::Button* music = nullptr;

@@ -3,7 +3,7 @@
 #include "platform/audio.h"
 
 class GM_SoundManager : public Velmora::Component {
-public:
+  public:
     static inline GM_SoundManager* soundGM = nullptr;  // set when it starts
 
     Velmora::AudioSource* background = nullptr;

@@ -30,7 +30,9 @@ GM_Utils::Coins& GM_Utils::Coins::operator=(int count) {
     return *this;
 }
 
-GM_Utils::Coins& GM_Utils::Coins::operator+=(int amount) { return *this = coin + amount; }
+GM_Utils::Coins& GM_Utils::Coins::operator+=(int amount) {
+    return *this = coin + amount;
+}
 
 void GM_Utils::Load() {
     loaded = true;
@@ -49,7 +51,9 @@ void GM_Utils::Load() {
     MUSIC = PlayerPrefs::GetInt(MUSIC_KEY) == 1;
 }
 
-void GM_Utils::AddCoin(int amount) { COIN = COIN + amount; }
+void GM_Utils::AddCoin(int amount) {
+    COIN = COIN + amount;
+}
 
 bool GM_Utils::SpendCoin(int amount) {
     int held = COIN;

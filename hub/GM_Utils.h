@@ -8,7 +8,7 @@
 #include <string>
 
 class GM_Utils {
-public:
+  public:
     // Preference keys (all integers).
     static constexpr const char* PLAYER = "PLAYER GM";    // the store has been seeded
     static constexpr const char* VIBRATE_KEY = "GM VIB";  // 1 on, anything else off
@@ -27,14 +27,14 @@ public:
 
     // A switch: reads the flag; assigning sets it and stores 1 or 0 under its key at once.
     class Switch {
-    public:
+      public:
         constexpr Switch(bool* flag, const char* key) : flag_(flag), key_(key) {}
         operator bool() const { return *flag_; }
         Switch& operator=(bool on);
         Switch& operator=(const Switch& other) { return *this = static_cast<bool>(other); }
         const char* key() const { return key_; }
 
-    private:
+      private:
         bool* flag_;
         const char* key_;
     };
@@ -43,7 +43,7 @@ public:
     // Used before Load() (a tool that opens a game scene directly), it loads the store first, so a
     // credit is added to the saved count instead of replacing it.
     class Coins {
-    public:
+      public:
         operator int() const;
         Coins& operator=(int count);
         Coins& operator=(const Coins& other) { return *this = static_cast<int>(other); }

@@ -16,15 +16,16 @@ GameObject* Node(Transform* parent, const std::string& name, Vec2 size, Vec2 pos
     return o;
 }
 
-UIImage* Picture(Transform* parent, const std::string& name, SpritePtr sprite, Vec2 size, Vec2 position, Vec2 anchor) {
+UIImage* Picture(Transform* parent, const std::string& name, SpritePtr sprite, Vec2 size, Vec2 position,
+                 Vec2 anchor) {
     auto* image = Node(parent, name, size, position, anchor)->AddComponent<UIImage>();
     image->sprite = std::move(sprite);
     image->raycastTarget = false;
     return image;
 }
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, float fontSize, bool bold, Vec2 size,
-            Vec2 position, Vec2 anchor) {
+Text* Label(Transform* parent, const std::string& name, const std::string& text, float fontSize, bool bold,
+            Vec2 size, Vec2 position, Vec2 anchor) {
     auto* label = Node(parent, name, size, position, anchor)->AddComponent<Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -33,8 +34,8 @@ Text* Label(Transform* parent, const std::string& name, const std::string& text,
     return label;
 }
 
-Button* ButtonWith(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 position, Vec2 anchor,
-                   std::function<void()> onClick) {
+Button* ButtonWith(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 position,
+                   Vec2 anchor, std::function<void()> onClick) {
     GameObject* o = Node(parent, name, size, position, anchor);
     auto* image = o->AddComponent<UIImage>();
     image->sprite = std::move(face);

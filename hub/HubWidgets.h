@@ -11,9 +11,10 @@ namespace HubWidgets {
 Velmora::GameObject* Node(Velmora::Transform* parent, const std::string& name, Velmora::Vec2 size,
                           Velmora::Vec2 position = {0, 0}, Velmora::Vec2 anchor = {0.5f, 0.5f});
 Velmora::UIImage* Picture(Velmora::Transform* parent, const std::string& name, Velmora::SpritePtr sprite,
-                        Velmora::Vec2 size, Velmora::Vec2 position = {0, 0}, Velmora::Vec2 anchor = {0.5f, 0.5f});
-Velmora::Text* Label(Velmora::Transform* parent, const std::string& name, const std::string& text, float fontSize,
-                     bool bold, Velmora::Vec2 size, Velmora::Vec2 position = {0, 0},
+                          Velmora::Vec2 size, Velmora::Vec2 position = {0, 0},
+                          Velmora::Vec2 anchor = {0.5f, 0.5f});
+Velmora::Text* Label(Velmora::Transform* parent, const std::string& name, const std::string& text,
+                     float fontSize, bool bold, Velmora::Vec2 size, Velmora::Vec2 position = {0, 0},
                      Velmora::Vec2 anchor = {0.5f, 0.5f});
 // An image that takes clicks, bounces and clicks (GM_AnimationButton), running onClick.
 Velmora::Button* ButtonWith(Velmora::Transform* parent, const std::string& name, Velmora::SpritePtr face,

@@ -31,7 +31,8 @@ void MenuPanel::Start() {
         if (data && gameBtnTemplate && parentButton) {
             for (const DataGW::Game& game : data->listGames) {
                 if (!SceneRegistry::Has(game.name)) {
-                    Log::Error("Error: the hub lists \"" + game.name + "\" but the app has no scene of that name; skipped");
+                    Log::Error("Error: the hub lists \"" + game.name +
+                               "\" but the app has no scene of that name; skipped");
                     continue;
                 }
                 GameObject* clone = Instantiate(gameBtnTemplate, parentButton);
@@ -111,7 +112,8 @@ void MenuPanel::Share() {
 
 void MenuPanel::Rate() {
     const std::string& store = Velmora::Settings::Current().storeUrl;
-    if (store.empty() || !Device::OpenURL(store)) Log::Error("Error: could not open the store page \"" + store + "\"");
+    if (store.empty() || !Device::OpenURL(store))
+        Log::Error("Error: could not open the store page \"" + store + "\"");
 }
 
 void MenuPanel::Video() {

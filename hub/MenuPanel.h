@@ -15,7 +15,7 @@ class GM_SettingsPopup;
 class Popup;
 
 class MenuPanel : public Velmora::Component {
-public:
+  public:
     // Hooks published by the first hub of the process; they outlive the hub scene.
     // A game's Home: `if (MenuPanel::openMenu) MenuPanel::openMenu();` (hides the banner and loads
     // "Menu"). Unset until a hub has started.
@@ -50,6 +50,6 @@ public:
     void Rate();
     void Video();
 
-private:
+  private:
     static inline MenuPanel* loadGameOwner_ = nullptr;  // whose LoadingScene onLoadGame runs
 };

@@ -3,7 +3,7 @@
 #include "platform/object.h"
 
 class Popup : public Velmora::Component {
-public:
+  public:
     Velmora::Transform* rect = nullptr;  // the panel that scales
     // Shows the object and scales rect from 0 to 1 over 0.25 s.
     void OnShow();

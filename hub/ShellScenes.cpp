@@ -1,7 +1,6 @@
 #include "hub/ShellScenes.h"
 
 #include "hub/BottomPanel.h"
-#include "hub/app_shell.h"
 #include "hub/ButtonGame.h"
 #include "hub/GM_LoadingScene.h"
 #include "hub/GM_Rate.h"
@@ -14,6 +13,7 @@
 #include "hub/Popup.h"
 #include "hub/TemplateLibrary.h"
 #include "hub/Toast.h"
+#include "hub/app_shell.h"
 #include "platform/palette.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
@@ -43,7 +43,8 @@ Canvas* SceneCanvas() {
 }
 
 // A rectangle stretched over the parent, less `left`, `right`, `top` and `bottom` canvas units.
-GameObject* Inset(Transform* parent, const std::string& name, float left, float right, float top, float bottom) {
+GameObject* Inset(Transform* parent, const std::string& name, float left, float right, float top,
+                  float bottom) {
     GameObject* o = GameObject::CreateUI(name, parent);
     o->transform.anchorMin = {0, 0};
     o->transform.anchorMax = {1, 1};
@@ -59,14 +60,14 @@ Popup* BuildFreeCoinsPopup(Transform* canvas) {
     Veil(&root->transform, 0.6f);
     GameObject* panel = Node(&root->transform, "Panel", {820, 760});
     popup->rect = &panel->transform;
-    Picture(&panel->transform, "Card", HubArt::Card(820, 760, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {820, 760});
+    Picture(&panel->transform, "Card",
+            HubArt::Card(820, 760, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {820, 760});
     Picture(&panel->transform, "Coin", HubArt::CoinSprite(220), {220, 220}, {0, 170});
     Label(&panel->transform, "Title", "+100 coins!", 84, true, {700, 110}, {0, -20});
-    Text* body = Label(&panel->transform, "Body", "Thanks for watching!", 42, false, {700, 110},
-                       {0, -120});
+    Text* body = Label(&panel->transform, "Body", "Thanks for watching!", 42, false, {700, 110}, {0, -120});
     body->color = Palette::kTextMuted;
-    Button* ok = ButtonWith(&panel->transform, "OkButton", HubArt::Pill(420, 150, Color::Hex(0x2DC653)), {420, 150},
-                            {0, -270}, {0.5f, 0.5f}, [popup] { popup->OnClose(); });
+    Button* ok = ButtonWith(&panel->transform, "OkButton", HubArt::Pill(420, 150, Color::Hex(0x2DC653)),
+                            {420, 150}, {0, -270}, {0.5f, 0.5f}, [popup] { popup->OnClose(); });
     Label(&ok->transform(), "Label", "Great", 60, true, {380, 130}, {0, 5});
     root->SetActive(false);
     return popup;
@@ -127,8 +128,9 @@ void BuildMenuScene() {
     menu->transform().StretchToParent();
 
     // Header: settings, title, coins.
-    Button* settingsButton = ButtonWith(root, "SettingsButton", HubArt::RoundButton(140, Color::Hex(0x3A4770)), {140, 140},
-                                        {60 + 70, -(60 + 70)}, {0, 1}, [menu] { menu->Settings(); });
+    Button* settingsButton =
+        ButtonWith(root, "SettingsButton", HubArt::RoundButton(140, Color::Hex(0x3A4770)), {140, 140},
+                   {60 + 70, -(60 + 70)}, {0, 1}, [menu] { menu->Settings(); });
     Picture(&settingsButton->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Gear, 84), {84, 84});
 
     GameObject* coinPill = Node(root, "CoinPill", {320, 120}, {-(60 + 160), -(60 + 70)}, {1, 1});
@@ -211,7 +213,7 @@ void BuildMenuScene() {
 namespace {
 // Screenshot scenes: the hub with one of its screens open.
 class OpenOnStart : public Component {
-public:
+  public:
     std::function<void()> open;
     int framesLeft = 2;
     void Update() override {
@@ -241,7 +243,8 @@ void Register() {
             if (GM_Rate* rate = GM_Rate::CreateFromTemplate(&canvas->transform())) rate->Open();
         });
     });
-    SceneRegistry::Register("Menu/Toast", [] { WithHub([] { Toast::Show("ADS is not available", 30.0f); }); });
+    SceneRegistry::Register("Menu/Toast",
+                            [] { WithHub([] { Toast::Show("ADS is not available", 30.0f); }); });
     SceneRegistry::Register("Menu/FreeCoins", [] {
         WithHub([] {
             if (auto* m = FindObjectOfType<MenuPanel>()) {

@@ -76,6 +76,12 @@ void SoundManager::PlayVFX(const AudioClipPtr& clip) {
     sfx->PlayOneShot(clip);
 }
 
-void SoundManager::PlayButton() { PlayVFX(button); }
-void SoundManager::PlayWin() { PlayVFX(win); }
-void SoundManager::PlaySlideSound() { PlayVFX(slide); }
+void SoundManager::PlayButton() {
+    PlayVFX(button);
+}
+void SoundManager::PlayWin() {
+    PlayVFX(win);
+}
+void SoundManager::PlaySlideSound() {
+    PlayVFX(slide);
+}

@@ -6,7 +6,7 @@
 #include "platform/audio.h"
 
 class SoundManager : public Velmora::Component {
-public:
+  public:
     // The one instance (found among the scene objects on first use when unset); nullptr when none.
     static SoundManager* Instance();
     static inline SoundManager* ins = nullptr;

@@ -24,4 +24,6 @@ std::optional<Velmora::Template> TemplateLibrary::Load(const std::string& path) 
     return it->second;
 }
 
-bool TemplateLibrary::Has(const std::string& path) { return Library().count(path) > 0; }
+bool TemplateLibrary::Has(const std::string& path) {
+    return Library().count(path) > 0;
+}

@@ -7,7 +7,7 @@
 #include "platform/object.h"
 
 class TemplateLibrary {
-public:
+  public:
     static void Register(const std::string& path, Velmora::Template builder);
     // The template at path; nullopt (logged) when none is registered there.
     static std::optional<Velmora::Template> Load(const std::string& path);

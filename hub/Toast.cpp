@@ -8,7 +8,9 @@
 
 using namespace Velmora;
 
-void Toast::Show(const std::string& text) { Show(text, 1.0f); }
+void Toast::Show(const std::string& text) {
+    Show(text, 1.0f);
+}
 
 void Toast::Show(const std::string& text, float duration) {
     Log::Debug("Toast: " + text);
@@ -17,10 +19,13 @@ void Toast::Show(const std::string& text, float duration) {
     toast->ShowText(text, duration);
 }
 
-void Toast::Show(const std::string& text, float duration, ToastColor) { Show(text, duration); }
+void Toast::Show(const std::string& text, float duration, ToastColor) {
+    Show(text, duration);
+}
 
 void Toast::Show() {
-    if (Instance && Instance->toastColorImage && !Instance->co.empty()) Instance->toastColorImage->color = Instance->co[0];
+    if (Instance && Instance->toastColorImage && !Instance->co.empty())
+        Instance->toastColorImage->color = Instance->co[0];
     Show("Hello ;)", 1.0f);
 }
 
@@ -31,7 +36,9 @@ void Toast::ShowText(const std::string& text, float duration) {
     _isToasting = true;
 }
 
-void Toast::Awake() { Instance = this; }
+void Toast::Awake() {
+    Instance = this;
+}
 
 void Toast::OnDestroy() {
     if (Instance == this) Instance = nullptr;

@@ -9,7 +9,7 @@
 #include "platform/ui.h"
 
 class Toast : public Velmora::Component {
-public:
+  public:
     enum class ToastColor { Dark = 0, Red = 1, Green = 2, Blue = 3, Magenta = 4, Pink = 5 };
 
     static inline Toast* Instance = nullptr;

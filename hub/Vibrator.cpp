@@ -7,4 +7,6 @@ void Vibrator::Vibrate(long long milliseconds) {
     if (GM_Utils::VIBRATE) Velmora::Device::Vibrate(milliseconds);
 }
 
-void Vibration::Vibrate(long long milliseconds) { Velmora::Device::Vibrate(milliseconds); }
+void Vibration::Vibrate(long long milliseconds) {
+    Velmora::Device::Vibrate(milliseconds);
+}

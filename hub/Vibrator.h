@@ -3,13 +3,13 @@
 // checks the switch and its own settings first).
 
 class Vibrator {
-public:
+  public:
     // Vibrates for that many milliseconds when GM_Utils::VIBRATE is on; otherwise does nothing.
     static void Vibrate(long long milliseconds);
 };
 
 class Vibration {
-public:
+  public:
     // Vibrates for that many milliseconds, whatever the switch says.
     static void Vibrate(long long milliseconds);
 };

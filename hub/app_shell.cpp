@@ -44,8 +44,12 @@ void CreatePersistentServices() {
     }
 }
 
-void LoadWallet() { GM_Utils::Load(); }
+void LoadWallet() {
+    GM_Utils::Load();
+}
 
-std::string StartupScene() { return GM_LoadingScene::kSceneName; }
+std::string StartupScene() {
+    return GM_LoadingScene::kSceneName;
+}
 
 }  // namespace Velmora::Shell

@@ -31,8 +31,12 @@ void CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
     if (done) S().pendingChecks.push_back(std::move(done));
 }
 
-void UseDefaultApp() { S().ready = true; }
-bool ready() { return S().ready; }
+void UseDefaultApp() {
+    S().ready = true;
+}
+bool ready() {
+    return S().ready;
+}
 
 void Pump() {
     auto checks = std::move(S().pendingChecks);
@@ -40,7 +44,9 @@ void Pump() {
     for (auto& check : checks) check(DependencyStatus::Available);
 }
 
-std::string EventsFile() { return S().file.empty() ? Paths::DataDir() + "/events.jsonl" : S().file; }
+std::string EventsFile() {
+    return S().file.empty() ? Paths::DataDir() + "/events.jsonl" : S().file;
+}
 void SetEventsFile(const std::string& path) {
     S().file = path;
     S().reportedWriteError = false;
@@ -80,6 +86,8 @@ void SetObserver(std::function<void(const std::string&, const std::vector<Parame
     S().observer = std::move(observer);
 }
 
-void Reset() { S() = State{}; }
+void Reset() {
+    S() = State{};
+}
 
 }  // namespace Velmora::Analytics

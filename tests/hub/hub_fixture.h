@@ -30,7 +30,7 @@ namespace HubTesting {
 using Call = std::pair<std::string, std::string>;
 
 class HubTest : public Velmora::Testing::EngineTest {
-protected:
+  protected:
     Velmora::Testing::ScratchDir scratch;
     std::vector<Call> device;  // ("url", link), ("vibrate", "75"), ("share", text)
     std::vector<Call> audio;   // ("oneshot" | "play" | "loop" | "stop", clip)
@@ -48,9 +48,8 @@ protected:
         Velmora::Device::SetObserver([this](const std::string& what, const std::string& detail) {
             device.emplace_back(what, detail);
         });
-        Velmora::Audio::SetObserver([this](const std::string& what, const std::string& clip) {
-            audio.emplace_back(what, clip);
-        });
+        Velmora::Audio::SetObserver(
+            [this](const std::string& what, const std::string& clip) { audio.emplace_back(what, clip); });
     }
     void TearDown() override {
         EngineTest::TearDown();

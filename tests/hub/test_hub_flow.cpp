@@ -1,12 +1,13 @@
 // The app's scene flow through the real shell scenes: start-up screen, hub, a game, back home.
 // The "game" is a throwaway scene of the test that writes its level key and credits coins.
+#include <algorithm>
+#include <optional>
+
 #include "hub/ButtonGame.h"
 #include "hub/app_shell.h"
 #include "platform/robot.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
-#include <algorithm>
-#include <optional>
 #include "platform/ui.h"
 #include "tests/hub/hub_fixture.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 // Plays one "level" when it starts: stores the level reached and credits the win.
 class FakeGame : public Component {
-public:
+  public:
     void Start() override {
         PlayerPrefs::SetInt("TESTGAME LEVEL", 37);
         GM_Utils::COIN = GM_Utils::COIN + 50;
@@ -56,7 +57,8 @@ TEST_F(HubFlow, StartUpHoldsTheHubForFiveSecondsThenGameAndHomeShowFreshValues) 
     Testing::LogCapture log;
     ASSERT_TRUE(SceneManager::LoadSceneNow(Shell::StartupScene()));
     Seconds(4.9f);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), Shell::StartupScene()) << "the hub loaded quickly but waits for the fill";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), Shell::StartupScene())
+        << "the hub loaded quickly but waits for the fill";
     EXPECT_EQ(Application::targetFrameRate, 60);
     EXPECT_FALSE(Application::vSync);
     EXPECT_EQ(GM_Utils::COIN, 100) << "the wallet was loaded by the start-up screen";
@@ -176,22 +178,26 @@ TEST_F(HubFlow, LevelTextsReadEachGamesKeyAndButtonsPopInOneAfterAnother) {
         std::string text;
         bool asString = false;
     };
-    const Entry entries[] = {{"K1", 100, 37, "37/100"}, {"K2", 650, std::nullopt, "0/650"}, {"K3", 400, 400, "400/400"},
-                             {"K4", 2000, 1, "1/2000"},  {"K5", 30, 0, "0/30"},              {"K6", 758, 5, "0/758", true}};
+    const Entry entries[] = {{"K1", 100, 37, "37/100"},   {"K2", 650, std::nullopt, "0/650"},
+                             {"K3", 400, 400, "400/400"}, {"K4", 2000, 1, "1/2000"},
+                             {"K5", 30, 0, "0/30"},       {"K6", 758, 5, "0/758", true}};
     int i = 0;
     for (const Entry& e : entries) {
         std::string scene = "Game" + std::to_string(++i);
         SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
         DataGW::Register(GameEntry(scene, e.levelMax, e.key));
-        if (e.stored && e.asString) PlayerPrefs::SetString(e.key, "five");
-        else if (e.stored) PlayerPrefs::SetInt(e.key, *e.stored);
+        if (e.stored && e.asString)
+            PlayerPrefs::SetString(e.key, "five");
+        else if (e.stored)
+            PlayerPrefs::SetInt(e.key, *e.stored);
     }
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
     Frames(1);  // started
     auto buttons = Buttons();
     ASSERT_EQ(buttons.size(), 6u);
-    std::sort(buttons.begin(), buttons.end(),
-              [](ButtonGame* a, ButtonGame* b) { return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex(); });
+    std::sort(buttons.begin(), buttons.end(), [](ButtonGame* a, ButtonGame* b) {
+        return a->transform().GetSiblingIndex() < b->transform().GetSiblingIndex();
+    });
     for (size_t k = 0; k < buttons.size(); ++k) {
         EXPECT_EQ(buttons[k]->game, "Game" + std::to_string(k + 1));
         EXPECT_EQ(buttons[k]->levelPass->text, entries[k].text) << entries[k].key;
@@ -262,7 +268,9 @@ TEST_F(HubFlow, ShareAndRateUseTheLinksFromTheSettings) {
     ASSERT_TRUE(Robot::TapUI(Robot::FindActive("ShareButton")));
     ASSERT_TRUE(Robot::TapUI(Robot::FindActive("RateButton")));
     const auto& s = Settings::Current();
-    EXPECT_EQ(Count(device, "share", "This game is awesome!! " + (s.shareUrl.empty() ? s.storeUrl : s.shareUrl)), 1);
+    EXPECT_EQ(
+        Count(device, "share", "This game is awesome!! " + (s.shareUrl.empty() ? s.storeUrl : s.shareUrl)),
+        1);
     EXPECT_EQ(Count(device, "url", s.storeUrl), 1);
 }
 
@@ -285,7 +293,8 @@ TEST_F(HubFlow, TenGamesScrollAndTheLastOneCanBeEntered) {
     Vec2 corners[4];
     UI::ScreenCorners(list->transform, corners);
     float listBottom = corners[0].y;
-    EXPECT_LT(UI::ScreenCenter(last->transform()).y, listBottom) << "ten buttons do not fit without scrolling";
+    EXPECT_LT(UI::ScreenCenter(last->transform()).y, listBottom)
+        << "ten buttons do not fit without scrolling";
     for (int i = 0; i < 3; ++i) Robot::Drag(listCentre - Vec2{0, 500}, listCentre + Vec2{0, 500}, 10, 30);
     Vec2 lastCentre = UI::ScreenCenter(last->transform());
     EXPECT_GT(lastCentre.y, listBottom);

@@ -91,9 +91,9 @@ TEST_F(Shared, SharedSoundsPlayOnlyWhileSoundEffectsAreOn) {
     SoundManager* sounds = SoundManager::Instance();
     ASSERT_NE(sounds, nullptr);
     EXPECT_TRUE(sounds->gameObject->survivesSceneChange());
-    for (const char* name : {"button", "win", "slide", "bell", "Jigsaw_clickShape", "Jigsaw_fitShape", "Jigsaw_winGame",
-                             "Tilemaster_clickTile", "Tilemaster_mergeTile", "Tilemaster_win", "Tilemaster_lose",
-                             "Tilemaster_reward", "BlockPuz_Destroy"}) {
+    for (const char* name : {"button", "win", "slide", "bell", "Jigsaw_clickShape", "Jigsaw_fitShape",
+                             "Jigsaw_winGame", "Tilemaster_clickTile", "Tilemaster_mergeTile",
+                             "Tilemaster_win", "Tilemaster_lose", "Tilemaster_reward", "BlockPuz_Destroy"}) {
         AudioClipPtr clip = sounds->Clip(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length, 0.02f) << name;
@@ -111,8 +111,8 @@ TEST_F(Shared, SharedSoundsPlayOnlyWhileSoundEffectsAreOn) {
     sounds->PlayVFX(sounds->BlockPuz_Destroy);
     sounds->PlayVFX(nullptr);
     EXPECT_EQ(audio, (std::vector<HubTesting::Call>{{"oneshot", sounds->win->name},
-                                                     {"oneshot", sounds->slide->name},
-                                                     {"oneshot", sounds->BlockPuz_Destroy->name}}));
+                                                    {"oneshot", sounds->slide->name},
+                                                    {"oneshot", sounds->BlockPuz_Destroy->name}}));
 
     // Made once: a second start-up (or --scene after start-up) adds no second player or ad service.
     ADSManager* ads = ADSManager::ads;
@@ -135,7 +135,8 @@ TEST_F(Shared, TheStartUpSceneMakesItsLastingServicesFirstInOrder) {
     // (the ad platform may add objects of its own after these)
     ASSERT_GE(persistent.size(), 4u);
     persistent.resize(4);
-    EXPECT_EQ(persistent, (std::vector<std::string>{"ADSManager", "GDPRRequest", "SoundManager", "GM_Analytics"}));
+    EXPECT_EQ(persistent,
+              (std::vector<std::string>{"ADSManager", "GDPRRequest", "SoundManager", "GM_Analytics"}));
     ASSERT_NE(ADSManager::ads, nullptr);
     EXPECT_NE(ADSManager::ads->mediationManager, nullptr);
     EXPECT_EQ(GM_LoadingScene::NEXTSCENE, "SCENE") << "set when the screen starts, not when it is built";

@@ -11,9 +11,9 @@ using HubTesting::HubTest;
 using RecentGames = HubTest;
 
 TEST_F(RecentGames, IndexesFollowTheTableExactly) {
-    const std::pair<const char*, int> cases[] = {{"Onestroke", 0},    {"Sortball", 1},  {"Unblock", 7},
+    const std::pair<const char*, int> cases[] = {{"Onestroke", 0},     {"Sortball", 1},  {"Unblock", 7},
                                                  {"NumberConnect", 8}, {"Tumbleway", 9}, {"tumbleway", -1},
-                                                 {"Sort Ball", -1},   {"", -1}};
+                                                 {"Sort Ball", -1},    {"", -1}};
     for (const auto& [name, index] : cases) EXPECT_EQ(GM_Controller::GetIndexByGame(name), index) << name;
 }
 

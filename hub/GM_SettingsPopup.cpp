@@ -20,9 +20,6 @@ void Show(Button* button, bool on, const SpritePtr& onSprite, const SpritePtr& o
 }  // namespace
 
 void GM_SettingsPopup::Start() {
-    if (vibrate) vibrate->onClick.AddListener([this] { OnVibrateClick(); });
-    if (music) music->onClick.AddListener([this] { OnMusicClick(); });
-    if (sfx) sfx->onClick.AddListener([this] { OnSfxClick(); });
     Refresh();
 }
 
@@ -94,10 +91,14 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
         const char* label;
         HubArt::Icon icon;
         Button* GM_SettingsPopup::*field;
+        void (GM_SettingsPopup::*click)();
     };
-    const Row rows[] = {{"Music", "Music", HubArt::Icon::Music, &GM_SettingsPopup::music},
-                        {"Sound", "Sound effects", HubArt::Icon::Sound, &GM_SettingsPopup::sfx},
-                        {"Vibrate", "Vibration", HubArt::Icon::Vibrate, &GM_SettingsPopup::vibrate}};
+    const Row rows[] = {
+        {"Music", "Music", HubArt::Icon::Music, &GM_SettingsPopup::music, &GM_SettingsPopup::OnMusicClick},
+        {"Sound", "Sound effects", HubArt::Icon::Sound, &GM_SettingsPopup::sfx,
+         &GM_SettingsPopup::OnSfxClick},
+        {"Vibrate", "Vibration", HubArt::Icon::Vibrate, &GM_SettingsPopup::vibrate,
+         &GM_SettingsPopup::OnVibrateClick}};
     float y = 230;
     for (const Row& row : rows) {
         GameObject* line = Node(&panel->transform, std::string(row.name) + "Row", {780, 170}, {0, y});
@@ -109,6 +110,8 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
         Button* toggle = ButtonWith(&line->transform, std::string(row.name) + "Switch",
                                     HubArt::SwitchSprite(true), {220, 130}, {260, 0}, {0.5f, 0.5f}, nullptr);
         popup->*row.field = toggle;
+        void (GM_SettingsPopup::*click)() = row.click;
+        toggle->onClick.AddListener([popup, click] { (popup->*click)(); });
         y -= 200;
     }
 

@@ -85,6 +85,10 @@ struct NextFrame {
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
 };
+// g++ 12 destroys the temporaries of a co_await expression twice when the routine is stopped
+// while it waits there. Keep such temporaries trivial: name a WaitUntil whose condition captures
+// anything with a destructor (`WaitUntil ready{[p] {...}}; co_await ready;`), and pass only
+// trivially destructible arguments to a routine awaited in place.
 struct WaitUntil {
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }

@@ -522,7 +522,11 @@ void TW_GameManager::OnPreviousMovement() {
 void TW_GameManager::OnWinShown() {
     ballRunning_ = false;
     doubled_ = false;
-    if (SoundManager* shared = SoundManager::Instance()) shared->PlayWin();
+    if (SoundManager* shared = SoundManager::Instance()) {
+        shared->PlayWin();
+    } else if (auto* sounds = TW_SoundManager::Instance()) {
+        sounds->PlaySoundWin();  // the game's own fanfare where the shared player is missing
+    }
     GM_Analytics::OnWinGame("Tumble_Way", level, 0);
     GM_Utils::COIN = GM_Utils::COIN + 50;
     if (ui && ui->win) ui->win->ShowCoins(50, GM_Utils::COIN);

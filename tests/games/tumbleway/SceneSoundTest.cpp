@@ -52,6 +52,7 @@ TEST_F(TumblewaySounds, SlideLaunchRollAndBellPlayOnlyWithSoundEffectsOn) {
         EXPECT_EQ(Count("tumbleway/sound/slide"), expected);
         EXPECT_EQ(Count("tumbleway/sound/ball"), expected);
         EXPECT_EQ(Count("tumbleway/sound/bell3"), expected);
+        EXPECT_EQ(Count("tumbleway/sound/victory"), expected);  // no shared player in this scene
     }
 }
 

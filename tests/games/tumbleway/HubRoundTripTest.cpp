@@ -1,0 +1,50 @@
+// From the hub's button into the game and back: the hub shows the level reached.
+#include "games/tumbleway/module.h"
+#include "hub/ButtonGame.h"
+#include "hub/DataGW.h"
+#include "hub/MenuPanel.h"
+#include "hub/ShellScenes.h"
+#include "tests/games/tumbleway/SceneFixture.h"
+
+namespace Velmora::Tumbleway::Testing {
+namespace {
+
+using TumblewayFromTheHub = SceneTest;
+
+ButtonGame* TumblewayButton() {
+    for (ButtonGame* button : FindObjectsOfType<ButtonGame>()) {
+        if (button->gameD.name == kSceneName) return button;
+    }
+    return nullptr;
+}
+
+TEST_F(TumblewayFromTheHub, EntersFromItsButtonAndHomeShowsTheNewLevel) {
+    const GameModule& module = Module();
+    DataGW::Clear();
+    DataGW::Register(
+        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
+    ShellScenes::Register();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(30);
+    ButtonGame* button = TumblewayButton();
+    ASSERT_NE(button, nullptr);
+    button->Enter();
+    ASSERT_TRUE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() == kSceneName; }, 10.f));
+    ASSERT_TRUE(WaitForLevel(1));
+    DragCell(2, 1, {0, -0.8f});  // the guided slide wins level 1
+    ASSERT_TRUE(Robot::WaitFor([] { return M().ui->win->Settled(); }, 10.f));
+    ASSERT_TRUE(Robot::TapUI(M().ui->win->nextButton->gameObject));
+    ASSERT_TRUE(WaitForLevel(2));
+    ASSERT_TRUE(MenuPanel::openMenu);
+    M().ui->Home();
+    ASSERT_TRUE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() == "Menu"; }, 10.f));
+    Frames(30);
+    button = TumblewayButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->levelPass->text, "2/400");
+    DataGW::Clear();
+    MenuPanel::openMenu = nullptr;
+}
+
+}  // namespace
+}  // namespace Velmora::Tumbleway::Testing

@@ -135,10 +135,9 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
         std::filesystem::create_directories(options.screenshotDir, error);
     }
 
-    int won = 0, played = 0;
+    int won = 0;
     long totalMoves = 0;
     for (int level = first; level <= last; ++level) {
-        ++played;
         DismissOverlays();
         if (!WaitForLevel(level, 20.f)) {
             DismissOverlays();
@@ -187,7 +186,6 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
     }
     out << "tumbleway autoplay: " << won << " of " << (last - first + 1) << " levels won, " << totalMoves
         << " moves\n";
-    (void)played;
     Engine::drawEnabled = drew;
     return won == last - first + 1 ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 // The robot player: plays Tumbleway levels through the real scene and input. Each solver move
 // becomes a gesture at the screen point of its tile: a slide is a press on the tile dragged past
 // the threshold toward the empty cell and released there, a turn is a tap. It waits for the ball
-// and the win screen, then presses Next.
+// and the win screen, then presses Next. With a screenshot folder it saves level<N>_start.png when
+// the level is up, level<N>_run.png with the ball half-way and level<N>.png on the win screen.
 #include <iosfwd>
 #include <optional>
 

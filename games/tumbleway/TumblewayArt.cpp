@@ -384,6 +384,12 @@ SpritePtr IconButton(Icon icon, bool accent) {
                   [=](Painter& p) {
                       ButtonFace(p, {8, 6, 160, 162}, 40, accent ? kAccent : Palette::kPanel);
                       DrawIcon(p, icon, {88, 82}, 96, Color::White());
+                      if (icon == Icon::Skip) {
+                          // A video badge: skipping costs a rewarded video.
+                          p.FillRoundedRect({110, 8, 60, 44}, 14, Color::Hex(0x2DC653));
+                          p.StrokeRoundedRect({110, 8, 60, 44}, 14, 3, Color::White());
+                          DrawIcon(p, Icon::Video, {140, 30}, 40, Color::White());
+                      }
                   });
 }
 

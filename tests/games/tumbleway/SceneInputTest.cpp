@@ -170,3 +170,25 @@ TEST_F(TumblewayIntro, ASlideDuringTheIntroStillLetsTheTileGrowToFullSize) {
 
 }  // namespace
 }  // namespace Velmora::Tumbleway::Testing
+
+namespace Velmora::Tumbleway::Testing {
+namespace {
+
+using TumblewayReleaseTest = SceneTest;
+
+TEST_F(TumblewayReleaseTest, TapOnATileThatCannotTurnStillTestsTheTrack) {
+    // Already joined (a file may be so; the shipped ones never are): start, straight, finish.
+    PutLevel(5, MakeLevel(4, 4,
+                          {Testing::Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal), Finish(2, 0, kLeft),
+                           Tile(0, 2, kBlocker)}));
+    Start(5);
+    EXPECT_FALSE(M().isWin);  // nothing is tested before a release
+    TapCell(0, 1);            // the blocker: it cannot turn
+    EXPECT_TRUE(M().isWin);
+    EXPECT_TRUE(M().listMovements.empty());
+    EXPECT_FALSE(M().listPos.empty());
+    EXPECT_TRUE(Robot::WaitFor([] { return M().ui->win->Settled(); }, 10.f));
+}
+
+}  // namespace
+}  // namespace Velmora::Tumbleway::Testing

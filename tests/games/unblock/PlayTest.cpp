@@ -8,6 +8,7 @@
 #include "hub/TemplateLibrary.h"
 #include "hub/Toast.h"
 #include "hub/app_shell.h"
+#include "platform/settings.h"
 #include "tests/games/unblock/SceneFixture.h"
 
 namespace Velmora::Unblock::Testing {
@@ -265,6 +266,24 @@ TEST_F(UnblockProgress, TheWinVideoPaysFiftyCoinsAndLeavesThePopupOpen) {
     EXPECT_EQ(GM_Utils::coin, coins + 50);
     EXPECT_TRUE(UI().winUI->gameObject->activeSelf());
     EXPECT_EQ(Unblock_GameManager::levelCurrent, 12);
+}
+
+TEST_F(UnblockProgress, SkipPlaysARealVideoAndMovesOnOnlyOnceItHasBeenWatched) {
+    Settings& settings = Settings::Current();
+    const AdSimulatorSettings saved = settings.adSimulator;
+    settings.adSimulator.autoClose = true;  // the viewer watches to the end and the video closes
+    Shell::CreatePersistentServices();
+    Start(40);
+    Frames(120);  // the mediation platform starts and loads a rewarded video
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("SkipButton")));
+    Frames(5);
+    EXPECT_TRUE(MediationSdk::Instance().IsRewardedShowing());
+    EXPECT_EQ(Unblock_GameManager::levelCurrent, 40);
+    Robot::WaitFor([] { return Unblock_GameManager::levelCurrent == 41; }, 15.f);
+    EXPECT_EQ(Unblock_GameManager::levelCurrent, 41);
+    EXPECT_EQ(PlayerPrefs::GetInt(Unblock_GameManager::LevelKEY), 41);
+    EXPECT_EQ(UI().levelName->text, "41");
+    settings.adSimulator = saved;
 }
 
 TEST_F(UnblockProgress, SkipWithoutAVideoSaysSoAndStays) {

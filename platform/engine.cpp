@@ -97,8 +97,12 @@ void Engine::Frame() {
 
 void Engine::RunFrames(int frames) {
     for (int i = 0; i < frames && !Application::quitRequested; ++i) {
-        if (theBackend) Frame();
-        else Step(Time::fixedStep);
+        if (theBackend) {
+            Frame();
+            theBackend->Pace();  // a window shows its frames at the real rate; headless does not wait
+        } else {
+            Step(Time::fixedStep);
+        }
     }
 }
 

@@ -96,11 +96,29 @@ public:
     }
 
     void Pace() override {
-        if (Application::vSync || Application::targetFrameRate <= 0) return;
-        double budget = 1.0 / Application::targetFrameRate;
-        Uint64 now = SDL_GetPerformanceCounter();
-        double spent = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        // With vsync the present already waits for the display; but a display without real vsync
+        // (a virtual X server, some drivers) returns at once, so the limiter always holds the
+        // target rate (with vsync and no target: the display's refresh rate).
+        int rate = Application::targetFrameRate;
+        if (Application::vSync && rate <= 0) rate = RefreshRate();
+        if (rate <= 0) return;
+        const double budget = 1.0 / rate;
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
+        // Sleep most of what is left, then finish with short sleeps so the pace does not drift
+        // by the sleep's millisecond rounding.
+        if (budget - spent > 0.002) SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000.0));
+        while ((spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency) < budget) {
+            if (budget - spent > 0.0005) SDL_Delay(0);
+        }
+    }
+
+    int RefreshRate() {
+        SDL_DisplayMode mode;
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+            return mode.refresh_rate;
+        return 60;
     }
 
     void SetVSync(bool on) override { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }

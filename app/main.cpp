@@ -134,6 +134,7 @@ int Autoplay(App::Options o) {
     Settings::Current().adSimulator.autoClose = true;
     Shell::CreatePersistentServices();
     Shell::LoadWallet();
+    Shell::PublishReturnHooks();
     int rc = g->autoplay(ro, std::cout);
     Engine::Shutdown();
     return rc;

@@ -96,6 +96,7 @@ int RunPlay(const Options& o) {
         // As if entered from the hub: the start-up scene's services exist, the wallet is loaded.
         Shell::CreatePersistentServices();
         Shell::LoadWallet();
+        Shell::PublishReturnHooks();
         first = o.scene;
     }
     if (!SceneManager::LoadSceneNow(first)) {

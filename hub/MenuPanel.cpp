@@ -54,6 +54,10 @@ void MenuPanel::Start() {
     onLoadGame = nullptr;
     onLoadGame = [this](std::shared_ptr<AsyncOperation> operation) { LoadingScene(std::move(operation)); };
     loadGameOwner_ = this;
+    PublishReturnHooks();
+}
+
+void MenuPanel::PublishReturnHooks() {
     if (!openMenu) {
         openMenu = [] {
             if (ADSManager::ads) ADSManager::ads->HideBanner();

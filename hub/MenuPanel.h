@@ -23,6 +23,9 @@ class MenuPanel : public Velmora::Component {
     static inline std::function<void()> openGame;  // does nothing
     // The current hub's loading overlay for a scene load.
     static inline std::function<void(std::shared_ptr<Velmora::AsyncOperation>)> onLoadGame;
+    // Sets `openMenu` and `openGame` unless a hub already has. A game opened straight from the
+    // command line (no hub has run yet) calls this so that its Home leads to the hub as usual.
+    static void PublishReturnHooks();
 
     // Authored references.
     std::function<Velmora::GameObject*(Velmora::Transform*)> gameBtnTemplate;

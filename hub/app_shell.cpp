@@ -6,6 +6,7 @@
 #include "hub/GM_Analytics.h"
 #include "hub/GM_LoadingScene.h"
 #include "hub/GM_Utils.h"
+#include "hub/MenuPanel.h"
 #include "hub/ShellScenes.h"
 #include "hub/SoundManager.h"
 #include "platform/settings.h"
@@ -46,6 +47,10 @@ void CreatePersistentServices() {
 
 void LoadWallet() {
     GM_Utils::Load();
+}
+
+void PublishReturnHooks() {
+    MenuPanel::PublishReturnHooks();
 }
 
 std::string StartupScene() {

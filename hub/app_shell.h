@@ -13,6 +13,9 @@ void RegisterScenes();
 void CreatePersistentServices();
 // Loads the wallet and switches (what the loading screen does before the hub) for --scene runs.
 void LoadWallet();
+// Publishes the hub's return hooks before any hub has run, so that a game opened straight from
+// the command line goes Home to the hub like one entered from it.
+void PublishReturnHooks();
 // The name of the scene the app starts at.
 std::string StartupScene();
 

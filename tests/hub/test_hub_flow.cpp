@@ -331,3 +331,15 @@ TEST_F(HubFlow, TheLoadingOverlayHoldsAGameLoadUntilItHasFadedIn) {
     EXPECT_FALSE(MenuPanel::onLoadGame) << "the hook of a hub that is gone is cleared";
     MenuPanel::onLoadGame = nullptr;
 }
+
+TEST_F(HubFlow, AGameOpenedStraightFromTheCommandLineGoesHomeToTheHub) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Testgame"));
+    Shell::PublishReturnHooks();
+    ASSERT_TRUE(MenuPanel::openMenu);
+    MenuPanel::openMenu();
+    ASSERT_TRUE(RunUntilScene("Menu", 1.0f));
+    // The hub that then starts keeps what was published.
+    auto published = MenuPanel::openMenu.target_type().name();
+    Frames(2);
+    EXPECT_STREQ(MenuPanel::openMenu.target_type().name(), published);
+}

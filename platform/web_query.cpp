@@ -115,6 +115,41 @@ json AllWithPrefix(const std::string& prefix, const ToPage& page) {
     return {{"prefix", prefix}, {"objects", std::move(list)}};
 }
 
+// "Canvas/Popup/OkButton": where an element sits, for telling a game's buttons from an overlay's.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (Transform* t = object.transform.parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
+    return path;
+}
+
+// Every active UI element that takes taps (buttons, game cards, popup veils).
+json Tappables(const ToPage& page) {
+    json list = json::array();
+    std::deque<Transform*> open;
+    for (GameObject* root : World::Roots())
+        if (root->activeInHierarchy()) open.push_back(&root->transform);
+    while (!open.empty()) {
+        Transform* t = open.front();
+        open.pop_front();
+        GameObject* o = t->gameObject;
+        if (t->isRect) {
+            for (Component* c : o->GetComponents<Component>()) {
+                if (c->isActiveAndEnabled() && (c->PointerHandlerMask() & kHandlesClick)) {
+                    const auto* button = o->GetComponent<Button>();
+                    json entry = Describe(*o, page);
+                    entry["path"] = PathOf(*o);
+                    entry["interactable"] = !button || button->interactable;
+                    list.push_back(std::move(entry));
+                    break;
+                }
+            }
+        }
+        for (Transform* child : t->children())
+            if (child->gameObject->activeInHierarchy()) open.push_back(child);
+    }
+    return {{"tappables", std::move(list)}};
+}
+
 const char* AudioState() {
 #ifdef __EMSCRIPTEN__
     switch (velmora_query_audio_state()) {
@@ -172,6 +207,8 @@ std::string Answer(const std::string& what) {
         out = object ? Describe(*object, ToPage{}) : NotFound(argument);
     } else if (command == "objects") {
         out = AllWithPrefix(argument, ToPage{});
+    } else if (command == "tappables" && argument.empty()) {
+        out = Tappables(ToPage{});
     } else if (command == "pref" && !argument.empty()) {
         bool has = PlayerPrefs::HasKey(argument);
         out = {{"key", argument}, {"has", has}, {"int", has ? PlayerPrefs::GetInt(argument) : 0}};

@@ -8,6 +8,8 @@
 //                         "page": {left, top, width, height}, "audio"}
 //   "object:NAME"        the first active object of that name (breadth-first), see below
 //   "objects:PREFIX"     {"objects": [...]}: every active object whose name starts with PREFIX
+//   "tappables"          {"tappables": [...]}: every active UI element that takes taps, each with
+//                         "interactable" (false for a disabled button) and "path" ("Canvas/Bar/Home")
 //   "pref:KEY"           {"key", "has", "int"}: an integer of the preferences store
 //   "prefstring:KEY"     {"key", "has", "string"}
 //

@@ -20,10 +20,17 @@ export async function launchBrowser() {
     headless: true,
     // Root cannot use Chromium's sandbox; everyone else keeps it.
     chromiumSandbox: process.getuid ? process.getuid() !== 0 : true,
+    // Playwright lets pages play sound without a gesture; a phone does not.
+    ignoreDefaultArgs: ["--autoplay-policy=no-user-gesture-required"],
     args: [
-      "--disable-gpu", "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
+      // WebGL and compositing both in the GPU process on SwiftShader (there is no GPU here).
+      // With --disable-gpu the page's thread reads every frame back for a software compositor
+      // and is so busy that the browser starves its service-worker update checks.
+      "--enable-unsafe-swiftshader", "--use-angle=swiftshader",
       "--disable-quic", "--no-first-run", "--disable-background-networking",
       "--disable-component-update", "--disable-sync",
+      // As on a phone: no sound until the player has touched the page.
+      "--autoplay-policy=document-user-activation-required",
     ],
   });
 }
@@ -46,9 +53,29 @@ export function watchPage(page) {
   return lines;
 }
 
+// Runs `fn(arg)` in the page without giving it a user gesture: Playwright's own evaluate marks
+// the page as touched, and a browser then lets it start sound before the player has done anything.
+const sessions = new WeakMap();
+export async function evaluate(page, fn, arg) {
+  let cdp = sessions.get(page);
+  if (!cdp) {
+    cdp = await page.context().newCDPSession(page);
+    sessions.set(page, cdp);
+    page.on("close", () => sessions.delete(page));
+  }
+  const { result, exceptionDetails } = await cdp.send("Runtime.evaluate", {
+    expression: `(${fn.toString()})(${JSON.stringify(arg ?? null)})`,
+    awaitPromise: true,
+    returnByValue: true,
+    userGesture: false,
+  });
+  if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+  return result.value;
+}
+
 // One answer of the query hook, or null while the app is not running yet.
 export async function query(page, what) {
-  return page.evaluate((w) => {
+  return evaluate(page, (w) => {
     const m = window.Module;
     if (!m || !m.calledRun || typeof m._velmora_query !== "function") return null;
     return JSON.parse(m.ccall("velmora_query", "string", ["string"], [w]));
@@ -76,7 +103,7 @@ export const waitForScene = (page, scene, timeout = 20000) =>
 
 // Resolves once the engine has drawn `count` more frames.
 export async function frames(page, count = 1) {
-  await page.evaluate((n) => new Promise((resolve) => {
+  await evaluate(page, (n) => new Promise((resolve) => {
     const start = window.Module.velmoraEngineFrames || 0;
     const check = () => ((window.Module.velmoraEngineFrames || 0) >= start + n ? resolve() : setTimeout(check, 4));
     check();

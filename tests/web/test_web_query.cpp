@@ -115,6 +115,26 @@ TEST_F(WebQueryObjects, UIElementsReportTheirRectAndText) {
     EXPECT_EQ(Ask("object:Label")["text"], "Play \"now\"");
 }
 
+TEST_F(WebQueryObjects, TappablesAreTheActiveElementsThatTakeClicks) {
+    auto button = [&](const std::string& name) {
+        GameObject* o = GameObject::CreateUI(name, &canvas->transform());
+        o->transform.sizeDelta = {200, 200};
+        o->AddComponent<UIImage>();
+        return o->AddComponent<Button>();
+    };
+    button("Play");
+    button("Skip")->interactable = false;
+    button("Hidden")->gameObject->SetActive(false);
+    button("Off")->SetEnabled(false);
+    GameObject::CreateUI("Picture", &canvas->transform())->AddComponent<UIImage>();  // draws, takes no taps
+    Frames(1);
+    std::vector<std::pair<std::string, bool>> seen;
+    json answer = Ask("tappables");
+    for (const auto& t : answer["tappables"]) seen.emplace_back(t["name"], t["interactable"]);
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, bool>>{{"Play", true}, {"Skip", false}}));
+    EXPECT_EQ(answer["tappables"][0]["path"], "Canvas/Play");
+}
+
 TEST_F(WebQueryObjects, OnlyActiveObjectsAreFoundAndListedInTreeOrder) {
     GameObject* lot = GameObject::Create("Lot");
     GameObject* a = GameObject::Create("Car 0", &lot->transform);

@@ -5,12 +5,13 @@
 //   node --test tests/web/web.test.mjs      (scripts/web-test.sh builds, installs and runs it)
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { serve } from "./serve.mjs";
-import { Finger, PHONE, frames, launchBrowser, phoneContext, query, waitFor, waitForScene, watchPage } from "./harness.mjs";
+import { Finger, PHONE, evaluate, frames, launchBrowser, phoneContext, query, waitFor, waitForScene, watchPage } from "./harness.mjs";
 import { decodePng, frameStats } from "./png.mjs";
 import { winUnblockLevel } from "./unblock.mjs";
 
@@ -59,6 +60,34 @@ async function coins(page) {
   return (await query(page, `pref:${COIN_KEY}`)).int;
 }
 
+// Everything of ours a finger can tap on this screen is at least 120 canvas units (43 CSS pixels
+// on a 390-pixel-wide phone) both ways. The advert banner is the ad network's creative, not ours:
+// its buttons are only reported.
+const FINGER = 120 * PHONE.width / 1080 - 0.5;
+async function assertFingerSized(page, screen, t) {
+  const small = (await query(page, "tappables")).tappables
+    .filter((b) => b.interactable && Math.min(...b.pageSize) < FINGER)
+    .map((b) => `${b.path} ${b.pageSize[0]}x${b.pageSize[1]}`);
+  const advert = small.filter((b) => b.startsWith("AdBanner/"));
+  if (advert.length) t.diagnostic(`${screen}: advert buttons under a finger's size: ${advert.join(", ")}`);
+  assert.deepEqual(small.filter((b) => !b.startsWith("AdBanner/")), [],
+    `${screen}: buttons smaller than a finger (${FINGER.toFixed(1)} px)`);
+}
+
+// The tab goes to the background and comes back: the app pauses and resumes at once.
+async function hideAndShowTab(page) {
+  const setHidden = (hidden) => evaluate(page, (h) => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => h });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => (h ? "hidden" : "visible") });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  const hidden = await query(page, "state");
+  await setHidden(false);
+  const shown = await query(page, "state");
+  return { hidden: hidden.paused, shown: shown.paused };
+}
+
 // Waits until the hub is up and its buttons are laid out.
 async function openHub(page) {
   await waitForScene(page, HUB_SCENE, 30000);
@@ -86,11 +115,11 @@ describe("the collection in a phone browser", () => {
     await context?.close();
   });
 
-  test("the page loads, the start-up screen fills the phone, the hub appears", async () => {
+  test("the page loads, the start-up screen fills the phone, the hub appears", async (t) => {
     await page.goto(site.url);
     const first = await waitFor(page, "state", (s) => s.frame > 2, { timeout: 30000, label: "the first frames" });
     assert.equal(first.scene, STARTUP_SCENE);
-    const shape = await page.evaluate(() => {
+    const shape = await evaluate(page, () => {
       const c = document.getElementById("canvas").getBoundingClientRect();
       return {
         state: document.body.dataset.state,
@@ -109,6 +138,9 @@ describe("the collection in a phone browser", () => {
     assert.deepEqual(shape.buffer, [PHONE.width * 3, PHONE.height * 3]);
     assert.equal(shape.scrollable, false);
     assert.deepEqual([first.screen.width, first.screen.height], [PHONE.width * 3, PHONE.height * 3]);
+    // Nobody has touched the page yet (a screenshot counts as a touch): the sound is held back.
+    assert.equal(await evaluate(page, () => navigator.userActivation.hasBeenActive), false);
+    assert.equal(first.audio, "suspended");
     await frames(page, 20);
     assertDrawn(await snapshot(page, "startup.png"), "start-up screen");
 
@@ -116,6 +148,7 @@ describe("the collection in a phone browser", () => {
     assertDrawn(await snapshot(page, "hub.png"), "hub");
     const buttons = await gameButtons(page);
     assert.ok(buttons.length > 0, "the hub shows game buttons");
+    await assertFingerSized(page, "hub", t);
   });
 
   test("a tap on Unblock opens it, level 1 is won by touch and pays 50 coins", async (t) => {
@@ -128,12 +161,17 @@ describe("the collection in a phone browser", () => {
     const finger = await Finger.on(page);
     await finger.tap(unblock.at);
     await waitForScene(page, "Unblock");
+    // The first touch started the sound.
+    await waitFor(page, "state", (s) => s.audio === "running", { timeout: 5000, label: "audio running after the first touch" });
     await frames(page, 60);
     assertDrawn(await snapshot(page, "unblock.png"), "Unblock");
+    await assertFingerSized(page, "Unblock", t);
+    assert.deepEqual(await hideAndShowTab(page), { hidden: true, shown: false }, "paused while the tab is hidden");
 
     const next = await winUnblockLevel(page, finger);
     await frames(page, 40);  // the popup's entrance
     assertDrawn(await snapshot(page, "unblock-won.png"), "the win popup");
+    await assertFingerSized(page, "the win popup", t);
     await waitFor(page, `pref:${COIN_KEY}`, (a) => a.int === before + 50, { label: "50 coins more" });
     assert.equal(await coins(page), before + 50, "exactly 50 coins for the win");
 
@@ -171,7 +209,7 @@ describe("offline after the first visit", () => {
       await page.goto(offlineSite.url);
       await openHub(page);
       // The service worker has cached this build once it is active.
-      const cached = await page.evaluate(async () => {
+      const cached = await evaluate(page, async () => {
         const registration = await navigator.serviceWorker.ready;
         const names = await caches.keys();
         const cache = await caches.open(names.find((n) => n.startsWith("velmora-")));
@@ -192,8 +230,8 @@ describe("offline after the first visit", () => {
 
       const buttons = await gameButtons(page);
       assert.ok(buttons.length > 0, "the offline hub shows game buttons");
-      const finger = await Finger.on(page);
-      await finger.tap(buttons[0].at);
+      // A mouse is a pointer too (a desktop browser): a click opens the game.
+      await page.mouse.click(...buttons[0].at);
       const state = await waitFor(page, "state", (s) => s.scene !== HUB_SCENE, { label: `the game "${buttons[0].name}"` });
       assert.equal(state.scene, buttons[0].name);
       await frames(page, 30);
@@ -203,6 +241,55 @@ describe("offline after the first visit", () => {
       throw e;
     } finally {
       await context.close();
+    }
+  });
+});
+
+describe("a new build", () => {
+  test("replaces the one a visitor's browser keeps, at the next visit", async () => {
+    // A copy of the build that can be changed under the running page.
+    const dir = mkdtempSync(path.join(tmpdir(), "velmora-web-update-"));
+    cpSync(DIST, dir, { recursive: true });
+    const copy = await serve(dir);
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    try {
+      await page.goto(copy.url);
+      await openHub(page);
+      const cacheNames = () => evaluate(page, async () => {
+        await navigator.serviceWorker.ready;
+        return (await caches.keys()).filter((n) => n.startsWith("velmora-"));
+      });
+      const [first] = await cacheNames();
+      assert.ok(first, "the first visit is cached");
+
+      // The next build: another page and another worker stamp.
+      const page1 = readFileSync(path.join(dir, "index.html"), "utf8");
+      writeFileSync(path.join(dir, "index.html"), page1.replace("</head>", '<meta name="velmora-test" content="next build">\n</head>'));
+      const worker = readFileSync(path.join(dir, "sw.js"), "utf8");
+      writeFileSync(path.join(dir, "sw.js"), worker.replace(/const BUILD = "[^"]*"/, 'const BUILD = "next-build"'));
+
+      // The next visits still start the kept build; the browser fetches the new worker meanwhile,
+      // which keeps the new files and drops the old ones.
+      const switched = (names) => names.length === 1 && names[0] === "velmora-next-build";
+      let names = [];
+      for (let visit = 0; visit < 3 && !switched(names); visit++) {
+        await page.reload();
+        await openHub(page);
+        const until = Date.now() + 10000;
+        for (names = await cacheNames(); !switched(names) && Date.now() < until; names = await cacheNames()) {
+          await page.waitForTimeout(200);
+        }
+      }
+      assert.deepEqual(names, ["velmora-next-build"], "the new build's cache replaced the old one");
+      await page.reload();
+      assert.equal(await page.getAttribute('meta[name="velmora-test"]', "content"), "next build",
+        "the next visit shows the new build");
+      await openHub(page);
+    } finally {
+      await context.close();
+      copy.server.close();
+      rmSync(dir, { recursive: true, force: true });
     }
   });
 });

@@ -1,6 +1,7 @@
 #include "games/tumbleway/TW_UIController.h"
 
 #include <charconv>
+#include <utility>
 
 #include "ads/ADSManager.h"
 #include "games/tumbleway/TW_GameManager.h"
@@ -64,20 +65,29 @@ void TW_UIController::StopDoors() {
     if (windowRight) Tweens::Kill(windowRight);
 }
 
+std::function<void()> TW_UIController::TakeWhileClosed() {
+    return std::exchange(whileClosed_, nullptr);
+}
+
 void TW_UIController::CloseDoor(std::function<void()> ac1) {
+    auto owed = TakeWhileClosed();
     StopDoors();
     if (!windowLeft || !windowRight) {
+        if (owed) owed();
         if (ac1) ac1();
         return;
     }
-    DoorTo(*windowLeft, kClosedAt, 0.5f)->OnComplete([ac1] {
+    DoorTo(*windowLeft, kClosedAt, 0.5f)->OnComplete([owed, ac1] {
+        if (owed) owed();
         if (ac1) ac1();
     });
     DoorTo(*windowRight, kClosedAt, 0.5f);
 }
 
 void TW_UIController::OpenDoor(std::function<void()> ac2) {
+    auto owed = TakeWhileClosed();
     StopDoors();
+    if (owed) owed();
     if (!windowLeft || !windowRight) {
         if (ac2) ac2();
         return;
@@ -89,17 +99,23 @@ void TW_UIController::OpenDoor(std::function<void()> ac2) {
 }
 
 void TW_UIController::SequenceCloseAndOpen(std::function<void()> ac1, std::function<void()> ac2) {
+    auto owed = TakeWhileClosed();
     StopDoors();
     if (!windowLeft || !windowRight) {
+        if (owed) owed();
         if (ac1) ac1();
         if (ac2) ac2();
         return;
     }
+    whileClosed_ = [owed, ac1] {
+        if (owed) owed();
+        if (ac1) ac1();
+    };
     auto sequence = Tweens::NewSequence();
     sequence->Append(DoorTo(*windowLeft, kClosedAt, 0.3f));
     sequence->Join(DoorTo(*windowRight, kClosedAt, 0.3f));
-    sequence->AppendCallback([ac1] {
-        if (ac1) ac1();
+    sequence->AppendCallback([this] {
+        if (auto action = TakeWhileClosed()) action();
     });
     sequence->AppendInterval(0.1f);
     sequence->OnComplete([this, ac2] { OpenDoor(ac2); });

@@ -60,6 +60,11 @@ class TW_UIController : public Component {
 
   private:
     void StopDoors();
+    // Takes the action that a close-and-open still owes the closed doors. Whatever stops that
+    // transition runs it instead, so a level change is never lost to a pause or a screen opened
+    // while the doors were on their way.
+    std::function<void()> TakeWhileClosed();
+    std::function<void()> whileClosed_;
 };
 
 }  // namespace Velmora::Tumbleway

@@ -72,14 +72,17 @@ std::function<void()> TW_UIController::TakeWhileClosed() {
 void TW_UIController::CloseDoor(std::function<void()> ac1) {
     auto owed = TakeWhileClosed();
     StopDoors();
-    if (!windowLeft || !windowRight) {
+    auto action = [owed, ac1] {
         if (owed) owed();
         if (ac1) ac1();
+    };
+    if (!windowLeft || !windowRight) {
+        action();
         return;
     }
-    DoorTo(*windowLeft, kClosedAt, 0.5f)->OnComplete([owed, ac1] {
-        if (owed) owed();
-        if (ac1) ac1();
+    whileClosed_ = action;
+    DoorTo(*windowLeft, kClosedAt, 0.5f)->OnComplete([this] {
+        if (auto closed = TakeWhileClosed()) closed();
     });
     DoorTo(*windowRight, kClosedAt, 0.5f);
 }
@@ -99,18 +102,16 @@ void TW_UIController::OpenDoor(std::function<void()> ac2) {
 }
 
 void TW_UIController::SequenceCloseAndOpen(std::function<void()> ac1, std::function<void()> ac2) {
-    auto owed = TakeWhileClosed();
+    // A level change supersedes what an earlier closing was for (the last level's win screen,
+    // a screen asked for before the change, an earlier level's set-up).
+    TakeWhileClosed();
     StopDoors();
     if (!windowLeft || !windowRight) {
-        if (owed) owed();
         if (ac1) ac1();
         if (ac2) ac2();
         return;
     }
-    whileClosed_ = [owed, ac1] {
-        if (owed) owed();
-        if (ac1) ac1();
-    };
+    whileClosed_ = ac1;
     auto sequence = Tweens::NewSequence();
     sequence->Append(DoorTo(*windowLeft, kClosedAt, 0.3f));
     sequence->Join(DoorTo(*windowRight, kClosedAt, 0.3f));

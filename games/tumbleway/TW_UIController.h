@@ -60,9 +60,9 @@ class TW_UIController : public Component {
 
   private:
     void StopDoors();
-    // Takes the action that a close-and-open still owes the closed doors. Whatever stops that
-    // transition runs it instead, so a level change is never lost to a pause or a screen opened
-    // while the doors were on their way.
+    // Takes the action still owed to the doors' closing (a screen to open behind them, a level
+    // to build). Whatever stops that closing runs it instead, once its own doors are shut, so a
+    // pause or the level picker asked for meanwhile never loses a win screen or a new board.
     std::function<void()> TakeWhileClosed();
     std::function<void()> whileClosed_;
 };

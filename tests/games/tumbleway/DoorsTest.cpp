@@ -32,5 +32,60 @@ TEST_F(TumblewayDoors, AScreenOpenedWhileALevelChangeClosesTheDoorsKeepsTheNewBo
     }
 }
 
+// Plays the level's solution up to the track's completion; the ball is then on its way.
+void CompleteTheTrack() {
+    SolveResult solved = Solve(*TW_GameManager::Instance->board);
+    ASSERT_TRUE(solved.Solved());
+    for (const Move& move : solved.moves) PlayMove(move);
+    ASSERT_TRUE(TW_GameManager::Instance->BallRunning());
+}
+
+TEST_F(TumblewayDoors, AScreenOpenedAfterTheWinningMoveStillLeadsToTheWinScreenAndItsCoins) {
+    enum class When { BallRolling, BeforeTheWinScreen, WinDoorsClosing };
+    struct Case {
+        When when;
+        const char* button;
+    } cases[] = {
+        {When::BallRolling, "Pause"},
+        {When::BeforeTheWinScreen, "Pause"},
+        {When::BeforeTheWinScreen, "Levels"},
+        {When::WinDoorsClosing, "Levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " at moment " + std::to_string(static_cast<int>(c.when)));
+        TW_GameManager::level = TW_GameManager::levelMax = 1;
+        Start(7);
+        int before = GM_Utils::COIN;
+        CompleteTheTrack();
+        if (c.when == When::BallRolling) Robot::WaitSeconds(0.5f);
+        if (c.when == When::BeforeTheWinScreen) Robot::WaitSeconds(3.2f);  // rolled, not yet shown
+        if (c.when == When::WinDoorsClosing) {
+            ASSERT_TRUE(Robot::WaitFor([] { return !M().ui->DoorsOpen(); }, 5.f));
+            Frames(3);
+        }
+        ASSERT_TRUE(Robot::TapUI(Robot::FindActive(c.button), 0));
+        Robot::WaitSeconds(2.f);
+        // The screen asked for is up and can be left.
+        if (std::string(c.button) == "Pause") {
+            ASSERT_TRUE(M().ui->pauseScreen->activeSelf());
+            EXPECT_FLOAT_EQ(M().ui->buttonContinue->localScale.x, 1.f);
+            ASSERT_TRUE(Robot::TapUI(M().ui->buttonContinue->gameObject, 0));
+        } else {
+            ASSERT_TRUE(M().ui->levelSelected->OnScreen());
+            ASSERT_TRUE(Robot::TapUI(M().ui->levelSelected->close->gameObject, 0));
+        }
+        // Then the win screen is there, paid once, and Next goes on.
+        EXPECT_TRUE(Robot::WaitFor(
+            [] {
+                return M().ui->win->Settled() && !M().ui->pauseScreen->activeSelf() &&
+                       !M().ui->levelSelected->OnScreen();
+            },
+            6.f));
+        EXPECT_EQ(GM_Utils::COIN, before + 50);
+        ASSERT_TRUE(Robot::TapUI(M().ui->win->nextButton->gameObject));
+        EXPECT_TRUE(WaitForLevel(8));
+    }
+}
+
 }  // namespace
 }  // namespace Velmora::Tumbleway::Testing

@@ -185,7 +185,7 @@ void SortBall_GameManager::GenerateTube() {
     }
     const int n = levelCurrent.tube, m = levelCurrent.max;
     const TubeLayout layout = SortBall::LayoutTubes(n, m, GetMin(), padding_top, heighOfTube);
-    if (Camera::main) Camera::main->orthographicSize = layout.cameraSize;
+    FitCamera(n);
     const SortBall_Data::Tube* tubeSkin = data ? data->GetSkinTube(ballSkin) : nullptr;
     for (int i = 0; i < n; ++i) {
         auto* tube = pool->GetTube()->GetComponent<SortBall_TubeAgent>();
@@ -208,9 +208,15 @@ void SortBall_GameManager::LayoutTubes() {
     if (listTubes.empty()) return;
     const TubeLayout layout = SortBall::LayoutTubes(static_cast<int>(listTubes.size()), levelCurrent.max,
                                                     GetMin(), padding_top, heighOfTube);
-    if (Camera::main) Camera::main->orthographicSize = layout.cameraSize;
+    FitCamera(static_cast<int>(listTubes.size()));
     for (size_t i = 0; i < listTubes.size(); ++i)
         listTubes[i]->MoveToPos(layout.positions[i].x, layout.positions[i].y);
+}
+
+void SortBall_GameManager::FitCamera(int tubeCount) {
+    if (!Camera::main) return;
+    Camera::main->orthographicSize = CameraSizeForScreen(
+        tubeCount, levelCurrent.max, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
 }
 
 // ---- play ----

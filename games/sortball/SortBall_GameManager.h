@@ -112,6 +112,9 @@ class SortBall_GameManager : public Component {
 
   private:
     void UpdateCounter();
+    // Sets the camera for that many tubes on this screen (the layout's size, grown on screens
+    // taller than 9:16 so the widest row still fits across).
+    void FitCamera(int tubeCount);
     void FitBackground();
 };
 

@@ -5,13 +5,18 @@
 
 namespace Velmora::SortBall {
 
+namespace {
+constexpr float kPortraitAspect = 0.5625f;  // 9:16
+}  // namespace
+
 float OneRowCameraSize(float screenWidth, float screenHeight) {
     if (screenHeight <= 0) return 9.6f;
     const float aspect = screenWidth / screenHeight;
-    return aspect <= 0.5625f ? 10.8f / (2.0f * aspect) : 9.6f;
+    return aspect <= kPortraitAspect ? 10.8f / (2.0f * aspect) : 9.6f;
 }
 
-TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, float paddingTop, float heighOfTube) {
+TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, float paddingTop,
+                       float heighOfTube) {
     TubeLayout layout;
     layout.cameraSize = oneRowCameraSize;
     layout.columns = 5;
@@ -25,11 +30,22 @@ TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, floa
     int remaining = tubeCount;
     while (remaining > 0) {
         const int inRow = std::min(layout.columns, remaining);
-        for (int j = 0; j < inRow; ++j) layout.positions.emplace_back(static_cast<float>(2 * j + 1 - inRow), y);
+        for (int j = 0; j < inRow; ++j)
+            layout.positions.emplace_back(static_cast<float>(2 * j + 1 - inRow), y);
         remaining -= inRow;
         y -= paddingTop + heighOfTube * static_cast<float>(capacity);
     }
     return layout;
+}
+
+float CameraSizeForScreen(int tubeCount, int capacity, float screenWidth, float screenHeight) {
+    const float own =
+        LayoutTubes(tubeCount, capacity, OneRowCameraSize(screenWidth, screenHeight)).cameraSize;
+    if (screenHeight <= 0 || screenWidth <= 0) return own;
+    const float aspect = screenWidth / screenHeight;
+    if (aspect >= kPortraitAspect) return own;
+    const float portrait = LayoutTubes(tubeCount, capacity, OneRowCameraSize(9, 16)).cameraSize;
+    return std::max(own, portrait * kPortraitAspect / aspect);
 }
 
 }  // namespace Velmora::SortBall

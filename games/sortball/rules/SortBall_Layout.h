@@ -9,9 +9,9 @@
 namespace Velmora::SortBall {
 
 struct TubeLayout {
-    float cameraSize = 0;          // orthographic half-height
-    int columns = 0;               // tubes per full row
-    std::vector<Vec2> positions;   // one per tube, in tube order
+    float cameraSize = 0;         // orthographic half-height
+    int columns = 0;              // tubes per full row
+    std::vector<Vec2> positions;  // one per tube, in tube order
 };
 
 // Camera size for one row of tubes: a tall screen (width / height <= 0.5625) always shows
@@ -22,5 +22,11 @@ float OneRowCameraSize(float screenWidth, float screenHeight);
 // 14-15 rows of 8. From 8 tubes on the camera grows to min(G + capacity, 15).
 TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, float paddingTop = 0.7f,
                        float heighOfTube = 1.4f);
+
+// The camera size for a level on a screen of that many pixels: the layout's own size, except on
+// screens taller than 9:16, which show at least as many world units across as a 9:16 screen does.
+// The table's sizes are made for 9:16; on taller phones the size capped at 15 would cut the rows of
+// 7 and 8 tubes at both sides.
+float CameraSizeForScreen(int tubeCount, int capacity, float screenWidth, float screenHeight);
 
 }  // namespace Velmora::SortBall

@@ -2,6 +2,7 @@
 // and undo while a ball is still flying, the extra tube.
 #include <gtest/gtest.h>
 
+#include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_Pooling.h"
 #include "games/sortball/rules/SortBall_Layout.h"
 #include "games/sortball/rules/SortBall_Texts.h"
@@ -215,6 +216,41 @@ TEST_F(SortBallBoardScene, ExtraTubeComesWithAVideoAndIsRefusedAtThirteen) {
     EXPECT_TRUE(MessageShows(kCannotAddMoreTubeText));
     EXPECT_FALSE(ADSManager::ads->action);
     EXPECT_EQ(manager->listTubes.size(), 13u);
+}
+
+TEST_F(SortBallBoardScene, EveryTubeStaysOnScreenOnTallPhones) {
+    // Rows of 7 and 8 are the widest; 12 + 1 is the extra tube laid out again.
+    WriteLevel(2, Dealt(15, 6, 12));
+    WriteLevel(3, Dealt(12, 6, 10));
+    const Vec2 screens[] = {{390, 844}, {1080, 2400}, {720, 1600}, {1080, 1920}};
+    for (const Vec2 screen : screens) {
+        SCOPED_TRACE(std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y)));
+        Screen::width = int(screen.x);
+        Screen::height = int(screen.y);
+        auto allOnScreen = [&](const char* what) {
+            SCOPED_TRACE(what);
+            for (SortBall_TubeAgent* tube : manager->listTubes) {
+                const Vec3 c = tube->transform().position();
+                const float half = Art::kTubeWorldWidth / 2;
+                const Vec2 left = Camera::main->WorldToScreenPoint({c.x - half, c.y, 0});
+                const Vec2 right = Camera::main->WorldToScreenPoint({c.x + half, c.y, 0});
+                EXPECT_GE(left.x, 0.f) << "tube " << tube->ID;
+                EXPECT_LE(right.x, screen.x) << "tube " << tube->ID;
+            }
+        };
+        Open(2);
+        ASSERT_EQ(manager->listTubes.size(), 15u);
+        allOnScreen("15 tubes");
+        GrantVideos();
+        SortBall_GameManager::SetLevelCurrent(3);
+        manager->SetUp(false, false);
+        ui->AddTubeOnClick();
+        Settle();
+        ASSERT_EQ(manager->listTubes.size(), 13u);
+        allOnScreen("12 tubes and the extra one");
+        Reset();
+        PlayerPrefs::Use(nullptr);
+    }
 }
 
 TEST_F(SortBallBoardScene, ALevelReusesThePooledObjectsAndMakesMoreOnDemand) {

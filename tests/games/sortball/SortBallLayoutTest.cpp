@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "games/sortball/rules/SortBall_Layout.h"
@@ -28,9 +30,9 @@ TEST(SortBallLayout, RowsColumnsAndCameraByTubeCount) {
     const float g = 9.6f;
     const int m = 4;
     const std::vector<RowCase> cases = {
-        {1, 5, {1}, false},      {5, 5, {5}, false},      {6, 5, {5, 1}, false},   {7, 5, {5, 2}, false},
-        {8, 6, {6, 2}, true},    {11, 6, {6, 5}, true},   {12, 7, {7, 5}, true},   {13, 7, {7, 6}, true},
-        {14, 8, {8, 6}, true},   {15, 8, {8, 7}, true},
+        {1, 5, {1}, false},    {5, 5, {5}, false},    {6, 5, {5, 1}, false}, {7, 5, {5, 2}, false},
+        {8, 6, {6, 2}, true},  {11, 6, {6, 5}, true}, {12, 7, {7, 5}, true}, {13, 7, {7, 6}, true},
+        {14, 8, {8, 6}, true}, {15, 8, {8, 7}, true},
     };
     for (const RowCase& c : cases) {
         TubeLayout layout = LayoutTubes(c.tubes, m, g);
@@ -64,6 +66,30 @@ TEST(SortBallLayout, CameraForTallScreensAndTheCap) {
     EXPECT_FLOAT_EQ(OneRowCameraSize(1920, 1080), 9.6f);
     EXPECT_FLOAT_EQ(LayoutTubes(12, 4, tall).cameraSize, 15.0f);  // 12 + 4 capped at 15
     EXPECT_TRUE(LayoutTubes(0, 4, tall).positions.empty());
+}
+
+TEST(SortBallLayout, TallerScreensShowTheRowsAsWideAsNineBySixteen) {
+    struct Screen {
+        float w, h;
+    };
+    const Screen screens[] = {{1080, 1920}, {390, 844}, {1080, 2400}, {720, 1600}, {1920, 1080}};
+    for (const Screen& s : screens)
+        for (int tubes : {4, 7, 8, 12, 13, 15})
+            for (int capacity : {4, 6}) {
+                SCOPED_TRACE(std::to_string(int(s.w)) + "x" + std::to_string(int(s.h)) + ", " +
+                             std::to_string(tubes) + " tubes of " + std::to_string(capacity));
+                const float aspect = s.w / s.h;
+                const float table = LayoutTubes(tubes, capacity, OneRowCameraSize(s.w, s.h)).cameraSize;
+                const float size = CameraSizeForScreen(tubes, capacity, s.w, s.h);
+                const float portraitAcross = LayoutTubes(tubes, capacity, 9.6f).cameraSize * 2 * 0.5625f;
+                EXPECT_GE(size, table);
+                EXPECT_GE(size * 2 * aspect, portraitAcross - 1e-3f);
+                // 9:16 and wider screens keep the table's sizes.
+                if (aspect >= 0.5625f) EXPECT_FLOAT_EQ(size, table);
+            }
+    // 390 x 844 with rows of 8: the capped 15 shows 13.9 units across, too few for the row's 15.2.
+    EXPECT_FLOAT_EQ(LayoutTubes(15, 6, OneRowCameraSize(390, 844)).cameraSize, 15.0f);
+    EXPECT_NEAR(CameraSizeForScreen(15, 6, 390, 844) * 2 * 390 / 844, 15 * 2 * 0.5625f, 1e-3f);
 }
 
 }  // namespace

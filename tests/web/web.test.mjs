@@ -245,6 +245,47 @@ describe("offline after the first visit", () => {
   });
 });
 
+describe("a phone too slow for its screen", () => {
+  test("draws at a lower scale and still plays by touch", async () => {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    const log = watchPage(page);
+    try {
+      await page.goto(site.url);
+      await openHub(page);
+      const unblock = (await gameButtons(page)).find((b) => b.name === "Unblock");
+      const finger = await Finger.on(page);
+      await finger.tap(unblock.at);
+      await waitForScene(page, "Unblock");
+      // A slow phone: 30 ms of other work in every frame, so frames miss the display's refresh.
+      await evaluate(page, () => {
+        window.velmoraTestBusy = true;
+        const busy = () => {
+          if (!window.velmoraTestBusy) return;
+          const until = performance.now() + 30;
+          while (performance.now() < until) {}
+          requestAnimationFrame(busy);
+        };
+        requestAnimationFrame(busy);
+      });
+      const slow = await waitFor(page, "state", (s) => s.screen.dpi < PHONE.deviceScaleFactor,
+        { timeout: 30000, label: "a lower drawing scale" });
+      await evaluate(page, () => { window.velmoraTestBusy = false; });
+      assert.ok(slow.screen.dpi >= 1.5, `drawing scale ${slow.screen.dpi}`);
+      const canvas = await evaluate(page, () => [canvas.width, canvas.height, canvas.clientWidth, canvas.clientHeight]);
+      assert.deepEqual(canvas, [slow.screen.width, slow.screen.height, PHONE.width, PHONE.height]);
+      await frames(page, 10);
+      assertDrawn(await snapshot(page, "unblock-lower-scale.png"), "Unblock at a lower scale");
+      await winUnblockLevel(page, finger);
+    } catch (e) {
+      console.log(log.slice(-40).join("\n"));
+      throw e;
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe("a new build", () => {
   test("replaces the one a visitor's browser keeps, at the next visit", async () => {
     // A copy of the build that can be changed under the running page.

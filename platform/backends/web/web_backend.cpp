@@ -5,6 +5,7 @@
 //     first one lifts, and the mouse events a browser synthesizes from touches are never doubled;
 //   - the drawing buffer follows the canvas' CSS size times the device pixel ratio, so the game
 //     is sharp on high-density screens and fills the page after rotations and URL-bar changes;
+//     a device too slow to fill every pixel at 60 frames per second draws at a lower scale;
 //   - audio starts on the first gesture: browsers create the audio context suspended and only
 //     let a page resume it from inside a touch, click or key event;
 //   - vertical sync cannot be turned off: the browser paces the frames, and asking SDL for
@@ -14,7 +15,10 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -77,14 +81,15 @@ public:
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-        // The page sizes the canvas with CSS (the safe area of the viewport); SDL sees that and
-        // makes the drawing buffer that size times the pixel ratio.
+        // The page sizes the canvas with CSS (the safe area of the viewport). SDL's window is the
+        // drawing buffer itself, in device pixels: FollowCanvas keeps it at the CSS size times the
+        // drawing scale. (SDL's own high-DPI mode would fix the buffer at the full pixel ratio.)
         double cssW = 0, cssH = 0;
         emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
         int w = cssW >= 1 ? static_cast<int>(cssW) : config.width;
         int h = cssH >= 1 ? static_cast<int>(cssH) : config.height;
         window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                   SDL_WINDOW_RESIZABLE);
         if (!window_) {
             Log::Error(std::string("Error: window: ") + SDL_GetError());
             return false;
@@ -117,7 +122,7 @@ public:
             switch (e.type) {
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
-                        UpdateSize();
+                        FollowCanvas();
                     break;
                 case SDL_FINGERDOWN:
                     if (!fingerDown_ && !mouseDown_) {
@@ -182,6 +187,7 @@ public:
         Uint64 now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency());
         last_ = now;
+        WatchFrameTime(dt);
         // A hidden tab gets no animation frames; coming back is not a jump of game time.
         if (dt > 0.1) dt = 0.1;
         return dt;
@@ -200,53 +206,74 @@ private:
     }
 
     // The canvas' CSS box changes with the viewport (rotation, URL bar, safe area) and its pixel
-    // ratio with the zoom. SDL follows window resize events only; this catches the rest.
+    // ratio with the zoom; SDL only follows window resize events, and then sizes its window at
+    // the CSS size. This keeps the window (the drawing buffer) at the CSS size times the scale.
     void FollowCanvas() {
         double cssW = 0, cssH = 0;
         if (emscripten_get_element_css_size(kCanvas, &cssW, &cssH) != EMSCRIPTEN_RESULT_SUCCESS) return;
         int w = static_cast<int>(cssW), h = static_cast<int>(cssH);
         if (w < 1 || h < 1) return;  // hidden or not laid out yet
+        const double ratio = emscripten_get_device_pixel_ratio();
+        if (w != cssW_ || h != cssH_ || ratio != ratio_) {
+            // A new viewport: try the full pixel ratio again.
+            cssW_ = w;
+            cssH_ = h;
+            ratio_ = ratio > 0 ? ratio : 1;
+            scale_ = ratio_;
+            samples_.clear();
+        }
+        const int wantW = std::max(1, static_cast<int>(w * scale_)), wantH = std::max(1, static_cast<int>(h * scale_));
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        double ratio = emscripten_get_device_pixel_ratio();
-        int pw = 0, ph = 0;
-        emscripten_get_canvas_element_size(kCanvas, &pw, &ph);
-        const int wantW = static_cast<int>(w * ratio), wantH = static_cast<int>(h * ratio);
-        if (w != ww || h != wh) {
-            SDL_SetWindowSize(window_, w, h);  // sets the buffer to the new size times the ratio
-        } else if (pw != wantW || ph != wantH) {
-            emscripten_set_canvas_element_size(kCanvas, wantW, wantH);
-            UpdateSize();
-        }
+        // SDL sets the canvas' buffer to the window's size and tells the renderer (its viewport).
+        if (ww != wantW || wh != wantH) SDL_SetWindowSize(window_, wantW, wantH);
+        if (wantW != Screen::width || wantH != Screen::height) UpdateSize();
+    }
+
+    // Phones (and browsers drawing without a GPU) that cannot fill every device pixel at 60
+    // frames per second draw fewer: when more than one frame in ten of the last one and a half
+    // seconds missed the display's refresh (over 25 ms), the scale steps down by half a pixel per
+    // CSS pixel, to 1.5 at least. A scene load's few long frames stay under that share. Never
+    // while a finger is down, so a drag keeps its scale from start to end.
+    void WatchFrameTime(double dt) {
+        if (Application::isPaused) return;
+        samples_.push_back(dt);
+        if (samples_.size() < 90) return;
+        const auto late = std::count_if(samples_.begin(), samples_.end(), [](double t) { return t > 0.025; });
+        samples_.clear();
+        const double floor = std::min(ratio_, 1.5);
+        if (late * 10 <= 90 || scale_ <= floor || fingerDown_ || mouseDown_) return;
+        scale_ = std::max(floor, scale_ - 0.5);
+        Log::Debug("web: " + std::to_string(late) + " of 90 frames were late; drawing at " +
+                   std::to_string(scale_).substr(0, 3) + " pixels per CSS pixel");
+        FollowCanvas();
     }
 
     void UpdateSize() {
-        int w = 0, h = 0, ww = 0, wh = 0;
+        int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        SDL_GetWindowSize(window_, &ww, &wh);
         if (w < 1 || h < 1) return;
-        if (w != Screen::width || h != Screen::height) {
-            // The renderer draws into the whole new buffer.
-            SDL_RenderSetViewport(renderer_, nullptr);
-        }
+        if (w != Screen::width || h != Screen::height) SDL_RenderSetViewport(renderer_, nullptr);
         Screen::width = w;
         Screen::height = h;
-        Screen::dpiScale = ww > 0 ? static_cast<float>(w) / ww : 1.f;
+        Screen::dpiScale = cssW_ > 0 ? static_cast<float>(w) / cssW_ : 1.f;  // pixels per CSS pixel
     }
 
     // Finger positions are fractions of the canvas (top-left origin).
     static Vec2 FingerToScreen(float x, float y) {
         return {x * Screen::width, Screen::height - y * Screen::height};
     }
-    // Mouse positions are CSS pixels of the canvas (top-left origin).
-    static Vec2 PointToScreen(int x, int y) {
-        return {x * Screen::dpiScale, Screen::height - y * Screen::dpiScale};
-    }
+    // SDL scales mouse positions to its window, which is the buffer (top-left origin).
+    static Vec2 PointToScreen(int x, int y) { return {static_cast<float>(x), static_cast<float>(Screen::height - y)}; }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Uint64 last_ = 0;
     bool fingerDown_ = false, mouseDown_ = false;
+    int cssW_ = 0, cssH_ = 0;  // the canvas' CSS size the buffer was made for
+    double ratio_ = 1;         // the device pixel ratio it was made for
+    double scale_ = 1;         // buffer pixels per CSS pixel: the ratio, or less on slow devices
+    std::vector<double> samples_;  // recent frame times
     SDL_FingerID finger_ = 0;
 };
 

@@ -114,6 +114,13 @@ bool TW_GameManager::GoToLevel(int n, bool ads) {
     if (!read) {
         Log::Error("Tumbleway: level " + std::to_string(target) + " cannot be played (" + error +
                    "); staying on level " + std::to_string(level));
+        // Asked for behind closed doors (the win screen, the level picker): open them again on
+        // something playable. A won board is set up afresh; any other stays as the player left it.
+        if (isWin && builtLevel_ > 0) {
+            Setup(false);
+        } else if (ui && !ui->DoorsOpen()) {
+            ui->OpenDoor(nullptr);
+        }
         return false;
     }
     pending_ = std::move(read);

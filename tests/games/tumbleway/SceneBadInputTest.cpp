@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "games/tumbleway/TW_LevelSelected.h"
 #include "tests/games/tumbleway/SceneFixture.h"
 
 namespace Velmora::Tumbleway::Testing {
@@ -81,6 +82,33 @@ TEST_F(TumblewayBadLevels, ABrokenStoredLevelStartsAtTheNearestPlayableOneAndKee
     ASSERT_TRUE(WaitForLevel(7));
     EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 8);
     EXPECT_TRUE(AnyContains(errors, "lv8", "not valid JSON"));
+}
+
+TEST_F(TumblewayBadLevels, ABadFileChosenBehindClosedDoorsOpensThemOnAPlayableBoard) {
+    // Both ways of asking for a level with the doors shut: the win screen's Next and the picker.
+    for (bool fromWin : {true, false}) {
+        SCOPED_TRACE(fromWin ? "win screen" : "level picker");
+        PutLevel(8, "{\"col\": 4");
+        TW_GameManager::level = TW_GameManager::levelMax = 1;
+        const int playing = fromWin ? 7 : 9;
+        Start(playing);
+        if (fromWin) {
+            ASSERT_TRUE(WinThroughInput());
+            ASSERT_TRUE(Robot::TapUI(M().ui->win->nextButton->gameObject));
+        } else {
+            ASSERT_TRUE(Robot::TapUI(Robot::FindActive("Levels")));
+            ASSERT_TRUE(Robot::WaitFor([] { return M().ui->levelSelected->OnScreen(); }, 3.f));
+            Frames(30);
+            ASSERT_TRUE(Robot::TapUI(M().ui->levelSelected->levels[7]->gameObject));  // level 8
+        }
+        // The doors open again on the level being played, which can be played to its win.
+        EXPECT_TRUE(WaitForLevel(playing, 5.f));
+        EXPECT_FALSE(M().ui->win->gameObject->activeSelf());
+        EXPECT_FALSE(M().isWin);
+        EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), playing);
+        EXPECT_TRUE(AnyContains(errors, "lv8", "not valid JSON"));
+        EXPECT_TRUE(WinThroughInput());
+    }
 }
 
 }  // namespace

@@ -169,8 +169,7 @@ void TW_GameManager::Setup(bool ads) {
     loadedLevel_ = level;
     HEIGHT = LevelCurrent.row;
     WIDTH = LevelCurrent.col;
-    if (Camera::main)
-        Camera::main->orthographicSize = Layout().CameraOrthographicSize(Screen::width, Screen::height);
+    FitCamera();
 
     if (ui) {
         ui->SequenceCloseAndOpen([this] { SetupGame(); }, nullptr);
@@ -428,7 +427,16 @@ bool TW_GameManager::Slide(TW_Tile* tile, int side) {
     return true;
 }
 
+void TW_GameManager::FitCamera() {
+    fittedScreen_ = {Screen::width, Screen::height};
+    if (Camera::main)
+        Camera::main->orthographicSize = Layout().CameraOrthographicSize(Screen::width, Screen::height);
+}
+
 void TW_GameManager::Update() {
+    // The window or the browser's view changed shape (a resize, a turned phone, a toolbar that
+    // hides): fit the board to the new screen as a level set-up would.
+    if (fittedScreen_ != std::pair{Screen::width, Screen::height}) FitCamera();
     if (isWin) return;
     UpdateHand();
     Vec2 P = PointerWorld();

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/tumbleway/TW_Tile.h"
@@ -128,6 +129,7 @@ class TW_GameManager : public Component {
     void PushUndo(std::function<void()> entry);
     bool Slide(TW_Tile* tile, int side);
     void UpdateHand();
+    void FitCamera();
     Vec2 PointerWorld() const;
 
     std::optional<Level> pending_;  // a level already read by GoToLevel
@@ -137,6 +139,7 @@ class TW_GameManager : public Component {
     bool ballRunning_ = false;
     bool doubled_ = false;  // the double-coins reward of this win has been paid
     int boardsBuilt_ = 0;
+    std::pair<int, int> fittedScreen_{0, 0};  // the screen size the camera was fitted for
     SequencePtr intro_, run_;
 };
 

@@ -62,6 +62,32 @@ TEST_F(TumblewayProgress, BoardAndCameraFollowTheLevelsSize) {
     EXPECT_NEAR(topLeft->transform().position().y, 1.f, 1e-5f);
 }
 
+TEST_F(TumblewayProgress, TheBoardStaysInViewWhenTheScreenChangesShapeDuringALevel) {
+    // A 6 x 6 level, then the window or the phone's view turns taller and back.
+    Start(400);
+    ASSERT_EQ(TW_GameManager::WIDTH, 6);
+    struct Size {
+        int width, height;
+    } sizes[] = {{540, 1300}, {360, 800}, {1080, 1920}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Screen::width = size.width;
+        Screen::height = size.height;
+        Frames(2);
+        Vec2 low = Camera::main->WorldToScreenPoint(M().CellOrigin(0, 0));
+        Vec2 high =
+            Camera::main->WorldToScreenPoint(M().CellOrigin(TW_GameManager::WIDTH, TW_GameManager::HEIGHT));
+        EXPECT_GE(low.x, 0.f);
+        EXPECT_LE(high.x, static_cast<float>(size.width));
+        EXPECT_GE(low.y, 0.f);
+        EXPECT_LE(high.y, static_cast<float>(size.height));
+        float fitted = ((6 + 1) * static_cast<float>(size.height) / size.width) * 0.5f * 0.9f + 1.f;
+        EXPECT_NEAR(Camera::main->orthographicSize, fitted, 1e-4f);
+    }
+    // Still played by pointer on the refitted board.
+    EXPECT_TRUE(WinThroughInput());
+}
+
 TEST_F(TumblewayProgress, WinCreditsFiftyCoinsAndHomeKeepsTheOldHighestLevel) {
     int homes = 0;
     MenuPanel::openMenu = [&] { ++homes; };

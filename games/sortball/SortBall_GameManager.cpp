@@ -96,6 +96,9 @@ void SortBall_GameManager::Update() {
 }
 
 void SortBall_GameManager::LateUpdate() {
+    // A window resized or a phone turned: the rows must still fit across.
+    if (!listTubes.empty() && (Screen::width != fittedWidth_ || Screen::height != fittedHeight_))
+        FitCamera(static_cast<int>(listTubes.size()));
     FitBackground();
 }
 
@@ -215,6 +218,8 @@ void SortBall_GameManager::LayoutTubes() {
 
 void SortBall_GameManager::FitCamera(int tubeCount) {
     if (!Camera::main) return;
+    fittedWidth_ = Screen::width;
+    fittedHeight_ = Screen::height;
     Camera::main->orthographicSize = CameraSizeForScreen(
         tubeCount, levelCurrent.max, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
 }

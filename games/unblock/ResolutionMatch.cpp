@@ -18,6 +18,8 @@ float ResolutionMatch::HalfHeightFor(int screenWidth, int screenHeight) {
 
 void ResolutionMatch::Match() {
     if (!mCamera) mCamera = GetComponent<Camera>();
+    matchedWidth_ = Screen::width;
+    matchedHeight_ = Screen::height;
     if (mCamera) mCamera->orthographicSize = HalfHeightFor(Screen::width, Screen::height);
 }
 

@@ -218,7 +218,7 @@ TEST_F(SortBallBoardScene, ExtraTubeComesWithAVideoAndIsRefusedAtThirteen) {
     EXPECT_EQ(manager->listTubes.size(), 13u);
 }
 
-TEST_F(SortBallBoardScene, EveryTubeStaysOnScreenOnTallPhones) {
+TEST_F(SortBallBoardScene, EveryTubeStaysOnScreenOnTallPhonesAndWhenTheScreenTurns) {
     // Rows of 7 and 8 are the widest; 12 + 1 is the extra tube laid out again.
     WriteLevel(2, Dealt(15, 6, 12));
     WriteLevel(3, Dealt(12, 6, 10));
@@ -241,6 +241,15 @@ TEST_F(SortBallBoardScene, EveryTubeStaysOnScreenOnTallPhones) {
         Open(2);
         ASSERT_EQ(manager->listTubes.size(), 15u);
         allOnScreen("15 tubes");
+        // The same level on a screen that turns to this shape while it is played.
+        Screen::width = 1080;
+        Screen::height = 1920;
+        manager->SetUp(false, false);
+        Frames(2);
+        Screen::width = int(screen.x);
+        Screen::height = int(screen.y);
+        Frames(1);
+        allOnScreen("15 tubes after the screen changed shape");
         GrantVideos();
         SortBall_GameManager::SetLevelCurrent(3);
         manager->SetUp(false, false);

@@ -109,6 +109,22 @@ TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensKeepTheW
 
 using UnblockScreens = SceneTest;
 
+TEST_F(UnblockScreens, AScreenThatChangesShapeStillShowsTheWholeLot) {
+    Start(5);
+    // A window made narrower, a phone turned upright, a browser bar folding away.
+    const int shapes[][2] = {{1080, 2400}, {720, 1600}, {1920, 1080}, {390, 844}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(std::to_string(shape[0]) + "x" + std::to_string(shape[1]));
+        Screen::width = shape[0];
+        Screen::height = shape[1];
+        Frames(1);
+        const Vec2 left = M().CellCorner(0, 0), right = M().CellCorner(Unblock_GameManager::WIDTH, 0);
+        EXPECT_GE(Camera::main->WorldToScreenPoint({left.x, left.y, 0}).x, -0.5f);
+        EXPECT_LE(Camera::main->WorldToScreenPoint({right.x, right.y, 0}).x, shape[0] + 0.5f);
+        EXPECT_NEAR(Camera::main->orthographicSize, ResolutionMatch::HalfHeightFor(shape[0], shape[1]), 1e-4f);
+    }
+}
+
 TEST_F(UnblockScreens, ALockedLevelButtonChangesNothingAndShowsItsPressedFace) {
     Start(5);
     UI().OpenLevelSelect();

@@ -1,6 +1,7 @@
 // The robot player: for each level, the solver's moves become two taps each (source tube, then
 // destination tube) at the tubes' screen positions, through the real input, physics and tweens;
 // the win popup's Next button is pressed like a finger would.
+#include <filesystem>
 #include <ostream>
 
 #include "games/sortball/SortBall_BallAgent.h"
@@ -27,6 +28,8 @@ bool BallsAtRest(const SortBall_GameManager& m) {
 
 void Screenshot(const RobotOptions& o, int level) {
     if (o.screenshotDir.empty()) return;
+    std::error_code error;  // a folder that cannot be made is reported by the save below
+    std::filesystem::create_directories(o.screenshotDir, error);
     Engine::drawEnabled = true;
     Engine::Frame();
     Engine::SaveScreenshot(o.screenshotDir + "/level" + std::to_string(level) + ".png");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,6 +66,8 @@ void DismissRatePrompt() {
 
 void Screenshot(const RobotOptions& options, const std::string& name) {
     if (options.screenshotDir.empty()) return;
+    std::error_code error;  // a folder that cannot be made is reported by the save below
+    std::filesystem::create_directories(options.screenshotDir, error);
     Engine::drawEnabled = true;
     Engine::Frame();
     Engine::SaveScreenshot(options.screenshotDir + "/" + name);

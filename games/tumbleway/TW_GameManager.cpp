@@ -430,7 +430,7 @@ bool TW_GameManager::Slide(TW_Tile* tile, int side) {
 void TW_GameManager::FitCamera() {
     fittedScreen_ = {Screen::width, Screen::height};
     if (Camera::main)
-        Camera::main->orthographicSize = Layout().CameraOrthographicSize(Screen::width, Screen::height);
+        Camera::main->orthographicSize = Layout().FittedCameraSize(Screen::width, Screen::height);
 }
 
 void TW_GameManager::Update() {

@@ -1,6 +1,8 @@
 #pragma once
 // Where the board's cells stand in the world, the backdrop's scale and the camera's size.
 // With the defaults a cell is one world unit and the board is centred on the origin.
+#include <algorithm>
+
 #include "platform/math.h"
 
 namespace Velmora::Tumbleway {
@@ -32,6 +34,16 @@ struct BoardLayout {
     float CameraOrthographicSize(float screenWidth, float screenHeight) const {
         return ((width + 1) * screenHeight / screenWidth) * 0.5f * 0.9f * sizeOfUnit / 100.f + 1.f;
     }
+    // The size above fits the board's width to a phone's screen. On wider screens (a tablet, a
+    // desktop window or browser) it would leave the board taller than the band between the
+    // counters and the button row, so there the view grows until the board with its frame takes
+    // at most 58% of the view's height. Phone shapes keep the size above.
+    float FittedCameraSize(float screenWidth, float screenHeight) const {
+        return std::max(CameraOrthographicSize(screenWidth, screenHeight),
+                        (height + kFrameAllowance) * Unit() / (2.f * kBoardShareOfHeight));
+    }
+    static constexpr float kFrameAllowance = 0.6f;  // cells: the backdrop's frame, both sides
+    static constexpr float kBoardShareOfHeight = 0.58f;
 };
 
 }  // namespace Velmora::Tumbleway

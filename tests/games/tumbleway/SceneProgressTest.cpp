@@ -8,6 +8,7 @@
 #include "hub/GM_Rate.h"
 #include "hub/MenuPanel.h"
 #include "hub/TemplateLibrary.h"
+#include "platform/ui.h"
 #include "tests/games/tumbleway/SceneFixture.h"
 
 namespace Velmora::Tumbleway::Testing {
@@ -85,6 +86,35 @@ TEST_F(TumblewayProgress, TheBoardStaysInViewWhenTheScreenChangesShapeDuringALev
         EXPECT_NEAR(Camera::main->orthographicSize, fitted, 1e-4f);
     }
     // Still played by pointer on the refitted board.
+    EXPECT_TRUE(WinThroughInput());
+}
+
+TEST_F(TumblewayProgress, OnWiderScreensTheBoardFitsBetweenTheCountersAndTheButtons) {
+    Start(400);  // 6 x 6, the tallest board
+    auto bounds = [](const char* name, bool top) {
+        Vec2 corners[4];
+        UI::ScreenCorners(Robot::FindActive(name)->transform, corners);
+        float y = corners[0].y;
+        for (const Vec2& c : corners) y = top ? std::max(y, c.y) : std::min(y, c.y);
+        return y;
+    };
+    struct Size {
+        int width, height;
+    } sizes[] = {{540, 960}, {720, 960}, {960, 540}, {1920, 1080}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        Screen::width = size.width;
+        Screen::height = size.height;
+        Frames(2);
+        const float frame = BoardLayout::kFrameAllowance / 2;
+        Vec2 low =
+            Camera::main->WorldToScreenPoint({-CONFIG::offset.x - frame, -CONFIG::offset.y - frame, 0});
+        Vec2 high = Camera::main->WorldToScreenPoint({CONFIG::offset.x + frame, CONFIG::offset.y + frame, 0});
+        EXPECT_GT(low.y, bounds("Undo", true)) << "the board runs into the button row";
+        EXPECT_LT(high.y, bounds("MoveCount", false)) << "the board runs into the move counter";
+        EXPECT_GE(low.x, 0.f);
+        EXPECT_LE(high.x, static_cast<float>(size.width));
+    }
     EXPECT_TRUE(WinThroughInput());
 }
 

@@ -53,16 +53,20 @@ GameObject* ButtonGame::BuildTemplate(Transform* parent) {
     button->avatar = Picture(&root->transform, "Avatar", nullptr, {170, 170}, {left + 40 + 85, 5});
     button->nameGame = Label(&root->transform, "Name", "", 60, true, {470, 80}, {left + 250 + 235, 40});
     button->nameGame->alignment = TextAlign::MiddleLeft;
+    // Titles and level texts stay on one line and shrink when long ("Number Connect", "1999/2000").
+    button->nameGame->wrap = false;
     button->nameGame->bestFit = true;
     button->levelPass =
-        Label(&root->transform, "Level", "0/0", 46, false, {220, 64}, {left + 250 + 110, -34});
+        Label(&root->transform, "Level", "0/0", 46, false, {250, 64}, {left + 250 + 125, -34});
     button->levelPass->alignment = TextAlign::MiddleLeft;
+    button->levelPass->wrap = false;
+    button->levelPass->bestFit = true;
     button->levelPass->color = Palette::kTextMuted;
     button->starBlack = HubArt::StarSprite(false, 60);
     button->starYellow = HubArt::StarSprite(true, 60);
     for (int i = 0; i < 3; ++i)
         button->stars.push_back(Picture(&root->transform, "Star" + std::to_string(i), button->starBlack,
-                                        {60, 60}, {left + 500 + i * 66.f, -34}));
+                                        {60, 60}, {left + 540 + i * 66.f, -34}));
     button->playBadge = Picture(&root->transform, "Play", HubArt::RoundButton(130, Palette::kTextMuted),
                                 {130, 130}, {kWidth / 2.f - 40 - 65, 5});
     Picture(&button->playBadge->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Play, 70), {70, 70},

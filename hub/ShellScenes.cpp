@@ -138,6 +138,8 @@ void BuildMenuScene() {
     Picture(&coinPill->transform, "Coin", HubArt::CoinSprite(96), {96, 96}, {-104, 5});
     Text* coinText = Label(&coinPill->transform, "Amount", "0", 56, true, {190, 90}, {40, 5});
     coinText->alignment = TextAlign::MiddleCenter;
+    coinText->wrap = false;  // a count that only grows: shrink it rather than break it
+    coinText->bestFit = true;
     menu->coin = coinText;
 
     Label(root, "Title", "Velmora", 112, true, {900, 140}, {0, -300}, {0.5f, 1});

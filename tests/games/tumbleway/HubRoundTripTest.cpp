@@ -42,6 +42,11 @@ TEST_F(TumblewayFromTheHub, EntersFromItsButtonAndHomeShowsTheNewLevel) {
     button = TumblewayButton();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->levelPass->text, "2/400");
+    // A second visit in the same run resumes there and plays as the first did.
+    button->Enter();
+    ASSERT_TRUE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() == kSceneName; }, 10.f));
+    ASSERT_TRUE(WaitForLevel(2));
+    EXPECT_TRUE(WinThroughInput());
     DataGW::Clear();
     MenuPanel::openMenu = nullptr;
 }

@@ -171,6 +171,7 @@ void TW_GameManager::Setup(bool ads) {
     WIDTH = LevelCurrent.col;
     FitCamera();
 
+    setupPending_ = true;
     if (ui) {
         ui->SequenceCloseAndOpen([this] { SetupGame(); }, nullptr);
     } else {
@@ -179,6 +180,7 @@ void TW_GameManager::Setup(bool ads) {
 }
 
 void TW_GameManager::SetupGame() {
+    setupPending_ = false;
     if (!GM_Utils::SHOWRATEME && !isShowRate && level == 3) {
         isShowRate = true;
         if (GM_Rate* rate = GM_Rate::CreateFromTemplate(winCanvas ? winCanvas : transform().parent()))
@@ -508,11 +510,12 @@ void TW_GameManager::RunBall() {
             sounds->BellSound(2);
         }
         if (ui) {
-            // The win screen belongs to this board: a level change in the meantime cancels it.
+            // The win screen belongs to this board: a level change in the meantime, even one
+            // whose doors are still closing, cancels it.
             int board = boardsBuilt_;
             ui->ActionDelay(
                 [this, board] {
-                    if (isWin && board == boardsBuilt_) ui->OpenWin();
+                    if (isWin && board == boardsBuilt_ && !setupPending_) ui->OpenWin();
                 },
                 1.f);
         } else {

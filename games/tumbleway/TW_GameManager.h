@@ -139,6 +139,7 @@ class TW_GameManager : public Component {
     bool ballRunning_ = false;
     bool doubled_ = false;  // the double-coins reward of this win has been paid
     int boardsBuilt_ = 0;
+    bool setupPending_ = false;               // a level change waits for its doors to close
     std::pair<int, int> fittedScreen_{0, 0};  // the screen size the camera was fitted for
     SequencePtr intro_, run_;
 };

@@ -177,21 +177,27 @@ TEST_F(TumblewayProgress, DoubleCoinsPaysOncePerWinHoweverOftenItIsPressed) {
 }
 
 TEST_F(TumblewayProgress, LeavingDuringTheBallsRunCancelsTheWinScreen) {
-    Start(7);
-    int before = GM_Utils::COIN;
-    SolveResult solved = Solve(*M().board);
-    ASSERT_TRUE(solved.Solved());
-    for (const Move& move : solved.moves) PlayMove(move);
-    ASSERT_TRUE(M().isWin);
-    // The ball rolls for 2.5 s and the win screen waits a second more; the player goes back.
-    Robot::WaitSeconds(2.9f);
-    M().ui->Back();
-    ASSERT_TRUE(WaitForLevel(6));
-    Robot::WaitSeconds(3.f);
-    EXPECT_FALSE(M().ui->win->gameObject->activeSelf());
-    EXPECT_TRUE(M().ui->DoorsOpen());
-    EXPECT_EQ(GM_Utils::COIN, before);
-    EXPECT_EQ(M().BuiltLevel(), 6);
+    // The ball rolls for 2.5 s and the win screen waits a second more; the player goes back
+    // before it, the last time so late that the wait ends while the doors close on level 6.
+    for (float wait : {2.9f, 3.6f}) {
+        SCOPED_TRACE(wait);
+        TW_GameManager::level = TW_GameManager::levelMax = 1;
+        Start(7);
+        int before = GM_Utils::COIN;
+        SolveResult solved = Solve(*M().board);
+        ASSERT_TRUE(solved.Solved());
+        for (const Move& move : solved.moves) PlayMove(move);
+        ASSERT_TRUE(M().isWin);
+        Robot::WaitSeconds(wait);
+        M().ui->Back();
+        ASSERT_TRUE(WaitForLevel(6));
+        Robot::WaitSeconds(3.f);
+        EXPECT_FALSE(M().ui->win->gameObject->activeSelf());
+        EXPECT_TRUE(M().ui->DoorsOpen());
+        EXPECT_EQ(GM_Utils::COIN, before);
+        EXPECT_EQ(M().BuiltLevel(), 6);
+        EXPECT_FALSE(M().isWin);
+    }
 }
 
 TEST_F(TumblewayProgress, SkipGoesOnOnlyAfterTheRewardedVideo) {

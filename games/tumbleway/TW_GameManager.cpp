@@ -93,6 +93,12 @@ void TW_GameManager::Start() {
     }
     int stored = PlayerPrefs::GetInt(kLevelKey, 1);
     levelMax = std::clamp(stored, 1, kLevelCount);
+    if (stored != levelMax) {
+        // A damaged store: keep the nearest real level, so the hub shows one too.
+        Log::Error("Tumbleway: stored level " + std::to_string(stored) + " is not a level; keeping " +
+                   std::to_string(levelMax));
+        PlayerPrefs::SetInt(kLevelKey, levelMax);
+    }
     level = levelMax;
     if (startLevelOverride > 0) level = std::clamp(startLevelOverride, 1, kLevelCount);
     Application::targetFrameRate = 60;

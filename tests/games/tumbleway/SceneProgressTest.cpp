@@ -28,6 +28,23 @@ TEST_F(TumblewayProgress, FirstStartSeedsTheStoreAndReportsTheLevelStart) {
     EXPECT_TRUE(Logged(events, "TUMBLE_WAY_start_game"));
 }
 
+TEST_F(TumblewayProgress, ADamagedStoredLevelIsPlayedAndStoredAsTheNearestLevel) {
+    struct Case {
+        int stored, played;
+    } cases[] = {{-7, 1}, {0, 1}, {401, 400}, {99999, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        errors.clear();
+        PlayerPrefs::SetInt(TW_GameManager::kFirstStartKey, 1);
+        PlayerPrefs::SetInt(TW_GameManager::kLevelKey, c.stored);
+        ASSERT_TRUE(SceneManager::LoadSceneNow(kSceneName));
+        ASSERT_TRUE(WaitForLevel(c.played));
+        EXPECT_EQ(TW_GameManager::levelMax, c.played);
+        EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), c.played);  // what the hub shows
+        EXPECT_FALSE(errors.empty());
+    }
+}
+
 TEST_F(TumblewayProgress, BoardAndCameraFollowTheLevelsSize) {
     struct Case {
         int level, width, height;

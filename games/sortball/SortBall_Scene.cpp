@@ -417,14 +417,14 @@ void BuildGameScene() {
     auto* ui = canvas->gameObject->AddComponent<SortBall_UIController>();
     const Vec2 top{0.5f, 1}, bottom{0.5f, 0};
     // One bar at the top, one at the bottom above the banner strip; the board has the rest.
-    MakeButton("Home", root, top, {-440, -125}, {124, 124}, RoundFace(), Art::Glyph("home"),
+    MakeButton("Home", root, top, {-415, -125}, {124, 124}, RoundFace(), Art::Glyph("home"),
                [ui] { ui->BackToGameHub(); });
-    MakeButton("LevelSelectButton", root, top, {-295, -125}, {124, 124}, DarkFace(), Art::Glyph("levels"),
+    MakeButton("LevelSelectButton", root, top, {-280, -125}, {124, 124}, DarkFace(), Art::Glyph("levels"),
                [ui] { ui->ShowLevelSelected(); });
     ui->levelPlay = Label("LevelLabel", root, top, {0, -125}, {420, 100}, "LEVEL 001", 66);
-    MakeButton("BallStoreButton", root, top, {295, -125}, {124, 124}, DarkFace(), Art::Glyph("balls"),
+    MakeButton("BallStoreButton", root, top, {280, -125}, {124, 124}, DarkFace(), Art::Glyph("balls"),
                [ui] { ui->OpenStoreUI(); });
-    MakeButton("SettingsButton", root, top, {440, -125}, {124, 124}, RoundFace(), Art::Glyph("settings"),
+    MakeButton("SettingsButton", root, top, {415, -125}, {124, 124}, RoundFace(), Art::Glyph("settings"),
                [ui] { ui->ShowSettings(); });
     Text* header = Label("TutorialHeader", root, top, {0, -260}, {960, 80}, "", 46, false, Palette::kText);
     header->wrap = false;

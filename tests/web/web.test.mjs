@@ -220,6 +220,15 @@ describe("offline after the first visit", () => {
       for (const file of ["/velmora.js", "/velmora.wasm", "/velmora.data", "/index.html"]) {
         assert.ok(cached.keys.includes(file), `${file} is cached: ${cached.keys}`);
       }
+      // The browser would offer to install it: manifest, icons, worker, start page all fit.
+      const cdp = await context.newCDPSession(page);
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      // A test browser's profile is a private window, where nothing installs; nothing else may fail.
+      const errors = installabilityErrors.map((e) => e.errorId).filter((id) => id !== "in-incognito");
+      assert.deepEqual(errors, [], "installable as an app");
+      const manifest = await (await fetch(offlineSite.url + "manifest.webmanifest")).json();
+      assert.equal(manifest.display, "standalone");
+      assert.equal(manifest.orientation, "portrait");
 
       await context.setOffline(true);
       await new Promise((resolve) => offlineSite.server.close(resolve));  // and nobody to answer
@@ -241,6 +250,8 @@ describe("offline after the first visit", () => {
       throw e;
     } finally {
       await context.close();
+      offlineSite.server.close();  // a listening server would keep the test run alive
+      offlineSite.server.closeAllConnections?.();
     }
   });
 });

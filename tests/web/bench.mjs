@@ -10,7 +10,7 @@ import { request } from "node:http";
 import { fileURLToPath } from "node:url";
 
 import { serve } from "./serve.mjs";
-import { Finger, frames, launchBrowser, phoneContext, query, waitFor, waitForScene } from "./harness.mjs";
+import { Finger, PHONE, frames, launchBrowser, phoneContext, query, waitFor, waitForScene } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const DIST = process.env.VELMORA_WEB_DIST || path.resolve(here, "../../web-dist");
@@ -59,7 +59,17 @@ async function framesBench(site) {
     const finger = await Finger.on(page);
     await finger.tap(target.page);
     await waitForScene(page, target.text);
-    await page.waitForTimeout(2000);  // past the entrance animations
+    // Past the entrance animations, and until the drawing scale has held for 5 s (a device that
+    // cannot draw every pixel in time steps it down first).
+    let width = -1, since = Date.now();
+    for (const until = Date.now() + 40000; Date.now() < until && Date.now() - since < 5000;) {
+      const s = await query(page, "state");
+      if (s.screen.width !== width) {
+        width = s.screen.width;
+        since = Date.now();
+      }
+      await page.waitForTimeout(250);
+    }
     const result = await page.evaluate(async (seconds) => {
       const samples = [];
       const start = performance.now();
@@ -83,7 +93,8 @@ async function framesBench(site) {
     const verdict = result.fps >= 58 ? "holds" : "BELOW";
     console.log(`web-frames: ${result.fps.toFixed(1)} frames/s over ${result.elapsed.toFixed(1)} s on "${target.text}" ` +
       `(${verdict} 60), 95th percentile frame ${p95.toFixed(1)} ms, engine logic ${state.logicMs} ms/frame, ` +
-      `${state.screen.width}x${state.screen.height} pixels`);
+      `drawn at ${state.screen.width}x${state.screen.height} pixels (${state.screen.dpi.toFixed(2)} per CSS pixel, ` +
+      `the phone has ${PHONE.deviceScaleFactor})`);
   } finally {
     await browser.close();
   }

@@ -221,6 +221,7 @@ private:
             ratio_ = ratio > 0 ? ratio : 1;
             scale_ = ratio_;
             samples_.clear();
+            lateWindows_ = 0;
         }
         const int wantW = std::max(1, static_cast<int>(w * scale_)), wantH = std::max(1, static_cast<int>(h * scale_));
         int ww = 0, wh = 0;
@@ -231,18 +232,27 @@ private:
     }
 
     // Phones (and browsers drawing without a GPU) that cannot fill every device pixel at 60
-    // frames per second draw fewer: when more than one frame in ten of the last one and a half
-    // seconds missed the display's refresh (over 25 ms), the scale steps down by half a pixel per
-    // CSS pixel, to 1.5 at least. A scene load's few long frames stay under that share. Never
-    // while a finger is down, so a drag keeps its scale from start to end.
+    // frames per second draw fewer. Frames are judged in windows of 90 (one and a half seconds):
+    // a window is late when more than one frame in ten missed the display's refresh (took over
+    // 25 ms). After two late windows in a row the scale steps down by half a pixel per CSS pixel,
+    // to 1.5 at least; the window after a step is not judged, while the new buffer settles. A
+    // scene load's few long frames, or a moment of other work, stay under that. Never while a
+    // finger is down, so a drag keeps its scale from start to end.
     void WatchFrameTime(double dt) {
         if (Application::isPaused) return;
         samples_.push_back(dt);
         if (samples_.size() < 90) return;
         const auto late = std::count_if(samples_.begin(), samples_.end(), [](double t) { return t > 0.025; });
         samples_.clear();
+        if (settling_) {
+            settling_ = false;
+            return;
+        }
+        lateWindows_ = late * 10 > 90 ? lateWindows_ + 1 : 0;
         const double floor = std::min(ratio_, 1.5);
-        if (late * 10 <= 90 || scale_ <= floor || fingerDown_ || mouseDown_) return;
+        if (lateWindows_ < 2 || scale_ <= floor || fingerDown_ || mouseDown_) return;
+        lateWindows_ = 0;
+        settling_ = true;
         scale_ = std::max(floor, scale_ - 0.5);
         Log::Debug("web: " + std::to_string(late) + " of 90 frames were late; drawing at " +
                    std::to_string(scale_).substr(0, 3) + " pixels per CSS pixel");
@@ -274,6 +284,8 @@ private:
     double ratio_ = 1;         // the device pixel ratio it was made for
     double scale_ = 1;         // buffer pixels per CSS pixel: the ratio, or less on slow devices
     std::vector<double> samples_;  // recent frame times
+    int lateWindows_ = 0;          // late windows in a row
+    bool settling_ = false;        // the scale just changed
     SDL_FingerID finger_ = 0;
 };
 

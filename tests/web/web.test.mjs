@@ -347,16 +347,29 @@ describe("a new build", () => {
 });
 
 describe("browsers that cannot run it", () => {
-  test("without WebAssembly the page says so instead of hanging", async () => {
-    const context = await phoneContext(browser);
-    const page = await context.newPage();
-    await page.addInitScript(() => {
-      delete window.WebAssembly;
+  // What the browser lacks, and what the page must then say instead of hanging on its loader.
+  const cases = [
+    ["WebAssembly", () => { delete window.WebAssembly; }, /no WebAssembly/],
+    ["WebGL 2", () => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+      };
+    }, /WebGL 2 is turned off or missing/],
+  ];
+  for (const [missing, remove, message] of cases) {
+    test(`without ${missing} the page says so`, async () => {
+      const context = await phoneContext(browser);
+      const page = await context.newPage();
+      try {
+        await page.addInitScript(remove);
+        await page.goto(site.url);
+        await page.waitForFunction(() => document.body.dataset.state === "error", null, { timeout: 10000 });
+        assert.match(await page.textContent("#status"), message);
+        assert.equal(await page.isVisible("#overlay"), true);
+      } finally {
+        await context.close();
+      }
     });
-    await page.goto(site.url);
-    await page.waitForFunction(() => document.body.dataset.state === "error", null, { timeout: 10000 });
-    const text = await page.textContent("#status");
-    assert.match(text, /WebAssembly/);
-    await context.close();
-  });
+  }
 });

@@ -77,7 +77,7 @@ public:
         }
         // An opaque drawing buffer without depth or stencil: the game draws every pixel itself
         // and sorts sprites by order, and the browser composites an opaque canvas without
-        // blending it over the page (a large share of a frame on a software-rendering browser).
+        // blending it over the page.
         SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);

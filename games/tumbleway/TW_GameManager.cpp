@@ -121,8 +121,9 @@ bool TW_GameManager::GoToLevel(int n, bool ads) {
         Log::Error("Tumbleway: level " + std::to_string(target) + " cannot be played (" + error +
                    "); staying on level " + std::to_string(level));
         // Asked for behind closed doors (the win screen, the level picker): open them again on
-        // something playable. A won board is set up afresh; any other stays as the player left it.
-        if (isWin && builtLevel_ > 0) {
+        // something playable. A board won and paid for is set up afresh; any other stays as the
+        // player left it (a ball still rolling goes on to its win screen).
+        if (isWin && !ballRunning_ && builtLevel_ > 0) {
             Setup(false);
         } else if (ui && !ui->DoorsOpen()) {
             ui->OpenDoor(nullptr);

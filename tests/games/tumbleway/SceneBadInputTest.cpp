@@ -111,5 +111,19 @@ TEST_F(TumblewayBadLevels, ABadFileChosenBehindClosedDoorsOpensThemOnAPlayableBo
     }
 }
 
+TEST_F(TumblewayBadLevels, BackToABadFileWhileTheBallRollsKeepsTheWin) {
+    PutLevel(6, "not a level");
+    Start(7);
+    int before = GM_Utils::COIN;
+    SolveResult solved = Solve(*M().board);
+    ASSERT_TRUE(solved.Solved());
+    for (const Move& move : solved.moves) PlayMove(move);
+    Robot::WaitSeconds(0.5f);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("Back")));
+    EXPECT_TRUE(Robot::WaitFor([] { return M().ui->win->Settled(); }, 8.f));
+    EXPECT_EQ(GM_Utils::COIN, before + 50);
+    EXPECT_EQ(M().level, 7);
+}
+
 }  // namespace
 }  // namespace Velmora::Tumbleway::Testing

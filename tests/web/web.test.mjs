@@ -199,6 +199,39 @@ describe("the collection in a phone browser", () => {
   });
 });
 
+describe("the hub's links in a browser", () => {
+  test("Share puts the text on the clipboard (no share sheet here) and Rate opens the store in a new tab", async (t) => {
+    const context = await phoneContext(browser);
+    const store = "https://play.velmora.example/store/apps/details?id=com.velmora.puzzles";
+    await context.route("https://play.velmora.example/**", (route) => route.fulfill({ body: "store", contentType: "text/plain" }));
+    await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: site.url });
+    const page = await context.newPage();
+    try {
+      await page.goto(site.url);
+      await openHub(page);
+      const finger = await Finger.on(page);
+      const hasShareSheet = await evaluate(page, () => typeof navigator.share === "function");
+      await finger.tap((await query(page, "object:ShareButton")).page);
+      if (!hasShareSheet) {
+        const text = await page.waitForFunction(async () => {
+          const t = await navigator.clipboard.readText();
+          return t.startsWith("This game is awesome!! ") ? t : null;
+        }, null, { timeout: 5000 });
+        assert.equal(await text.jsonValue(), "This game is awesome!! https://velmora.example/get");
+      } else {
+        t.diagnostic("this browser has a share sheet: the clipboard path was not taken");
+      }
+      const opened = context.waitForEvent("page", { timeout: 10000 });
+      await finger.tap((await query(page, "object:RateButton")).page);
+      const tab = await opened;
+      await tab.waitForLoadState();
+      assert.equal(tab.url(), store);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe("offline after the first visit", () => {
   test("a reload with the network cut still reaches the hub and opens a game", async () => {
     const offlineSite = await serve(DIST);

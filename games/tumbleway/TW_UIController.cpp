@@ -91,6 +91,11 @@ void TW_UIController::OpenDoor(std::function<void()> ac2) {
     auto owed = TakeWhileClosed();
     StopDoors();
     if (owed) owed();
+    if (win && win->gameObject->activeSelf()) {
+        // The win screen keeps the doors shut until it is left (pause or the picker closed over it).
+        CloseDoor(std::move(ac2));
+        return;
+    }
     if (!windowLeft || !windowRight) {
         if (ac2) ac2();
         return;

@@ -74,11 +74,11 @@ TEST_F(TumblewayDoors, AScreenOpenedAfterTheWinningMoveStillLeadsToTheWinScreenA
             ASSERT_TRUE(M().ui->levelSelected->OnScreen());
             ASSERT_TRUE(Robot::TapUI(M().ui->levelSelected->close->gameObject, 0));
         }
-        // Then the win screen is there, paid once, and Next goes on.
+        // Then the win screen is there behind shut doors, paid once, and Next goes on.
         EXPECT_TRUE(Robot::WaitFor(
             [] {
                 return M().ui->win->Settled() && !M().ui->pauseScreen->activeSelf() &&
-                       !M().ui->levelSelected->OnScreen();
+                       !M().ui->levelSelected->OnScreen() && M().ui->DoorsClosed();
             },
             6.f));
         EXPECT_EQ(GM_Utils::COIN, before + 50);

@@ -196,6 +196,41 @@ describe("the collection in a phone browser", () => {
     } else {
       t.diagnostic("no Unblock progress in this build: only the coins were checked");
     }
+    // The tab is closed and the game opened again.
+    const again = await context.newPage();
+    await page.close();
+    page = again;
+    await page.goto(site.url);
+    await openHub(page);
+    assert.equal(await coins(page), saved);
+    assert.equal((await query(page, `pref:${UNBLOCK_LEVEL_KEY}`)).int, level);
+  });
+});
+
+describe("saved data in the browser", () => {
+  test("damaged or wrong-typed values are logged and read as defaults; other pages' keys are left alone", async () => {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    const log = watchPage(page);
+    try {
+      await page.goto(site.url + "manifest.webmanifest");  // the origin, without the app
+      await evaluate(page, () => {
+        localStorage.setItem("velmora:PLAYER GM", "i:1");
+        localStorage.setItem("velmora:GM COIN", "i:12abc");        // damaged
+        localStorage.setItem("velmora:Unblock LEVEL", "s:seven");  // another type
+        localStorage.setItem("another-page", "theirs");
+      });
+      await page.goto(site.url);
+      await openHub(page);
+      assert.equal((await query(page, "object:Amount")).text, "0");
+      const unblock = (await query(page, "objects:Level")).objects.map((o) => o.text).filter(Boolean);
+      assert.ok(unblock.some((x) => x.startsWith("0/")), `a fresh level count: ${unblock}`);
+      assert.ok(log.some((l) => l.includes('"GM COIN" has a damaged value')), "the damage is logged");
+      assert.ok(log.some((l) => l.includes('"Unblock LEVEL" does not hold an int')), "the wrong type is logged");
+      assert.equal(await evaluate(page, () => localStorage.getItem("another-page")), "theirs");
+    } finally {
+      await context.close();
+    }
   });
 });
 

@@ -365,6 +365,32 @@ describe("a phone too slow for its screen", () => {
   });
 });
 
+describe("a viewport that changes size", () => {
+  test("the drawing follows it and taps still land where the page says", async () => {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    try {
+      await page.goto(site.url);
+      await openHub(page);
+      // Another phone, or the URL bar sliding away: a new CSS size at the same pixel ratio.
+      const size = { width: 412, height: 780 };
+      await page.setViewportSize(size);
+      const state = await waitFor(page, "state",
+        (s) => s.screen.width === size.width * PHONE.deviceScaleFactor && s.page.height === size.height,
+        { label: "the drawing at the new size" });
+      assert.equal(state.screen.height, size.height * PHONE.deviceScaleFactor);
+      await frames(page, 10);
+      const buttons = await gameButtons(page);
+      const game = buttons.find((b) => b.name === "Unblock") || buttons[0];
+      assert.ok(game.at[0] < size.width && game.at[1] < size.height, `${game.name} on the page: ${game.at}`);
+      await (await Finger.on(page)).tap(game.at);
+      await waitForScene(page, game.name);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
 describe("a new build", () => {
   test("replaces the one a visitor's browser keeps, at the next visit", async () => {
     // A copy of the build that can be changed under the running page.

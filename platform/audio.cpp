@@ -87,16 +87,16 @@ AudioClipPtr Audio::LoadClip(const std::string& path) {
     if (recipe != S().recipes.end()) {
         pcm = Synthesize(recipe->second);
     } else if (auto file = Resources::FindFile(path + ".wav")) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buf = nullptr;
         Uint32 len = 0;
-        if (!SDL_LoadWAV(file->c_str(), &spec, &buf, &len) || spec.format != AUDIO_S16SYS) {
+        if (!SDL_LoadWAV(file->c_str(), &format, &buf, &len) || format.format != AUDIO_S16SYS) {
             Log::Error("Error: clip " + path + ": not a 16-bit WAV file");
             if (buf) SDL_FreeWAV(buf);
             return nullptr;
         }
-        pcm.sampleRate = spec.freq;
-        pcm.channels = spec.channels;
+        pcm.sampleRate = format.freq;
+        pcm.channels = format.channels;
         pcm.samples.assign(reinterpret_cast<int16_t*>(buf), reinterpret_cast<int16_t*>(buf) + len / 2);
         SDL_FreeWAV(buf);
     } else {

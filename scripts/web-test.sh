@@ -18,6 +18,6 @@ export VELMORA_WEB_DIST="$PWD/web-dist"
 export VELMORA_WEB_ARTIFACTS="${VELMORA_WEB_ARTIFACTS:-$PWD/build/web-artifacts}"
 mkdir -p "$VELMORA_WEB_ARTIFACTS"
 status=0
-node --test --test-reporter=spec tests/web/serve.test.mjs tests/web/web.test.mjs || status=$?
+node --test tests/web/serve.test.mjs tests/web/web.test.mjs || status=$?
 echo "web-test: build $((BUILT - START)) s, browser test $((SECONDS - BUILT)) s, screenshots in $VELMORA_WEB_ARTIFACTS"
 exit $status

@@ -2,6 +2,7 @@
 // the primary pointer, high-DPI aware.
 #include <SDL.h>
 
+#include "platform/backends/sdl/sdl_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -67,18 +68,7 @@ public:
                     break;
                 case SDL_MOUSEMOTION: Input::Feed({PointerAction::Move, ToScreen(e.motion.x, e.motion.y)}); break;
                 case SDL_KEYDOWN:
-                    switch (e.key.keysym.sym) {
-                        case SDLK_ESCAPE: Input::FeedKey(Key::Escape); break;
-                        case SDLK_AC_BACK: Input::FeedKey(Key::Back); break;
-                        case SDLK_SPACE: Input::FeedKey(Key::Space); break;
-                        case SDLK_RETURN: Input::FeedKey(Key::Enter); break;
-                        case SDLK_LEFT: Input::FeedKey(Key::Left); break;
-                        case SDLK_RIGHT: Input::FeedKey(Key::Right); break;
-                        case SDLK_UP: Input::FeedKey(Key::Up); break;
-                        case SDLK_DOWN: Input::FeedKey(Key::Down); break;
-                        case SDLK_F12: Input::FeedKey(Key::F12); break;
-                        default: break;
-                    }
+                    if (Key key = KeyFromSdl(e.key.keysym.sym); key != Key::None) Input::FeedKey(key);
                     break;
                 default: break;
             }

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/sdl/sdl_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -161,17 +162,7 @@ public:
                     break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
-                    switch (e.key.keysym.sym) {
-                        case SDLK_ESCAPE: Input::FeedKey(Key::Escape); break;
-                        case SDLK_AC_BACK: Input::FeedKey(Key::Back); break;
-                        case SDLK_SPACE: Input::FeedKey(Key::Space); break;
-                        case SDLK_RETURN: Input::FeedKey(Key::Enter); break;
-                        case SDLK_LEFT: Input::FeedKey(Key::Left); break;
-                        case SDLK_RIGHT: Input::FeedKey(Key::Right); break;
-                        case SDLK_UP: Input::FeedKey(Key::Up); break;
-                        case SDLK_DOWN: Input::FeedKey(Key::Down); break;
-                        default: break;
-                    }
+                    if (Key key = KeyFromSdl(e.key.keysym.sym); key != Key::None) Input::FeedKey(key);
                     break;
                 default: break;
             }

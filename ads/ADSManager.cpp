@@ -24,7 +24,9 @@ AwayClock& Away() {
 }
 }  // namespace
 
-double ADSManager::Now() { return Time::unscaledTime + Away().seconds; }
+double ADSManager::Now() {
+    return Time::unscaledTime + Away().seconds;
+}
 
 void ADSManager::NoteApplicationPause(bool paused) {
     AwayClock& a = Away();

@@ -10,7 +10,7 @@
 class MediationManager;
 
 class ADSManager : public Velmora::Component {
-public:
+  public:
     // The single instance, reachable from every scene (null until the start-up scene made it).
     static inline ADSManager* ads = nullptr;
 
@@ -60,6 +60,6 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override { NoteApplicationPause(paused); }
 
-private:
+  private:
     long rewardedFrame_ = -1;  // the frame the reward event arrived in
 };

@@ -28,8 +28,9 @@ void StandInGame() {
     GameObject* title = AdUi::Rect(root, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -220}, {900, 140});
     AdUi::Label(title, "Level 12", 110, true, Palette::kText);
     for (int i = 0; i < 16; ++i) {
-        GameObject* tile = AdUi::Rect(root, "Tile" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                                      {-330.f + 220.f * (i % 4), 300.f - 220.f * (i / 4)}, {200, 200});
+        GameObject* tile =
+            AdUi::Rect(root, "Tile" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                       {-330.f + 220.f * (i % 4), 300.f - 220.f * (i / 4)}, {200, 200});
         AdUi::Image(tile, AdUi::ProductIcon(i % AdUi::ProductCount(), 200), Color(1, 1, 1, 0.9f));
     }
 }

@@ -12,7 +12,9 @@ AppOpenAdManager& AppOpenAdManager::Instance() {
     return instance;
 }
 
-AppOpenAdManager::AppOpenAdManager() { AD_UNIT_ID = Settings::Current().adUnits.appOpen; }
+AppOpenAdManager::AppOpenAdManager() {
+    AD_UNIT_ID = Settings::Current().adUnits.appOpen;
+}
 
 void AppOpenAdManager::Reset() {
     ++loadGeneration_;  // answers to earlier loads are dropped
@@ -24,14 +26,16 @@ void AppOpenAdManager::Reset() {
 void AppOpenAdManager::LoadAd() {
     if (ADSManager::ads && ADSManager::ads->openIsTest) AD_UNIT_ID = AppOpenAd::TestAdUnitId();
     const int generation = loadGeneration_;
-    AppOpenAd::Load(AD_UNIT_ID, AdRequest{}, [this, generation](std::shared_ptr<AppOpenAd> loaded, const std::string& error) {
-        if (generation != loadGeneration_) return;
-        if (!error.empty() || !loaded) {
-            Log::Error("Failed to load the ad. (reason: " + (error.empty() ? std::string("no ad") : error) + ")");
-            return;
-        }
-        ad = std::move(loaded);
-    });
+    AppOpenAd::Load(AD_UNIT_ID, AdRequest{},
+                    [this, generation](std::shared_ptr<AppOpenAd> loaded, const std::string& error) {
+                        if (generation != loadGeneration_) return;
+                        if (!error.empty() || !loaded) {
+                            Log::Error("Failed to load the ad. (reason: " +
+                                       (error.empty() ? std::string("no ad") : error) + ")");
+                            return;
+                        }
+                        ad = std::move(loaded);
+                    });
 }
 
 void AppOpenAdManager::ShowAdIfAvailable() {

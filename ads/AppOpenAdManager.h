@@ -7,11 +7,11 @@
 #include "platform/ad_sdk.h"
 
 class AppOpenAdManager {
-public:
+  public:
     static AppOpenAdManager& Instance();
 
-    std::string AD_UNIT_ID;                     // the app-open unit (a setting)
-    std::shared_ptr<Velmora::AppOpenAd> ad;     // the loaded ad, or none
+    std::string AD_UNIT_ID;                  // the app-open unit (a setting)
+    std::shared_ptr<Velmora::AppOpenAd> ad;  // the loaded ad, or none
     bool isShowingAd = false;
     bool IsAdAvailable() const { return ad != nullptr; }
 
@@ -24,7 +24,7 @@ public:
     // Forgets the ad and the state (a fresh engine in tests).
     void Reset();
 
-private:
+  private:
     AppOpenAdManager();
     int loadGeneration_ = 0;
 };

@@ -3,7 +3,9 @@
 #include "ads/ADSManager.h"
 #include "ads/AppOpenAdManager.h"
 
-void AppOpenAdTrigger::Start() { AppOpenAdManager::Instance().LoadAd(); }
+void AppOpenAdTrigger::Start() {
+    AppOpenAdManager::Instance().LoadAd();
+}
 
 void AppOpenAdTrigger::OnApplicationPause(bool paused) {
     // The time away counts toward the gap whichever component hears the return first.

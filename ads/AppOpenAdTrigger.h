@@ -3,7 +3,7 @@
 #include "platform/object.h"
 
 class AppOpenAdTrigger : public Velmora::Component {
-public:
+  public:
     // Seconds since ADSManager::TimeStartup before an app-open ad may show on resume.
     static constexpr double kOpenAdGap = 38.0;
     void Start() override;

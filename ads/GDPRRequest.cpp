@@ -8,7 +8,9 @@
 using namespace Velmora;
 
 namespace {
-void ResumeClock() { Time::timeScale = 1.0f; }
+void ResumeClock() {
+    Time::timeScale = 1.0f;
+}
 }  // namespace
 
 void GDPRRequest::StartMediation() {

@@ -12,7 +12,7 @@
 class ADSManager;
 
 class GDPRRequest : public Velmora::Component {
-public:
+  public:
     std::vector<std::string> testDevices;  // hashed device ids (authored; the settings' list)
     bool testMode = true;
     ADSManager* adsmanager = nullptr;
@@ -27,6 +27,6 @@ public:
     void OnLoadConsentForm(std::shared_ptr<Velmora::ConsentForm> form, const std::string& error);
     void OnShowForm(const std::string& error);
 
-private:
+  private:
     void StartMediation();
 };

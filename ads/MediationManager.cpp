@@ -12,7 +12,9 @@ using namespace Velmora;
 namespace {
 constexpr float kRewardedReloadDelay = 1.0f;
 
-void Paused(bool paused) { Time::timeScale = paused ? 0.0f : 1.0f; }
+void Paused(bool paused) {
+    Time::timeScale = paused ? 0.0f : 1.0f;
+}
 }  // namespace
 
 void MediationManager::Awake() {
@@ -43,7 +45,8 @@ void MediationManager::Init() {
             m->bannerLoaded = true;
             Log::Debug("ads: banner loaded");
         });
-        l.bannerLoadFailed = guard([](MediationManager*, const std::string& e) { Log::Debug("ads: banner load failed: " + e); });
+        l.bannerLoadFailed = guard(
+            [](MediationManager*, const std::string& e) { Log::Debug("ads: banner load failed: " + e); });
         l.bannerClicked = [] { Log::Debug("ads: banner clicked"); };
         l.bannerScreenPresented = [] { Log::Debug("ads: banner screen presented"); };
         l.bannerScreenDismissed = [] { Log::Debug("ads: banner screen dismissed"); };
@@ -52,10 +55,14 @@ void MediationManager::Init() {
         l.interstitialOpened = guard([](MediationManager*) { Paused(true); });
         l.interstitialClosed = guard([](MediationManager*) { Paused(false); });
         l.interstitialReady = [] { Log::Debug("ads: interstitial ready"); };
-        l.interstitialLoadFailed = [](const std::string& e) { Log::Debug("ads: interstitial load failed: " + e); };
+        l.interstitialLoadFailed = [](const std::string& e) {
+            Log::Debug("ads: interstitial load failed: " + e);
+        };
         l.interstitialClicked = [] { Log::Debug("ads: interstitial clicked"); };
         l.interstitialShowSucceeded = [] { Log::Debug("ads: interstitial shown"); };
-        l.interstitialShowFailed = [](const std::string& e) { Log::Debug("ads: interstitial show failed: " + e); };
+        l.interstitialShowFailed = [](const std::string& e) {
+            Log::Debug("ads: interstitial show failed: " + e);
+        };
 
         l.rewardedOpened = guard([](MediationManager*) { Paused(true); });
         l.rewardedClosed = guard([](MediationManager* m) {
@@ -83,7 +90,9 @@ void MediationManager::Init() {
     sdk.TrackNetworkState(true);
 }
 
-bool MediationManager::HasInternet() const { return Device::IsNetworkReachable(); }
+bool MediationManager::HasInternet() const {
+    return Device::IsNetworkReachable();
+}
 
 void MediationManager::LoadBanner() {
     if (!HasInternet()) return;
@@ -103,7 +112,9 @@ bool MediationManager::ShowBanner() {
     return false;
 }
 
-void MediationManager::HideBanner() { MediationSdk::Instance().HideBanner(); }
+void MediationManager::HideBanner() {
+    MediationSdk::Instance().HideBanner();
+}
 
 void MediationManager::DestroyBanner() {
     MediationSdk::Instance().DestroyBanner();
@@ -114,7 +125,9 @@ void MediationManager::LoadInterstitial() {
     if (HasInternet()) MediationSdk::Instance().LoadInterstitial();
 }
 
-bool MediationManager::IsInterstitialReady() const { return MediationSdk::Instance().IsInterstitialReady(); }
+bool MediationManager::IsInterstitialReady() const {
+    return MediationSdk::Instance().IsInterstitialReady();
+}
 
 void MediationManager::ShowInterstitial() {
     if (IsInterstitialReady()) {
@@ -128,7 +141,9 @@ void MediationManager::LoadRewardedVideo() {
     if (HasInternet()) MediationSdk::Instance().LoadRewardedVideo();
 }
 
-bool MediationManager::IsRewardLoaded() const { return MediationSdk::Instance().IsRewardedVideoAvailable(); }
+bool MediationManager::IsRewardLoaded() const {
+    return MediationSdk::Instance().IsRewardedVideoAvailable();
+}
 
 bool MediationManager::ShowRewardedVideo(std::function<void()> callback) {
     onRewarded = std::move(callback);
@@ -162,4 +177,6 @@ void MediationManager::Update() {
     if (isOnReward && Time::frameCount > rewardFrame_) isOnReward = false;
 }
 
-void MediationManager::OnApplicationPause(bool paused) { MediationSdk::Instance().OnApplicationPause(paused); }
+void MediationManager::OnApplicationPause(bool paused) {
+    MediationSdk::Instance().OnApplicationPause(paused);
+}

@@ -8,10 +8,10 @@
 #include "platform/object.h"
 
 class MediationManager : public Velmora::Component {
-public:
-    std::string appKey;         // the app's key on the mediation platform (a setting)
-    bool isinit = false;        // the platform reported that its start-up is complete
-    bool bannerLoaded = false;  // a banner has loaded at least once
+  public:
+    std::string appKey;                // the app's key on the mediation platform (a setting)
+    bool isinit = false;               // the platform reported that its start-up is complete
+    bool bannerLoaded = false;         // a banner has loaded at least once
     std::function<void()> onRewarded;  // callback of the rewarded video being shown
     bool isOnReward = false;           // set when a reward arrives, cleared in the next frame
 
@@ -47,7 +47,7 @@ public:
     // A rewarded video has been started and has not closed or failed yet.
     bool rewardedInProgress = false;
 
-private:
+  private:
     Velmora::Routine ReloadRewardedLater();
     int listenerId_ = 0;  // 0: not subscribed to the platform's events
     long rewardFrame_ = -1;

@@ -32,7 +32,9 @@ void BuildBenchScene(int sprites, int tweens, int colliders) {
     auto* cam = camObj->AddComponent<Camera>();
     cam->orthographicSize = 10;
     Camera::main = cam;
-    SpritePtr ball = Sprites::Paint("bench/ball", 64, 64, [](Painter& p) { p.GlossyBall({32, 32}, 30, Color::Hex(0x4fc3f7)); });
+    SpritePtr ball = Sprites::Paint("bench/ball", 64, 64, [](Painter& p) {
+        p.GlossyBall({32, 32}, 30, Color::Hex(0x4fc3f7));
+    });
     std::vector<GameObject*> objs;
     for (int i = 0; i < sprites; ++i) {
         GameObject* o = GameObject::Create("Sprite");
@@ -45,7 +47,8 @@ void BuildBenchScene(int sprites, int tweens, int colliders) {
     }
     for (int i = 0; i < tweens && i < sprites; ++i) {
         Vec3 p = objs[i]->transform.position();
-        Tw::Move(objs[i]->transform, {p.x + Random::Range(-2.f, 2.f), p.y + Random::Range(-2.f, 2.f), 0}, Random::Range(0.5f, 2.f))
+        Tw::Move(objs[i]->transform, {p.x + Random::Range(-2.f, 2.f), p.y + Random::Range(-2.f, 2.f), 0},
+                 Random::Range(0.5f, 2.f))
             ->SetLoops(-1, LoopType::Yoyo)
             .SetEase(Ease::InOutSine);
     }
@@ -86,13 +89,17 @@ int BenchFrames(const Options& o) {
     auto t0 = std::chrono::steady_clock::now();
     const int drawFrames = 120;
     Engine::RunFrames(drawFrames);
-    double withDraw = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / drawFrames;
-    std::printf("bench frames: %d sprites, %d running tweens, %d colliders, %d frames\n", sprites, tweens, colliders, frames);
-    std::printf("  engine work (no drawing): %.3f ms/frame = %.2f%% of the 16.7 ms budget (worst frame %.3f ms)\n",
-                logic * 1e3, logic / kFrameBudget * 100, worst * 1e3);
+    double withDraw =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / drawFrames;
+    std::printf("bench frames: %d sprites, %d running tweens, %d colliders, %d frames\n", sprites, tweens,
+                colliders, frames);
+    std::printf(
+        "  engine work (no drawing): %.3f ms/frame = %.2f%% of the 16.7 ms budget (worst frame %.3f ms)\n",
+        logic * 1e3, logic / kFrameBudget * 100, worst * 1e3);
     std::printf("  with software drawing at %dx%d: %.3f ms/frame = %.1f%% of the budget\n", h.width, h.height,
                 withDraw * 1e3, withDraw / kFrameBudget * 100);
-    std::printf("  trigger events seen: %ld; peak resident memory: %.1f MB\n", TriggerCounter::events, PeakRssKb() / 1024.0);
+    std::printf("  trigger events seen: %ld; peak resident memory: %.1f MB\n", TriggerCounter::events,
+                PeakRssKb() / 1024.0);
     Engine::Shutdown();
     return 0;
 }

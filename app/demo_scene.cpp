@@ -12,9 +12,8 @@ namespace Velmora::App {
 
 namespace {
 SpritePtr Background() {
-    return Sprites::Paint("demo/background", 64, 256, [](Painter& p) {
-        p.VerticalGradient(Color::Hex(0x2b3a67), Color::Hex(0x141a2e));
-    });
+    return Sprites::Paint("demo/background", 64, 256,
+                          [](Painter& p) { p.VerticalGradient(Color::Hex(0x2b3a67), Color::Hex(0x141a2e)); });
 }
 SpritePtr Ball(Color c, const std::string& key) {
     return Sprites::Paint(key, 128, 128, [c](Painter& p) { p.GlossyBall({64, 64}, 58, c); });
@@ -46,7 +45,8 @@ void RegisterDemoScene() {
         bgr->SetSize({20, 20});
         bgr->sortingOrder = -100;
 
-        const Color colors[] = {Color::Hex(0xe8505b), Color::Hex(0xf9d56e), Color::Hex(0x14b1ab), Color::Hex(0x6a8dff)};
+        const Color colors[] = {Color::Hex(0xe8505b), Color::Hex(0xf9d56e), Color::Hex(0x14b1ab),
+                                Color::Hex(0x6a8dff)};
         for (int i = 0; i < 4; ++i) {
             GameObject* t = GameObject::Create("Tile" + std::to_string(i));
             t->transform.SetPosition({-3.3f + i * 2.2f, -1.5f, 0});

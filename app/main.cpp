@@ -40,22 +40,30 @@ bool Parse(int argc, char** argv, App::Options& o) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--verbose") o.verbose = true;
-        else if (a == "--scene") { if (!next(o.scene)) return false; }
-        else if (a == "--screenshot") { if (!next(o.screenshot)) return false; }
-        else if (a == "--data-dir") { if (!next(o.dataDir)) return false; }
-        else if (a == "--assets") { if (!next(o.assetsDir)) return false; }
-        else if (a == "--frames") { if (!next(v) || !ParseInt(v, o.frames)) return false; }
-        else if (a == "--seed") {
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--verbose")
+            o.verbose = true;
+        else if (a == "--scene") {
+            if (!next(o.scene)) return false;
+        } else if (a == "--screenshot") {
+            if (!next(o.screenshot)) return false;
+        } else if (a == "--data-dir") {
+            if (!next(o.dataDir)) return false;
+        } else if (a == "--assets") {
+            if (!next(o.assetsDir)) return false;
+        } else if (a == "--frames") {
+            if (!next(v) || !ParseInt(v, o.frames)) return false;
+        } else if (a == "--seed") {
             int s = 0;
             if (!next(v) || !ParseInt(v, s)) return false;
             o.seed = static_cast<unsigned>(s);
         } else if (a == "--size") {
             if (!next(v)) return false;
             auto x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) || !ParseInt(v.substr(x + 1), o.height) ||
-                o.width < 16 || o.height < 16 || o.width > 8192 || o.height > 8192)
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.width) ||
+                !ParseInt(v.substr(x + 1), o.height) || o.width < 16 || o.height < 16 || o.width > 8192 ||
+                o.height > 8192)
                 return false;
         } else if (a.rfind("--", 0) == 0 && o.command.empty()) {
             return false;

@@ -23,9 +23,9 @@ struct AppOpenAdAccess {
 
 namespace {
 
-constexpr float kInitDelay = 0.3f;       // seconds until the platform reports it has started
-constexpr float kFailDelay = 0.1f;       // an offline load reports its failure this soon
-constexpr float kAppOpenMinShown = 1.0f; // an auto-closing app-open splash stays this long
+constexpr float kInitDelay = 0.3f;        // seconds until the platform reports it has started
+constexpr float kFailDelay = 0.1f;        // an offline load reports its failure this soon
+constexpr float kAppOpenMinShown = 1.0f;  // an auto-closing app-open splash stays this long
 // Overlay layout: 60 canvas units clear at the edges, buttons at least 120 units.
 constexpr float kEdge = 60;
 constexpr float kCloseSize = 120;
@@ -41,7 +41,7 @@ struct Event {
 
 // The platform's own object: delivers events after every component's Update and runs the open ad.
 class AdPlatformHost : public Component {
-public:
+  public:
     void LateUpdate() override;
 };
 
@@ -87,9 +87,15 @@ Sim& S() {
     return sim;
 }
 
-const AdSimulatorSettings& Knobs() { return Settings::Current().adSimulator; }
-double Now() { return Time::unscaledTime; }
-bool Online() { return Device::IsNetworkReachable(); }
+const AdSimulatorSettings& Knobs() {
+    return Settings::Current().adSimulator;
+}
+double Now() {
+    return Time::unscaledTime;
+}
+bool Online() {
+    return Device::IsNetworkReachable();
+}
 
 void EnsureHost() {
     Sim& s = S();
@@ -185,9 +191,13 @@ void DestroyOverlay() {
     s.closeButton = nullptr;
 }
 
-int NextProduct() { return S().nextProduct++ % AdUi::ProductCount(); }
+int NextProduct() {
+    return S().nextProduct++ % AdUi::ProductCount();
+}
 
-void CloseFromButton() { MediationSdk::Instance().Close(); }
+void CloseFromButton() {
+    MediationSdk::Instance().Close();
+}
 
 // Bobbing, turning shapes on the video's placard: real time, so they move while the game is paused.
 void Animate(Transform& t, float rise, float seconds, float delay) {
@@ -207,28 +217,38 @@ GameObject* BuildRewarded(float seconds) {
     AdUi::Blocker(root, Color::Hex(0x05070D));
 
     // The "video": a placard with the product's card, its bobbing emblem and a sweeping light.
-    GameObject* placard = AdUi::Rect(root, "Video", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {940, 1180});
+    GameObject* placard =
+        AdUi::Rect(root, "Video", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {940, 1180});
     AdUi::Image(placard, AdUi::ProductCard(product, 940, 1180));
-    Tw::Scale(placard->transform, 1.02f, 1.6f)->SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetUpdate(true);
+    Tw::Scale(placard->transform, 1.02f, 1.6f)
+        ->SetEase(Ease::InOutSine)
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetUpdate(true);
     for (int i = 0; i < 3; ++i) {
         GameObject* ball = AdUi::Rect(&placard->transform, "Ball" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
                                       {0.5f, 0.5f}, {-250.f + 250.f * i, 235}, {130, 130});
-        AdUi::Image(ball, Sprites::Paint("ads/ball/" + std::to_string(i), 130, 130,
-                                         [i](Painter& p) { p.GlossyBall({65, 65}, 60, Palette::Piece(i + 4)); }));
+        AdUi::Image(ball, Sprites::Paint("ads/ball/" + std::to_string(i), 130, 130, [i](Painter& p) {
+                        p.GlossyBall({65, 65}, 60, Palette::Piece(i + 4));
+                    }));
         Animate(ball->transform, 60, 0.55f, 0.18f * i);
     }
-    GameObject* title = AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 520}, {860, 110});
+    GameObject* title =
+        AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 520}, {860, 110});
     AdUi::Label(title, info.title, 92, true, Palette::kText);
-    GameObject* tagline = AdUi::Rect(&placard->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 430}, {860, 70});
+    GameObject* tagline =
+        AdUi::Rect(&placard->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 430}, {860, 70});
     AdUi::Label(tagline, info.tagline, 48, false, Color(1, 1, 1, 0.85f));
-    GameObject* brand = AdUi::Rect(&placard->transform, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {860, 60});
+    GameObject* brand =
+        AdUi::Rect(&placard->transform, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {860, 60});
     AdUi::Label(brand, "Free in the Velmora collection", 40, false, Color(1, 1, 1, 0.7f));
 
     // Top bar: the badge, the countdown and the close button (an early close pays nothing).
     AdUi::AdBadge(root, {0, 1}, {kEdge + 46, -kTopRow}, 54);
-    GameObject* count = AdUi::Rect(root, "Countdown", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kTopRow}, {640, 80});
+    GameObject* count =
+        AdUi::Rect(root, "Countdown", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kTopRow}, {640, 80});
     s.countdown = AdUi::Label(count, "", 50, true, Palette::kText);
-    Button* close = AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
+    Button* close =
+        AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
     s.closeButton = close->gameObject;
 
     // Bottom: how much of the video has played.
@@ -252,14 +272,18 @@ GameObject* BuildInterstitial() {
     Canvas* canvas = AdUi::PersistentCanvas("AdInterstitial", AdUi::kFullScreenOrder);
     Transform* root = &canvas->transform();
     UIImage* back = AdUi::Blocker(root, Color::White());
-    back->sprite = AdUi::Gradient("interstitial/" + std::to_string(product), Shade(info.accent, -0.55f), Palette::kBackgroundBottom);
+    back->sprite = AdUi::Gradient("interstitial/" + std::to_string(product), Shade(info.accent, -0.55f),
+                                  Palette::kBackgroundBottom);
 
-    GameObject* card = AdUi::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 1100});
+    GameObject* card =
+        AdUi::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 1100});
     AdUi::Image(card, AdUi::ProductCard(product, 900, 1100));
     Tw::Scale(card->transform, 0.9f, 0.35f)->From().SetEase(Ease::OutBack).SetUpdate(true);
-    GameObject* title = AdUi::Rect(&card->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 400}, {820, 110});
+    GameObject* title =
+        AdUi::Rect(&card->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 400}, {820, 110});
     AdUi::Label(title, info.title, 96, true, Palette::kText);
-    GameObject* tagline = AdUi::Rect(&card->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 300}, {820, 70});
+    GameObject* tagline =
+        AdUi::Rect(&card->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 300}, {820, 70});
     AdUi::Label(tagline, info.tagline, 48, false, Color(1, 1, 1, 0.85f));
     AdUi::PillButton(&card->transform, "Install", "Play now", {0.5f, 0}, {0, 150}, {520, 130},
                      Color::Hex(0xFFD23F), Color::Hex(0xF0A81C), Color::Hex(0x1A1A1A), [] {
@@ -272,17 +296,20 @@ GameObject* BuildInterstitial() {
 
     AdUi::AdBadge(root, {0, 1}, {kEdge + 46, -kTopRow}, 54);
     GameObject* count = AdUi::Rect(root, "Countdown", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-kTopRow, -kTopRow},
-                                     {kCloseSize, kCloseSize});
-    AdUi::Image(count, Sprites::Paint("ads/disc", 120, 120,
-                                      [](Painter& p) { p.FillCircle({60, 60}, 55, Color(0, 0, 0, 0.55f)); }));
+                                   {kCloseSize, kCloseSize});
+    AdUi::Image(count, Sprites::Paint("ads/disc", 120, 120, [](Painter& p) {
+                    p.FillCircle({60, 60}, 55, Color(0, 0, 0, 0.55f));
+                }));
     UIImage* ring = AdUi::Image(AdUi::Fill(&count->transform, "Ring"),
-                                Sprites::Paint("ads/ring", 120, 120,
-                                               [](Painter& p) { p.Ring({60, 60}, 50, 7, Color(1, 1, 1, 0.9f)); }));
+                                Sprites::Paint("ads/ring", 120, 120, [](Painter& p) {
+                                    p.Ring({60, 60}, 50, 7, Color(1, 1, 1, 0.9f));
+                                }));
     ring->type = UIImage::Type::Filled;
     ring->fillMethod = UIImage::FillMethod::Radial360;
     s.progress = ring;
     s.countdown = AdUi::Label(AdUi::Fill(&count->transform, "Seconds"), "", 46, true, Palette::kText);
-    Button* close = AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
+    Button* close =
+        AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
     s.closeButton = close->gameObject;
     s.closeButton->SetActive(false);
     return canvas->gameObject;
@@ -297,22 +324,26 @@ GameObject* BuildAppOpen() {
     UIImage* back = AdUi::Blocker(root, Color::White());
     back->sprite = AdUi::Gradient("appopen", Palette::kBackgroundTop, Palette::kBackgroundBottom);
 
-    GameObject* welcome = AdUi::Rect(root, "Welcome", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {960, 140});
+    GameObject* welcome =
+        AdUi::Rect(root, "Welcome", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {960, 140});
     AdUi::Label(welcome, "Welcome back", 110, true, Palette::kText);
     GameObject* sub = AdUi::Rect(root, "Sponsored", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -420}, {960, 70});
     AdUi::Label(sub, "A word from our sponsor", 48, false, Palette::kTextMuted);
 
-    GameObject* card = AdUi::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {820, 900});
+    GameObject* card =
+        AdUi::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {820, 900});
     AdUi::Image(card, AdUi::ProductCard(product, 820, 900));
-    GameObject* title = AdUi::Rect(&card->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 230}, {760, 100});
+    GameObject* title =
+        AdUi::Rect(&card->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 230}, {760, 100});
     AdUi::Label(title, info.title, 86, true, Palette::kText);
-    GameObject* tagline = AdUi::Rect(&card->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {760, 64});
+    GameObject* tagline =
+        AdUi::Rect(&card->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {760, 64});
     AdUi::Label(tagline, info.tagline, 44, false, Color(1, 1, 1, 0.85f));
     AdUi::AdBadge(&card->transform, {0, 1}, {80, -60}, 50);
 
-    Button* go = AdUi::PillButton(root, "Continue", "Continue to app", {0.5f, 0}, {0, 260}, {640, 140},
-                                  Palette::GameAccent("ordering"), Shade(Palette::GameAccent("ordering"), -0.3f),
-                                  Palette::kText, [] { AppOpenSimulator::Close(); });
+    Button* go = AdUi::PillButton(
+        root, "Continue", "Continue to app", {0.5f, 0}, {0, 260}, {640, 140}, Palette::GameAccent("ordering"),
+        Shade(Palette::GameAccent("ordering"), -0.3f), Palette::kText, [] { AppOpenSimulator::Close(); });
     s.closeButton = go->gameObject;
     return canvas->gameObject;
 }
@@ -328,10 +359,17 @@ void Open(Full kind, float length, bool preview) {
     s.preview = preview;
     GameObject* o = nullptr;
     switch (kind) {
-        case Full::Rewarded: o = BuildRewarded(length); break;
-        case Full::Interstitial: o = BuildInterstitial(); break;
-        case Full::AppOpen: o = BuildAppOpen(); break;
-        case Full::None: break;
+        case Full::Rewarded:
+            o = BuildRewarded(length);
+            break;
+        case Full::Interstitial:
+            o = BuildInterstitial();
+            break;
+        case Full::AppOpen:
+            o = BuildAppOpen();
+            break;
+        case Full::None:
+            break;
     }
     s.overlay = o;
     s.overlayAlive = o ? o->AliveToken() : std::weak_ptr<void>{};
@@ -404,7 +442,8 @@ void AdPlatformHost::LateUpdate() {
         for (Event& e : s.events) (e.due <= now ? due : later).push_back(std::move(e));
         s.events = std::move(later);
         if (due.empty()) break;
-        std::stable_sort(due.begin(), due.end(), [](const Event& a, const Event& b) { return a.due < b.due; });
+        std::stable_sort(due.begin(), due.end(),
+                         [](const Event& a, const Event& b) { return a.due < b.due; });
         for (Event& e : due) e.fire();
     }
     TickOverlay();
@@ -419,7 +458,8 @@ void BuildBanner() {
     const AdUi::Product& info = AdUi::ProductAt(product);
     Canvas* canvas = AdUi::PersistentCanvas("AdBanner", AdUi::kBannerOrder);
     const float height = float(s.bannerHeight) / std::max(Canvas::ScaleFactor(), 1e-3f);
-    GameObject* strip = AdUi::Rect(&canvas->transform(), "Banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
+    GameObject* strip =
+        AdUi::Rect(&canvas->transform(), "Banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
     UIImage* back = AdUi::Image(strip, nullptr, Color::White(), true);
     back->sprite = AdUi::Gradient("banner", Color::Hex(0xF7F8FC), Color::Hex(0xDDE2EE));
     GameObject* line = AdUi::Rect(&strip->transform, "Edge", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 4});
@@ -430,26 +470,27 @@ void BuildBanner() {
     AdUi::AdBadge(&strip->transform, {0, 1}, {badge * 0.85f + 18, -badge * 0.5f - 18}, badge);
     const float icon = height * 0.68f;
     const float iconLeft = badge * 1.7f + 36;
-    GameObject* iconObject = AdUi::Rect(&strip->transform, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f},
-                                        {iconLeft, -4}, {icon, icon});
+    GameObject* iconObject =
+        AdUi::Rect(&strip->transform, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {iconLeft, -4}, {icon, icon});
     AdUi::Image(iconObject, AdUi::ProductIcon(product, std::max(16, int(icon))));
     const float textLeft = iconLeft + icon + 28;
     const float button = std::max(220.f, height * 1.5f);
     const float textWidth = std::max(240.f, Canvas::Size().x - textLeft - button - 60);
     GameObject* title = AdUi::Rect(&strip->transform, "Title", {0, 0.5f}, {0, 0.5f}, {0, 0}, {textLeft, 2},
                                    {textWidth, height * 0.36f});
-    Text* titleText = AdUi::Label(title, info.title, height * 0.3f, true, Color::Hex(0x1C2233), TextAlign::MiddleLeft);
-    GameObject* tagline = AdUi::Rect(&strip->transform, "Tagline", {0, 0.5f}, {0, 0.5f}, {0, 1}, {textLeft, -2},
-                                     {textWidth, height * 0.3f});
-    Text* taglineText =
-        AdUi::Label(tagline, info.tagline, height * 0.21f, false, Color::Hex(0x4A5470), TextAlign::MiddleLeft);
+    Text* titleText =
+        AdUi::Label(title, info.title, height * 0.3f, true, Color::Hex(0x1C2233), TextAlign::MiddleLeft);
+    GameObject* tagline = AdUi::Rect(&strip->transform, "Tagline", {0, 0.5f}, {0, 0.5f}, {0, 1},
+                                     {textLeft, -2}, {textWidth, height * 0.3f});
+    Text* taglineText = AdUi::Label(tagline, info.tagline, height * 0.21f, false, Color::Hex(0x4A5470),
+                                    TextAlign::MiddleLeft);
     for (Text* t : {titleText, taglineText}) {
         t->wrap = false;
         t->bestFit = true;  // a narrow phone shrinks the line rather than breaking it
     }
     AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-(button / 2 + kEdge), 0},
-                     {button, std::min(std::max(120.f, height * 0.56f), height - 16)},
-                     info.accent, Shade(info.accent, -0.25f), Palette::kText, [] {
+                     {button, std::min(std::max(120.f, height * 0.56f), height - 16)}, info.accent,
+                     Shade(info.accent, -0.25f), Palette::kText, [] {
                          Log::Debug("ad platform: banner clicked");
                          Emit(&MediationListener::bannerClicked);
                      });
@@ -480,10 +521,12 @@ MediationSdk& MediationSdk::Instance() {
 
 void MediationSdk::StartAdQuality(const std::string& appKey) {
     // The key itself stays out of the log.
-    Log::Debug(std::string("ad platform: ad quality started") + (appKey.empty() ? " without an app key" : ""));
+    Log::Debug(std::string("ad platform: ad quality started") +
+               (appKey.empty() ? " without an app key" : ""));
 }
 
-void MediationSdk::Init(const std::string& appKey, const std::vector<AdFormat>& formats, std::function<void()> onComplete) {
+void MediationSdk::Init(const std::string& appKey, const std::vector<AdFormat>& formats,
+                        std::function<void()> onComplete) {
     Reconcile();
     ++S().counters.initCalls;
     Log::Debug("ad platform: starting with " + std::to_string(formats.size()) + " ad formats" +
@@ -494,9 +537,15 @@ void MediationSdk::Init(const std::string& appKey, const std::vector<AdFormat>& 
     });
 }
 
-bool MediationSdk::IsInitialized() const { return S().initialized; }
-void MediationSdk::ValidateIntegration() { Log::Debug("ad platform: integration is valid (local simulator)"); }
-void MediationSdk::TrackNetworkState(bool on) { Log::Debug(std::string("ad platform: network tracking ") + (on ? "on" : "off")); }
+bool MediationSdk::IsInitialized() const {
+    return S().initialized;
+}
+void MediationSdk::ValidateIntegration() {
+    Log::Debug("ad platform: integration is valid (local simulator)");
+}
+void MediationSdk::TrackNetworkState(bool on) {
+    Log::Debug(std::string("ad platform: network tracking ") + (on ? "on" : "off"));
+}
 
 void MediationSdk::OnApplicationPause(bool paused) {
     Sim& s = S();
@@ -517,7 +566,9 @@ int MediationSdk::AddListener(MediationListener listener) {
     return id;
 }
 
-void MediationSdk::RemoveListener(int id) { S().listeners.erase(id); }
+void MediationSdk::RemoveListener(int id) {
+    S().listeners.erase(id);
+}
 
 int MediationSdk::MaxAdaptiveBannerHeight(int widthPixels) const {
     // An adaptive strip: about 0.156 of the width (a phone banner's proportion), but never more
@@ -591,7 +642,9 @@ void MediationSdk::LoadInterstitial() {
         [](const std::string& e) { Emit(&MediationListener::interstitialLoadFailed, e); });
 }
 
-bool MediationSdk::IsInterstitialReady() const { return S().interstitial == Slot::Ready; }
+bool MediationSdk::IsInterstitialReady() const {
+    return S().interstitial == Slot::Ready;
+}
 
 void MediationSdk::ShowInterstitial() {
     Reconcile();
@@ -626,7 +679,9 @@ void MediationSdk::LoadRewardedVideo() {
         });
 }
 
-bool MediationSdk::IsRewardedVideoAvailable() const { return S().rewarded == Slot::Ready; }
+bool MediationSdk::IsRewardedVideoAvailable() const {
+    return S().rewarded == Slot::Ready;
+}
 
 void MediationSdk::ShowRewardedVideo() {
     Reconcile();
@@ -711,7 +766,9 @@ void MediationSdk::ShowBannerPreview() {
     SetBannerVisible(true);
 }
 
-const MediationSdk::Counters& MediationSdk::counters() const { return S().counters; }
+const MediationSdk::Counters& MediationSdk::counters() const {
+    return S().counters;
+}
 
 // ---------------------------------------------------------------- ad network: app-open ads
 
@@ -743,7 +800,9 @@ void AppOpenAd::Load(const std::string& adUnitId, const AdRequest& request, Load
     });
 }
 
-std::string AppOpenAd::TestAdUnitId() { return Settings::Current().adUnits.appOpenTest; }
+std::string AppOpenAd::TestAdUnitId() {
+    return Settings::Current().adUnits.appOpenTest;
+}
 
 void AppOpenAd::Show() {
     Reconcile();
@@ -751,7 +810,8 @@ void AppOpenAd::Show() {
     // Events carry copies of the handlers: a handler may drop the last reference to this ad.
     auto failed = OnAdFullScreenContentFailed;
     if (AppOpenAdAccess::Used(*this) || s.showing != Full::None) {
-        const std::string why = AppOpenAdAccess::Used(*this) ? "the ad was already shown" : "another ad is open";
+        const std::string why =
+            AppOpenAdAccess::Used(*this) ? "the ad was already shown" : "another ad is open";
         Schedule(0, [failed, why] {
             if (failed) failed(why);
         });
@@ -792,7 +852,9 @@ bool Close() {
     return true;
 }
 
-int LoadRequests() { return S().appOpenLoads; }
+int LoadRequests() {
+    return S().appOpenLoads;
+}
 
 void ShowPreview() {
     Reconcile();

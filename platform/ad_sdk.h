@@ -25,7 +25,8 @@ struct MediationListener {
 
     std::function<void()> interstitialReady;
     std::function<void(const std::string& error)> interstitialLoadFailed;
-    std::function<void()> interstitialOpened, interstitialClosed, interstitialClicked, interstitialShowSucceeded;
+    std::function<void()> interstitialOpened, interstitialClosed, interstitialClicked,
+        interstitialShowSucceeded;
     std::function<void(const std::string& error)> interstitialShowFailed;
 
     std::function<void()> rewardedOpened, rewardedClosed, rewardedRewarded;
@@ -34,13 +35,14 @@ struct MediationListener {
 };
 
 class MediationSdk {
-public:
+  public:
     static MediationSdk& Instance();
 
     // Start-up: the ad-quality module, then the platform for the given formats. onComplete runs
     // (as an event) once the platform is ready; a second Init reports completion again.
     void StartAdQuality(const std::string& appKey);
-    void Init(const std::string& appKey, const std::vector<AdFormat>& formats, std::function<void()> onComplete);
+    void Init(const std::string& appKey, const std::vector<AdFormat>& formats,
+              std::function<void()> onComplete);
     bool IsInitialized() const;
     void ValidateIntegration();
     void TrackNetworkState(bool on);
@@ -88,7 +90,7 @@ public:
     };
     const Counters& counters() const;
 
-private:
+  private:
     MediationSdk() = default;
 };
 
@@ -96,7 +98,7 @@ private:
 struct AdRequest {};  // an empty request: no keywords, no extras
 
 class AppOpenAd {
-public:
+  public:
     using LoadCallback = std::function<void(std::shared_ptr<AppOpenAd> ad, const std::string& error)>;
     // Requests an app-open ad; done reports (as an event) the ad or the reason it failed.
     static void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback done);
@@ -117,7 +119,7 @@ public:
 
     explicit AppOpenAd(std::string unitId) : unitId_(std::move(unitId)) {}
 
-private:
+  private:
     std::string unitId_;
     bool used_ = false;
     friend struct AppOpenAdAccess;

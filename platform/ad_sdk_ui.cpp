@@ -54,7 +54,9 @@ Text* Label(GameObject* o, const std::string& text, float size, bool bold, Color
 }
 
 namespace {
-std::string SizeKey(float w, float h) { return std::to_string(int(w)) + "x" + std::to_string(int(h)); }
+std::string SizeKey(float w, float h) {
+    return std::to_string(int(w)) + "x" + std::to_string(int(h));
+}
 
 std::string ColorKey(Color c) {
     auto byte = [](float v) { return std::to_string(int(std::lround(std::clamp(v, 0.f, 1.f) * 255))); };
@@ -68,14 +70,15 @@ Button* PillButton(Transform* parent, const std::string& name, const std::string
     GameObject* o = Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, size);
     const int w = int(size.x), h = int(size.y);
     const float pad = 10;
-    SpritePtr sprite = Sprites::Paint("ads/pill/" + SizeKey(size.x, size.y) + "/" + ColorKey(top) + "/" + ColorKey(bottom),
-                                      w + 2 * int(pad), h + 2 * int(pad), [=](Painter& p) {
-                                          float r = h / 2.f;
-                                          p.Shadow({pad, pad + 6, float(w), float(h)}, r, 8, Color(0, 0, 0, 0.35f));
-                                          p.FillRoundedRectGradient({pad, pad, float(w), float(h)}, r, top, bottom);
-                                          p.FillRoundedRect({pad + r * 0.4f, pad + 6, float(w) - r * 0.8f, h * 0.32f},
-                                                            h * 0.16f, Color(1, 1, 1, 0.22f));
-                                      });
+    SpritePtr sprite =
+        Sprites::Paint("ads/pill/" + SizeKey(size.x, size.y) + "/" + ColorKey(top) + "/" + ColorKey(bottom),
+                       w + 2 * int(pad), h + 2 * int(pad), [=](Painter& p) {
+                           float r = h / 2.f;
+                           p.Shadow({pad, pad + 6, float(w), float(h)}, r, 8, Color(0, 0, 0, 0.35f));
+                           p.FillRoundedRectGradient({pad, pad, float(w), float(h)}, r, top, bottom);
+                           p.FillRoundedRect({pad + r * 0.4f, pad + 6, float(w) - r * 0.8f, h * 0.32f},
+                                             h * 0.16f, Color(1, 1, 1, 0.22f));
+                       });
     GameObject* art = Rect(&o->transform, "Art", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * pad, 2 * pad});
     Image(art, sprite);
     auto* hit = Image(o, nullptr, Color::Clear(), true);
@@ -109,11 +112,11 @@ Button* CloseButton(Transform* parent, const std::string& name, Vec2 anchor, Vec
 GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height) {
     const float width = height * 1.7f;
     GameObject* o = Rect(parent, "AdBadge", anchor, anchor, {0.5f, 0.5f}, position, {width, height});
-    SpritePtr sprite = Sprites::Paint("ads/badge/" + SizeKey(width, height), int(width), int(height),
-                                      [width, height](Painter& p) {
-                                          p.FillRoundedRect({0, 0, width, height}, height * 0.28f, Color::Hex(0xFFD23F));
-                                          p.StrokeRoundedRect({0, 0, width, height}, height * 0.28f, 2, Color::Hex(0xC9A227));
-                                      });
+    SpritePtr sprite = Sprites::Paint(
+        "ads/badge/" + SizeKey(width, height), int(width), int(height), [width, height](Painter& p) {
+            p.FillRoundedRect({0, 0, width, height}, height * 0.28f, Color::Hex(0xFFD23F));
+            p.StrokeRoundedRect({0, 0, width, height}, height * 0.28f, 2, Color::Hex(0xC9A227));
+        });
     Image(o, sprite);
     Label(Fill(&o->transform, "Label"), "Ad", height * 0.62f, true, Color::Hex(0x1A1A1A));
     return o;
@@ -122,7 +125,7 @@ GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height)
 namespace {
 const std::vector<Product>& Products() {
     static const std::vector<Product> products = [] {
-        const char* titles[10] = {"Tumbleway", "Ordering",  "Unblock",   "Tile Master",    "Jigsaw",
+        const char* titles[10] = {"Tumbleway", "Ordering",  "Unblock",    "Tile Master",    "Jigsaw",
                                   "Sort Ball", "Bird Sort", "One Stroke", "Number Connect", "Block Puzzle"};
         const char* taglines[10] = {"Turn the tiles, roll the ball home",
                                     "Slide the numbers back in line",
@@ -135,7 +138,8 @@ const std::vector<Product>& Products() {
                                     "Chain the numbers, fill the grid",
                                     "Fill a row, watch it vanish"};
         std::vector<Product> out;
-        for (int i = 0; i < 10; ++i) out.push_back({titles[i], taglines[i], Palette::kAccents[size_t(i)], i % 4});
+        for (int i = 0; i < 10; ++i)
+            out.push_back({titles[i], taglines[i], Palette::kAccents[size_t(i)], i % 4});
         return out;
     }();
     return products;
@@ -147,7 +151,8 @@ void Emblem(Painter& p, int art, float x, float y, float s, Color accent) {
         case 0: {  // three glossy balls
             float r = s * 0.17f;
             for (int i = 0; i < 3; ++i)
-                p.GlossyBall({x + s * (0.2f + 0.3f * i), y + s * (0.62f - 0.12f * (i == 1))}, r, Palette::Piece(i));
+                p.GlossyBall({x + s * (0.2f + 0.3f * i), y + s * (0.62f - 0.12f * (i == 1))}, r,
+                             Palette::Piece(i));
             break;
         }
         case 1: {  // four embossed tiles
@@ -165,9 +170,12 @@ void Emblem(Painter& p, int art, float x, float y, float s, Color accent) {
             break;
         }
         default: {  // a stroke through dots
-            std::vector<Vec2> pts{{x + s * 0.15f, y + s * 0.75f}, {x + s * 0.4f, y + s * 0.25f},
-                                  {x + s * 0.62f, y + s * 0.7f}, {x + s * 0.86f, y + s * 0.3f}};
-            for (size_t i = 0; i + 1 < pts.size(); ++i) p.Line(pts[i], pts[i + 1], s * 0.07f, Color(1, 1, 1, 0.9f));
+            std::vector<Vec2> pts{{x + s * 0.15f, y + s * 0.75f},
+                                  {x + s * 0.4f, y + s * 0.25f},
+                                  {x + s * 0.62f, y + s * 0.7f},
+                                  {x + s * 0.86f, y + s * 0.3f}};
+            for (size_t i = 0; i + 1 < pts.size(); ++i)
+                p.Line(pts[i], pts[i + 1], s * 0.07f, Color(1, 1, 1, 0.9f));
             for (Vec2 q : pts) p.FillCircle(q, s * 0.08f, Color::Hex(0xFFD23F));
             break;
         }
@@ -175,7 +183,9 @@ void Emblem(Painter& p, int art, float x, float y, float s, Color accent) {
 }
 }  // namespace
 
-int ProductCount() { return int(Products().size()); }
+int ProductCount() {
+    return int(Products().size());
+}
 
 const Product& ProductAt(int index) {
     const int n = ProductCount();
@@ -184,11 +194,12 @@ const Product& ProductAt(int index) {
 
 SpritePtr ProductCard(int index, int width, int height) {
     const Product& product = ProductAt(index);
-    return Sprites::Paint("ads/card/" + std::to_string(index) + "/" + SizeKey(float(width), float(height)), width, height,
-                          [product, width, height](Painter& p) {
+    return Sprites::Paint("ads/card/" + std::to_string(index) + "/" + SizeKey(float(width), float(height)),
+                          width, height, [product, width, height](Painter& p) {
                               const float w = float(width), h = float(height), r = std::min(w, h) * 0.06f;
                               p.Shadow({8, 14, w - 16, h - 20}, r, 12, Color(0, 0, 0, 0.4f));
-                              p.FillRoundedRectGradient({8, 6, w - 16, h - 20}, r, Shade(product.accent, 0.18f),
+                              p.FillRoundedRectGradient({8, 6, w - 16, h - 20}, r,
+                                                        Shade(product.accent, 0.18f),
                                                         Shade(product.accent, -0.45f));
                               // Soft light circles behind the emblem.
                               p.FillCircle({w * 0.26f, h * 0.22f}, w * 0.18f, Color(1, 1, 1, 0.07f));
@@ -203,14 +214,16 @@ SpritePtr ProductIcon(int index, int size) {
     return Sprites::Paint("ads/icon/" + std::to_string(index) + "/" + std::to_string(size), size, size,
                           [product, size](Painter& p) {
                               const float s = float(size);
-                              p.FillRoundedRectGradient({2, 2, s - 4, s - 4}, s * 0.22f, Shade(product.accent, 0.15f),
+                              p.FillRoundedRectGradient({2, 2, s - 4, s - 4}, s * 0.22f,
+                                                        Shade(product.accent, 0.15f),
                                                         Shade(product.accent, -0.35f));
                               Emblem(p, product.art, s * 0.1f, s * 0.1f, s * 0.8f, product.accent);
                           });
 }
 
 SpritePtr Gradient(const std::string& key, Color top, Color bottom) {
-    return Sprites::Paint("ads/gradient/" + key, 32, 256, [top, bottom](Painter& p) { p.VerticalGradient(top, bottom); });
+    return Sprites::Paint("ads/gradient/" + key, 32, 256,
+                          [top, bottom](Painter& p) { p.VerticalGradient(top, bottom); });
 }
 
 SpritePtr PanelSprite(const std::string& key, int width, int height, float radius, Color top, Color bottom) {

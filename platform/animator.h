@@ -13,25 +13,31 @@
 namespace Velmora {
 
 class Animator : public Component {
-public:
-    void BindTrigger(const std::string& name, std::function<void()> action) { triggers_[name] = std::move(action); }
-    void BindBool(const std::string& name, std::function<void(bool)> action) { bools_[name] = std::move(action); }
+  public:
+    void BindTrigger(const std::string& name, std::function<void()> action) {
+        triggers_[name] = std::move(action);
+    }
+    void BindBool(const std::string& name, std::function<void(bool)> action) {
+        bools_[name] = std::move(action);
+    }
     void SetTrigger(const std::string& name);
     void SetBool(const std::string& name, bool value);
     bool GetBool(const std::string& name) const;
     float speed = 1;
 
-private:
+  private:
     std::map<std::string, std::function<void()>> triggers_;
     std::map<std::string, std::function<void(bool)>> bools_;
     std::map<std::string, bool> values_;
 };
 
 class SkeletonAnimation : public Component {
-public:
+  public:
     using Pose = std::function<void(GameObject& target, float time)>;
     float timeScale = 1;
-    void Define(const std::string& name, float duration, Pose pose) { clips_[name] = {duration, std::move(pose)}; }
+    void Define(const std::string& name, float duration, Pose pose) {
+        clips_[name] = {duration, std::move(pose)};
+    }
     // Plays `name` from its start; loops or holds its last pose.
     bool SetAnimation(const std::string& name, bool loop);
     const std::string& current() const { return current_; }
@@ -39,7 +45,7 @@ public:
     std::function<void(const std::string&)> onComplete;
     void Update() override;
 
-private:
+  private:
     struct Clip {
         float duration;
         Pose pose;

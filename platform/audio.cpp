@@ -64,7 +64,9 @@ bool Audio::Init() {
     return true;
 }
 
-bool Audio::available() { return S().open; }
+bool Audio::available() {
+    return S().open;
+}
 
 void Audio::Shutdown() {
     S().cache.clear();
@@ -73,7 +75,9 @@ void Audio::Shutdown() {
     S().tried = false;
 }
 
-void Audio::RegisterClip(const std::string& path, const std::string& recipe) { S().recipes[path] = recipe; }
+void Audio::RegisterClip(const std::string& path, const std::string& recipe) {
+    S().recipes[path] = recipe;
+}
 
 void Audio::SetObserver(std::function<void(const std::string&, const std::string&)> observer) {
     S().observer = std::move(observer);
@@ -147,6 +151,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale) {
     if (ch >= 0) Mix_Volume(ch, static_cast<int>(volume * volumeScale * MIX_MAX_VOLUME));
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace Velmora

@@ -15,7 +15,7 @@ namespace Velmora {
 
 struct AudioClip {
     std::string name;
-    float length = 0;  // seconds
+    float length = 0;                   // seconds
     std::vector<unsigned char> buffer;  // in the device's format
     Mix_Chunk* chunk = nullptr;
     ~AudioClip();
@@ -36,7 +36,7 @@ struct Audio {
 };
 
 class AudioSource : public Component {
-public:
+  public:
     AudioClipPtr clip;
     bool loop = false;
     float volume = 1;
@@ -49,7 +49,7 @@ public:
     void Start() override;
     void OnDisable() override;
 
-private:
+  private:
     int channel_ = -1;
     bool playing_ = false;  // also tracked without a device
 };

@@ -24,7 +24,7 @@ struct Event {
 };
 
 class ConsentPlatformHost : public Component {
-public:
+  public:
     void LateUpdate() override;
 };
 
@@ -47,7 +47,9 @@ Sim& S() {
     return sim;
 }
 
-bool Online() { return Device::IsNetworkReachable(); }
+bool Online() {
+    return Device::IsNetworkReachable();
+}
 
 void EnsureHost() {
     Sim& s = S();
@@ -71,19 +73,23 @@ void ConsentPlatformHost::LateUpdate() {
         for (Event& e : s.events) (e.due <= now ? due : later).push_back(std::move(e));
         s.events = std::move(later);
         if (due.empty()) break;
-        std::stable_sort(due.begin(), due.end(), [](const Event& a, const Event& b) { return a.due < b.due; });
+        std::stable_sort(due.begin(), due.end(),
+                         [](const Event& a, const Event& b) { return a.due < b.due; });
         for (Event& e : due) e.fire();
     }
 }
 
 // The stored choice survives runs; anything but a recorded choice reads as "not asked yet", and a
 // damaged value is left in the store untouched until the player chooses again.
-bool StoredChoice() { return PlayerPrefs::GetInt(ConsentSimulator::kStatusKey, 0) == kStoredObtained; }
+bool StoredChoice() {
+    return PlayerPrefs::GetInt(ConsentSimulator::kStatusKey, 0) == kStoredObtained;
+}
 
 bool InRegion(const ConsentRequestParameters& p) {
     if (p.debugSettings) {
         const auto& ids = p.debugSettings->testDeviceHashedIds;
-        const bool testDevice = std::find(ids.begin(), ids.end(), ConsentSimulator::kDeviceHashedId) != ids.end();
+        const bool testDevice =
+            std::find(ids.begin(), ids.end(), ConsentSimulator::kDeviceHashedId) != ids.end();
         if (testDevice && p.debugSettings->debugGeography == DebugGeography::EEA) return true;
         if (testDevice && p.debugSettings->debugGeography == DebugGeography::NotEEA) return false;
     }
@@ -115,8 +121,10 @@ GameObject* BuildForm() {
     Transform* root = &canvas->transform();
     AdUi::Blocker(root, Color(0.02f, 0.03f, 0.06f, 0.82f));
 
-    GameObject* panel = AdUi::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1300});
-    AdUi::Image(panel, AdUi::PanelSprite("consent", 940, 1300, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
+    GameObject* panel =
+        AdUi::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1300});
+    AdUi::Image(panel,
+                AdUi::PanelSprite("consent", 940, 1300, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
     Tw::Scale(panel->transform, 0.92f, 0.3f)->From().SetEase(Ease::OutBack).SetUpdate(true);
     Transform* p = &panel->transform;
 
@@ -133,11 +141,12 @@ GameObject* BuildForm() {
     GameObject* title = AdUi::Rect(p, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -310}, {820, 100});
     AdUi::Label(title, "Your privacy", 80, true, Palette::kText);
     GameObject* body = AdUi::Rect(p, "Body", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -390}, {800, 400});
-    Text* text = AdUi::Label(body,
-                             "Velmora is free because it shows ads. With your consent, our ad partners may use "
-                             "data from this device to choose ads that suit you.\n\nIf you decline, you still "
-                             "see ads, just less personal ones.",
-                             44, false, Palette::kTextMuted, TextAlign::UpperCenter);
+    Text* text =
+        AdUi::Label(body,
+                    "Velmora is free because it shows ads. With your consent, our ad partners may use "
+                    "data from this device to choose ads that suit you.\n\nIf you decline, you still "
+                    "see ads, just less personal ones.",
+                    44, false, Palette::kTextMuted, TextAlign::UpperCenter);
     text->wrap = true;
 
     AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 370}, {640, 140}, Palette::GameAccent("blockpuzzle"),
@@ -146,7 +155,8 @@ GameObject* BuildForm() {
     AdUi::PillButton(p, "Decline", "Decline", {0.5f, 0}, {0, 210}, {640, 120}, Shade(Palette::kPanel, 0.25f),
                      Shade(Palette::kPanel, 0.1f), Palette::kText, [] { ConsentSimulator::Choose(false); });
 
-    GameObject* policy = AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {500, 120});
+    GameObject* policy =
+        AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {500, 120});
     AdUi::Label(policy, "Privacy policy", 38, false, Palette::GameAccent("jigsaw"));
     AdUi::Image(policy, nullptr, Color::Clear(), true);
     policy->AddComponent<Button>()->onClick.AddListener([] {
@@ -177,7 +187,9 @@ void ConsentInformation::Update(const ConsentRequestParameters& parameters,
     });
 }
 
-bool ConsentInformation::IsConsentFormAvailable() { return S().informed && S().formAvailable; }
+bool ConsentInformation::IsConsentFormAvailable() {
+    return S().informed && S().formAvailable;
+}
 
 ConsentStatus ConsentInformation::GetConsentStatus() {
     const Sim& s = S();
@@ -255,10 +267,16 @@ bool Choose(bool agree) {
     return true;
 }
 
-bool PersonalisedAdsAllowed() { return StoredChoice() && PlayerPrefs::GetInt(kPersonalisedKey, 0) == 1; }
+bool PersonalisedAdsAllowed() {
+    return StoredChoice() && PlayerPrefs::GetInt(kPersonalisedKey, 0) == 1;
+}
 
-const ConsentRequestParameters& LastRequest() { return S().last; }
-int UpdateRequests() { return S().updates; }
+const ConsentRequestParameters& LastRequest() {
+    return S().last;
+}
+int UpdateRequests() {
+    return S().updates;
+}
 
 void ShowPreview() {
     Reconcile();

@@ -27,10 +27,11 @@ struct ConsentRequestParameters {
 enum class ConsentStatus { Unknown = 0, NotRequired = 1, Required = 2, Obtained = 3 };
 
 class ConsentInformation {
-public:
+  public:
     // Asks the platform for the player's consent information; done gets "" or the error text
     // (no network: "network unreachable").
-    static void Update(const ConsentRequestParameters& parameters, std::function<void(const std::string& error)> done);
+    static void Update(const ConsentRequestParameters& parameters,
+                       std::function<void(const std::string& error)> done);
     static bool IsConsentFormAvailable();
     static ConsentStatus GetConsentStatus();
     // Ads may be requested: consent is not required or has been given or refused.
@@ -40,7 +41,7 @@ public:
 };
 
 class ConsentForm {
-public:
+  public:
     using LoadCallback = std::function<void(std::shared_ptr<ConsentForm> form, const std::string& error)>;
     static void Load(LoadCallback done);
     // Shows the form; dismissed gets "" once the player has chosen, or the error text.

@@ -46,9 +46,15 @@ void Engine::Shutdown() {
     theBackend.reset();
 }
 
-RenderDevice* Engine::device() { return theDevice.get(); }
-Backend* Engine::backend() { return theBackend.get(); }
-double Engine::lastLogicSeconds() { return logicSeconds; }
+RenderDevice* Engine::device() {
+    return theDevice.get();
+}
+Backend* Engine::backend() {
+    return theBackend.get();
+}
+double Engine::lastLogicSeconds() {
+    return logicSeconds;
+}
 
 void Engine::SetPaused(bool paused) {
     if (Application::isPaused == paused) return;
@@ -109,8 +115,10 @@ void Engine::RunFrames(int frames) {
 bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; i < maxFrames; ++i) {
         if (done()) return true;
-        if (theBackend) Frame();
-        else Step(Time::fixedStep);
+        if (theBackend)
+            Frame();
+        else
+            Step(Time::fixedStep);
     }
     return done();
 }

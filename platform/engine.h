@@ -19,7 +19,7 @@ struct EngineConfig {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     virtual bool Init(const EngineConfig& config) = 0;
     virtual SDL_Renderer* renderer() = 0;

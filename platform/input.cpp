@@ -29,7 +29,9 @@ State& S() {
 
 constexpr float kDragThresholdPixelsAtReference = 10.f;  // at 1080 px wide; scaled to the screen
 
-bool Alive(const std::weak_ptr<void>& w) { return !w.expired(); }
+bool Alive(const std::weak_ptr<void>& w) {
+    return !w.expired();
+}
 
 template <class F>
 void Send(GameObject* o, int kind, F&& f) {
@@ -84,11 +86,21 @@ void RouteRelease(Vec2 pos) {
 }
 }  // namespace
 
-bool Input::GetMouseButtonDown(int) { return S().down && !PointerCaptured(); }
-bool Input::GetMouseButton(int) { return S().held && !PointerCaptured(); }
-bool Input::GetMouseButtonUp(int) { return S().up && !PointerCaptured(); }
-Vec2 Input::mousePosition() { return S().position; }
-int Input::touchCount() { return (S().held || S().up) && !PointerCaptured() ? 1 : 0; }
+bool Input::GetMouseButtonDown(int) {
+    return S().down && !PointerCaptured();
+}
+bool Input::GetMouseButton(int) {
+    return S().held && !PointerCaptured();
+}
+bool Input::GetMouseButtonUp(int) {
+    return S().up && !PointerCaptured();
+}
+Vec2 Input::mousePosition() {
+    return S().position;
+}
+int Input::touchCount() {
+    return (S().held || S().up) && !PointerCaptured() ? 1 : 0;
+}
 
 void Input::SetPointerCapture(const void* owner, bool captured) {
     auto& owners = S().captures;
@@ -96,17 +108,27 @@ void Input::SetPointerCapture(const void* owner, bool captured) {
     if (captured && it == owners.end()) owners.push_back(owner);
     if (!captured && it != owners.end()) owners.erase(it);
 }
-bool Input::PointerCaptured() { return !S().captures.empty(); }
+bool Input::PointerCaptured() {
+    return !S().captures.empty();
+}
 bool Input::GetKeyDown(Key key) {
     for (Key k : S().keysDown)
         if (k == key) return true;
     return false;
 }
-bool Input::IsPointerOverUI() { return UI::IsBlocking(S().position); }
+bool Input::IsPointerOverUI() {
+    return UI::IsBlocking(S().position);
+}
 
-void Input::Feed(const PointerEvent& e) { S().queue.push_back(e); }
-void Input::FeedKey(Key key) { S().keyQueue.push_back(key); }
-int Input::PendingEvents() { return static_cast<int>(S().queue.size()); }
+void Input::Feed(const PointerEvent& e) {
+    S().queue.push_back(e);
+}
+void Input::FeedKey(Key key) {
+    S().keyQueue.push_back(key);
+}
+int Input::PendingEvents() {
+    return static_cast<int>(S().queue.size());
+}
 
 void Input::BeginFrame() {
     State& s = S();
@@ -142,6 +164,8 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace Velmora

@@ -30,13 +30,21 @@ void Write(Level level, std::string_view line) {
 }
 }  // namespace
 
-void Debug(std::string_view line) { Write(Level::Debug, line); }
-void Error(std::string_view line) { Write(Level::Error, line); }
+void Debug(std::string_view line) {
+    Write(Level::Debug, line);
+}
+void Error(std::string_view line) {
+    Write(Level::Error, line);
+}
 void SetFile(const std::string& path) {
     File().close();
     File().open(path, std::ios::app);
 }
-void SetVerbose(bool verbose) { Verbose() = verbose; }
-void SetSink(std::function<void(Level, std::string_view)> sink) { Sink() = std::move(sink); }
+void SetVerbose(bool verbose) {
+    Verbose() = verbose;
+}
+void SetSink(std::function<void(Level, std::string_view)> sink) {
+    Sink() = std::move(sink);
+}
 
 }  // namespace Velmora::Log

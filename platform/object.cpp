@@ -89,8 +89,12 @@ void Transform::SetPosition(Vec3 p) {
     SetLocalPosition({local.x, local.y, p.z - parent_->position().z});
 }
 
-float Transform::rotation() const { return localRotation + (parent_ ? parent_->rotation() : 0.f); }
-void Transform::SetRotation(float degrees) { localRotation = degrees - (parent_ ? parent_->rotation() : 0.f); }
+float Transform::rotation() const {
+    return localRotation + (parent_ ? parent_->rotation() : 0.f);
+}
+void Transform::SetRotation(float degrees) {
+    localRotation = degrees - (parent_ ? parent_->rotation() : 0.f);
+}
 
 Vec2 Transform::lossyScale() const {
     Vec2 s{localScale.x, localScale.y};
@@ -146,8 +150,12 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(v.size()));
     v.insert(v.begin() + index, this);
 }
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(const std::string& childName) const {
     auto slash = childName.find('/');
@@ -188,8 +196,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
     }
     return Routines::Start(this, std::move(routine));
 }
-void Component::StopCoroutine(RoutineId id) { Routines::Stop(id); }
-void Component::StopAllCoroutines() { Routines::StopAll(this); }
+void Component::StopCoroutine(RoutineId id) {
+    Routines::Stop(id);
+}
+void Component::StopAllCoroutines() {
+    Routines::StopAll(this);
+}
 
 // ---------------------------------------------------------------- GameObject
 GameObject::~GameObject() = default;
@@ -215,8 +227,10 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             Component* c = components_[i].get();
             if (c->destroyed_) continue;
             if (!c->awoken_) {
-                if (World::Building()) World::QueueAwake(c);
-                else World::RunAwakeAndEnable(c);
+                if (World::Building())
+                    World::QueueAwake(c);
+                else
+                    World::RunAwakeAndEnable(c);
             } else if (c->enabled_ && !c->enableCalled_) {
                 c->enableCalled_ = true;
                 c->OnEnable();
@@ -256,8 +270,12 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 // ---------------------------------------------------------------- builders
-BuildScope::BuildScope() { World::BeginBuild(); }
-BuildScope::~BuildScope() { World::EndBuild(); }
+BuildScope::BuildScope() {
+    World::BeginBuild();
+}
+BuildScope::~BuildScope() {
+    World::EndBuild();
+}
 
 GameObject* Instantiate(const Template& templ, Transform* parent) {
     if (!templ) {

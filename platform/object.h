@@ -28,8 +28,8 @@ struct Affine {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     Affine operator*(const Affine& o) const {
-        return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-                b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Affine Inverse() const;
     static Affine TRS(Vec2 t, float rotationDeg, Vec2 s);
@@ -39,7 +39,7 @@ struct Affine {
 // anchors, pivot, anchored position and size; its local position follows from those and the
 // parent's rect.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : gameObject(owner) {}
     GameObject* const gameObject;
 
@@ -84,7 +84,7 @@ public:
     // Stretch to fill the parent: anchors 0..1, no offsets.
     void StretchToParent();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     RectF ParentRect() const;
@@ -101,7 +101,7 @@ enum PointerHandler : int {
 };
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -152,7 +152,7 @@ public:
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     bool enabled_ = true;
@@ -166,7 +166,7 @@ private:
 };
 
 class GameObject {
-public:
+  public:
     // Creates an object under parent (nullptr: a root of the current scene).
     static GameObject* Create(const std::string& name, Transform* parent = nullptr);
     // Builds a UI object: a rect transform under parent.
@@ -208,7 +208,8 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const {
-        for (const GameObject* o = this; o; o = o->transform.parent() ? o->transform.parent()->gameObject : nullptr)
+        for (const GameObject* o = this; o;
+             o = o->transform.parent() ? o->transform.parent()->gameObject : nullptr)
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
@@ -226,7 +227,7 @@ public:
 
     ~GameObject();
 
-private:
+  private:
     friend class World;
     friend class Transform;
     friend class Component;
@@ -248,7 +249,7 @@ GameObject* Instantiate(const Template& templ, Transform* parent = nullptr);
 
 // Runs a build (template, scene) so that Awake/OnEnable of everything it creates run after it.
 class BuildScope {
-public:
+  public:
     BuildScope();
     ~BuildScope();
 };
@@ -312,6 +313,8 @@ template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject->GetComponentInChildren<T>(includeInactive);
 }
-inline Transform& Component::transform() const { return gameObject->transform; }
+inline Transform& Component::transform() const {
+    return gameObject->transform;
+}
 
 }  // namespace Velmora

@@ -8,7 +8,7 @@
 namespace Velmora {
 
 class ParticleBurst : public Renderer2D {
-public:
+  public:
     SpritePtr sprite;
     std::vector<Color> colors{Color::White()};
     int count = 24;
@@ -18,7 +18,7 @@ public:
     float gravity = -6;
     float spreadDegrees = 360;  // around `direction`
     float direction = 90;
-    bool loop = false;          // keep emitting `count` per second
+    bool loop = false;  // keep emitting `count` per second
     bool playOnEnable = false;
     bool useUnscaledTime = false;
 
@@ -29,7 +29,7 @@ public:
     void Update() override;
     void Draw(RenderDevice& device, const Camera& camera) override;
 
-private:
+  private:
     struct Particle {
         Vec2 pos, vel;
         float age, life, size, spin, angle;

@@ -14,12 +14,12 @@ struct PairEvent {
 };
 
 class Listener : public b2ContactListener {
-public:
+  public:
     std::vector<PairEvent> begins, ends;
     void BeginContact(b2Contact* c) override { Record(c, begins); }
     void EndContact(b2Contact* c) override { Record(c, ends); }
 
-private:
+  private:
     static void Record(b2Contact* c, std::vector<PairEvent>& out) {
         auto* a = reinterpret_cast<Collider2D*>(c->GetFixtureA()->GetUserData().pointer);
         auto* b = reinterpret_cast<Collider2D*>(c->GetFixtureB()->GetUserData().pointer);
@@ -46,9 +46,13 @@ b2World& World2D() {
     }
     return *S().world;
 }
-std::pair<Collider2D*, Collider2D*> Key(Collider2D* a, Collider2D* b) { return a < b ? std::make_pair(a, b) : std::make_pair(b, a); }
+std::pair<Collider2D*, Collider2D*> Key(Collider2D* a, Collider2D* b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
 
-bool Live(Collider2D* c) { return S().live.count(c) > 0; }
+bool Live(Collider2D* c) {
+    return S().live.count(c) > 0;
+}
 
 template <class F>
 void SendToObject(Collider2D* self, Collider2D* other, F f) {
@@ -90,8 +94,10 @@ void Collider2D::OnDisable() {
 void Collider2D::OnDestroy() {
     if (!body_) return;
     for (auto it = S().touching.begin(); it != S().touching.end();) {
-        if (it->first == this || it->second == this) it = S().touching.erase(it);
-        else ++it;
+        if (it->first == this || it->second == this)
+            it = S().touching.erase(it);
+        else
+            ++it;
     }
     S().live.erase(this);
     std::erase(S().order, this);
@@ -108,7 +114,8 @@ void Collider2D::Sync() {
     EnsureBody();
     Vec2 scale = transform().lossyScale();
     scale = {std::fabs(scale.x), std::fabs(scale.y)};
-    if (shapeDirty_ || scale.x != builtScale_.x || scale.y != builtScale_.y || builtLayer_ != gameObject->layer) {
+    if (shapeDirty_ || scale.x != builtScale_.x || scale.y != builtScale_.y ||
+        builtLayer_ != gameObject->layer) {
         if (fixture_) body_->DestroyFixture(fixture_);
         fixture_ = nullptr;
         BuildFixture(scale);
@@ -142,7 +149,8 @@ void BoxCollider2D::BuildFixture(Vec2 scale) {
     // would abort the program), so a box never shrinks below 2 x 2 thousandths of a unit.
     constexpr float kMinHalfExtent = 1e-3f;
     b2PolygonShape shape;
-    float hx = std::max(kMinHalfExtent, size_.x * scale.x / 2), hy = std::max(kMinHalfExtent, size_.y * scale.y / 2);
+    float hx = std::max(kMinHalfExtent, size_.x * scale.x / 2),
+          hy = std::max(kMinHalfExtent, size_.y * scale.y / 2);
     shape.SetAsBox(hx, hy, {offset.x * scale.x, offset.y * scale.y}, 0);
     b2FixtureDef def;
     def.shape = &shape;
@@ -262,6 +270,8 @@ void Physics2D::Reset() {
     S().listener.ends.clear();
 }
 
-int Physics2D::BodyCount() { return S().world ? S().world->GetBodyCount() : 0; }
+int Physics2D::BodyCount() {
+    return S().world ? S().world->GetBodyCount() : 0;
+}
 
 }  // namespace Velmora

@@ -13,7 +13,7 @@ class b2Fixture;
 namespace Velmora {
 
 class Collider2D : public Component {
-public:
+  public:
     bool isTrigger = false;
     Vec2 offset{0, 0};
     void OnEnable() override;
@@ -25,13 +25,13 @@ public:
     void Sync();
     b2Body* body() const { return body_; }
 
-protected:
+  protected:
     virtual void BuildFixture(Vec2 scale) = 0;
     void MarkShapeDirty() { shapeDirty_ = true; }
     b2Body* body_ = nullptr;
     b2Fixture* fixture_ = nullptr;
 
-private:
+  private:
     void EnsureBody();
     Vec2 builtScale_{0, 0};
     bool shapeDirty_ = true;
@@ -39,26 +39,32 @@ private:
 };
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size() const { return size_; }
-    void SetSize(Vec2 s) { size_ = s; MarkShapeDirty(); }
+    void SetSize(Vec2 s) {
+        size_ = s;
+        MarkShapeDirty();
+    }
 
-protected:
+  protected:
     void BuildFixture(Vec2 scale) override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius() const { return radius_; }
-    void SetRadius(float r) { radius_ = r; MarkShapeDirty(); }
+    void SetRadius(float r) {
+        radius_ = r;
+        MarkShapeDirty();
+    }
 
-protected:
+  protected:
     void BuildFixture(Vec2 scale) override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 
@@ -74,7 +80,8 @@ struct Physics2D {
     // The collider at a point: the nearest to the camera (lowest z), the newest on a tie.
     static Collider2D* OverlapPoint(Vec2 point, unsigned layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vec2 point, unsigned layerMask = kAllLayers);
-    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f, unsigned layerMask = kAllLayers);
+    static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = 1e6f,
+                                unsigned layerMask = kAllLayers);
     // Engine: follow transforms, find new and ended overlaps, send the trigger events.
     static void Step(float dt);
     static void Reset();

@@ -10,7 +10,7 @@
 namespace Velmora {
 
 class ProgressLine {
-public:
+  public:
     ProgressLine(std::string label, long total)
         : label_(std::move(label)), total_(total), enabled_(isatty(2) == 1) {}
     ~ProgressLine() { Finish(); }
@@ -30,7 +30,7 @@ public:
         shown_ = false;
     }
 
-private:
+  private:
     std::string label_;
     long total_;
     bool enabled_;

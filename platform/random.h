@@ -16,7 +16,9 @@ struct Random {
         return std::uniform_int_distribution<int>(min, maxExclusive - 1)(Engine());
     }
     // [min, max] for floats.
-    static float Range(float min, float max) { return std::uniform_real_distribution<float>(min, max)(Engine()); }
+    static float Range(float min, float max) {
+        return std::uniform_real_distribution<float>(min, max)(Engine());
+    }
     static float Value() { return std::uniform_real_distribution<float>(0.f, 1.f)(Engine()); }
 };
 

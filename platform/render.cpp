@@ -8,10 +8,10 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "platform/time.h"
-#include "platform/input.h"
 
 namespace Velmora {
 namespace {
@@ -57,7 +57,9 @@ int SortingLayers::Id(const std::string& name) {
 }
 
 // ---------------------------------------------------------------- Camera
-float Camera::aspect() const { return Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1.f; }
+float Camera::aspect() const {
+    return Screen::height > 0 ? static_cast<float>(Screen::width) / Screen::height : 1.f;
+}
 
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     float ppu = Screen::height / (2.f * orthographicSize);
@@ -89,7 +91,9 @@ void Renderer2D::OnEnable() {
     if (sequence_ == 0) sequence_ = nextSequence++;
     Renderers().push_back(this);
 }
-void Renderer2D::OnDisable() { std::erase(Renderers(), this); }
+void Renderer2D::OnDisable() {
+    std::erase(Renderers(), this);
+}
 
 Vec2 SpriteRenderer::size() const {
     if (hasSize_) return size_;
@@ -190,7 +194,8 @@ void RenderWorld(RenderDevice& device) {
 std::string FontPath(bool bold) {
     std::string file = bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
     if (auto found = Resources::FindFile(file)) return *found;
-    return std::string("/usr/share/fonts/truetype/dejavu/") + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    return std::string("/usr/share/fonts/truetype/dejavu/") +
+           (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 struct TextCache {
@@ -221,7 +226,8 @@ struct TextCache {
     }
 };
 
-RenderDevice::RenderDevice(SDL_Renderer* renderer) : renderer_(renderer), textCache_(std::make_unique<TextCache>()) {
+RenderDevice::RenderDevice(SDL_Renderer* renderer)
+    : renderer_(renderer), textCache_(std::make_unique<TextCache>()) {
     liveRenderer = renderer;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -247,7 +253,8 @@ void RenderDevice::Clear(Color c) {
     SDL_RenderClear(renderer_);
 }
 
-void RenderDevice::Triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture) {
+void RenderDevice::Triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                             SDL_Texture* texture) {
     if (vertices.empty()) return;
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -255,8 +262,8 @@ void RenderDevice::Triangles(const std::vector<Vertex>& vertices, const std::vec
         v[i].color = ToSdl(vertices[i].color);
         v[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
     }
-    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, texture, v.data(), static_cast<int>(v.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
 void RenderDevice::Quad(const Vec2 corners[4], SDL_Texture* texture, Vec2 uvMin, Vec2 uvMax, Color tint) {
@@ -269,8 +276,8 @@ void RenderDevice::Quad(const Vec2 corners[4], SDL_Texture* texture, Vec2 uvMin,
     Triangles(v, idx, texture);
 }
 
-void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& toScreen, Color tint, bool sliced,
-                              float borderScale, bool flipX, bool flipY) {
+void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& toScreen, Color tint,
+                              bool sliced, float borderScale, bool flipX, bool flipY) {
     SDL_Texture* tex = sprite.Texture(renderer_);
     if (!tex) return;
     auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
@@ -308,7 +315,8 @@ void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& t
     // Nine-slice: borders keep their size, the middle stretches. Borders shrink when the rect is small.
     float bl = sprite.border[0] * borderScale, bb = sprite.border[1] * borderScale;
     float br = sprite.border[2] * borderScale, bt = sprite.border[3] * borderScale;
-    float sx = (bl + br) > local.w ? local.w / (bl + br) : 1, sy = (bb + bt) > local.h ? local.h / (bb + bt) : 1;
+    float sx = (bl + br) > local.w ? local.w / (bl + br) : 1,
+          sy = (bb + bt) > local.h ? local.h / (bb + bt) : 1;
     bl *= sx, br *= sx, bb *= sy, bt *= sy;
     float xs[4] = {local.x, local.x + bl, local.x + local.w - br, local.x + local.w};
     float ys[4] = {local.y, local.y + bb, local.y + local.h - bt, local.y + local.h};
@@ -316,7 +324,8 @@ void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& t
     float vs[4] = {1, 1 - sprite.border[1] / sprite.height, sprite.border[3] / sprite.height, 0};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j]) quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+            if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
+                quad(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
 }
 
 void RenderDevice::Disc(Vec2 center, float radius, Color c) {
@@ -392,8 +401,10 @@ void RenderDevice::FillRect(RectF r, Color c) {
     SDL_RenderFillRectF(renderer_, &fr);
 }
 
-SDL_Texture* RenderDevice::TextTexture(const std::string& text, int pixelHeight, bool bold, int wrapWidth, Vec2* size) {
-    std::string key = text + '\x1f' + std::to_string(pixelHeight) + (bold ? "b" : "r") + std::to_string(wrapWidth);
+SDL_Texture* RenderDevice::TextTexture(const std::string& text, int pixelHeight, bool bold, int wrapWidth,
+                                       Vec2* size) {
+    std::string key =
+        text + '\x1f' + std::to_string(pixelHeight) + (bold ? "b" : "r") + std::to_string(wrapWidth);
     auto& entries = textCache_->entries;
     auto it = entries.find(key);
     if (it != entries.end()) {
@@ -405,8 +416,10 @@ SDL_Texture* RenderDevice::TextTexture(const std::string& text, int pixelHeight,
     int pt = std::max(4, static_cast<int>(std::lround(pixelHeight * 0.86f)));
     TTF_Font* font = textCache_->Font(pt, bold);
     if (!font) return nullptr;
-    SDL_Surface* surf = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth)
-                                      : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surf =
+        wrapWidth > 0
+            ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth)
+            : TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surf) return nullptr;
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surf);
     TextCache::Entry e;
@@ -431,8 +444,8 @@ void RenderDevice::PushClip(RectF r) {
         r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     clips_.push_back(r);
-    SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)), static_cast<int>(std::ceil(r.w)),
-                static_cast<int>(std::ceil(r.h))};
+    SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &sr);
 }
 
@@ -442,7 +455,8 @@ void RenderDevice::PopClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {
         RectF r = clips_.back();
-        SDL_Rect sr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+        SDL_Rect sr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                    static_cast<int>(r.h)};
         SDL_RenderSetClipRect(renderer_, &sr);
     }
 }

@@ -28,7 +28,7 @@ struct Sprite {
     SDL_Texture* Texture(SDL_Renderer* renderer) const;
     ~Sprite();
 
-private:
+  private:
     mutable SDL_Texture* texture_ = nullptr;
     mutable SDL_Renderer* owner_ = nullptr;
 };
@@ -40,7 +40,7 @@ struct SortingLayers {
 };
 
 class Camera : public Component {
-public:
+  public:
     static inline Camera* main = nullptr;
     float orthographicSize = 5;  // half the visible height in world units
     Color backgroundColor = Color::Hex(0x1b2238);
@@ -55,7 +55,7 @@ class RenderDevice;
 
 // A world renderer; drawn in (sortingLayer, sortingOrder, farther z first, creation) order.
 class Renderer2D : public Component {
-public:
+  public:
     int sortingLayer = 0;
     int sortingOrder = 0;
     virtual void Draw(RenderDevice& device, const Camera& camera) = 0;
@@ -63,30 +63,33 @@ public:
     void OnDisable() override;
     std::uint64_t sequence() const { return sequence_; }
 
-private:
+  private:
     std::uint64_t sequence_ = 0;
 };
 
 class SpriteRenderer : public Renderer2D {
-public:
+  public:
     SpritePtr sprite;
     Color color = Color::White();
     bool flipX = false, flipY = false;
     enum class DrawMode { Simple, Sliced } drawMode = DrawMode::Simple;
     // The drawn size in local units; the sprite's own size until set.
     Vec2 size() const;
-    void SetSize(Vec2 s) { size_ = s; hasSize_ = true; }
+    void SetSize(Vec2 s) {
+        size_ = s;
+        hasSize_ = true;
+    }
     void Draw(RenderDevice& device, const Camera& camera) override;
     // World-space bounds (axis-aligned).
     RectF bounds() const;
 
-private:
+  private:
     Vec2 size_{};
     bool hasSize_ = false;
 };
 
 class LineRenderer : public Renderer2D {
-public:
+  public:
     std::vector<Vec3> positions;
     float startWidth = 0.1f, endWidth = 0.1f;
     Color startColor = Color::White(), endColor = Color::White();
@@ -102,11 +105,21 @@ public:
     void Draw(RenderDevice& device, const Camera& camera) override;
 };
 
-enum class TextAlign { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // Text placed in the world (numbers on blocks, labels on the board).
 class TextRenderer : public Renderer2D {
-public:
+  public:
     std::string text;
     float fontSize = 0.5f;  // line height in world units
     bool bold = true;
@@ -123,7 +136,7 @@ struct Vertex {
 };
 
 class RenderDevice {
-public:
+  public:
     explicit RenderDevice(SDL_Renderer* renderer);
     ~RenderDevice();
     SDL_Renderer* sdl() const { return renderer_; }
@@ -131,8 +144,10 @@ public:
     int height() const;
 
     void Clear(Color c);
-    void Triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices, SDL_Texture* texture);
-    // A textured quad given its four corners in screen pixels (lower-left, lower-right, upper-right, upper-left).
+    void Triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
+                   SDL_Texture* texture);
+    // A textured quad given its four corners in screen pixels (lower-left, lower-right, upper-right,
+    // upper-left).
     void Quad(const Vec2 corners[4], SDL_Texture* texture, Vec2 uvMin, Vec2 uvMax, Color tint);
     // The sprite mapped onto a local rectangle through a transform to screen pixels; sliced when asked.
     // borderScale: local units per sprite pixel, for the nine-slice borders.
@@ -150,7 +165,7 @@ public:
     void PopClip();
     void EndFrame();  // evicts unused text textures
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::vector<RectF> clips_;
     std::unique_ptr<struct TextCache> textCache_;

@@ -36,7 +36,9 @@ Vec2 ScreenOfWorld(Vec2 world) {
     return Camera::main->WorldToScreenPoint({world.x, world.y, 0});
 }
 
-Vec2 ScreenOfUI(const Transform& rect) { return UI::ScreenCenter(rect); }
+Vec2 ScreenOfUI(const Transform& rect) {
+    return UI::ScreenCenter(rect);
+}
 
 void Tap(Vec2 screen, int settleFrames) {
     WaitForFreePointer();
@@ -48,7 +50,9 @@ void Tap(Vec2 screen, int settleFrames) {
     Frames(settleFrames);
 }
 
-void TapWorld(Vec2 world, int settleFrames) { Tap(ScreenOfWorld(world), settleFrames); }
+void TapWorld(Vec2 world, int settleFrames) {
+    Tap(ScreenOfWorld(world), settleFrames);
+}
 
 bool TapUI(const GameObject* object, int settleFrames) {
     if (!object || !object->activeInHierarchy()) return false;

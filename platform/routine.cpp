@@ -66,12 +66,18 @@ void DestroyChain(Routine::Handle h) {
 
 bool Ready(Routine::promise_type& p) {
     switch (p.wait) {
-        case Routine::WaitKind::None: return true;
-        case Routine::WaitKind::Seconds: return Time::time >= p.until;
-        case Routine::WaitKind::Realtime: return Time::unscaledTime >= p.until;
-        case Routine::WaitKind::Frame: return Time::frameCount > p.frame;
-        case Routine::WaitKind::Until: return !p.condition || p.condition();
-        case Routine::WaitKind::Child: return false;
+        case Routine::WaitKind::None:
+            return true;
+        case Routine::WaitKind::Seconds:
+            return Time::time >= p.until;
+        case Routine::WaitKind::Realtime:
+            return Time::unscaledTime >= p.until;
+        case Routine::WaitKind::Frame:
+            return Time::frameCount > p.frame;
+        case Routine::WaitKind::Until:
+            return !p.condition || p.condition();
+        case Routine::WaitKind::Child:
+            return false;
     }
     return true;
 }

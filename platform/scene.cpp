@@ -19,8 +19,12 @@ std::string pendingSync;
 std::vector<std::shared_ptr<AsyncOperation>> pendingAsync;
 }  // namespace
 
-void SceneRegistry::Register(const std::string& name, SceneBuilder builder) { Builders()[name] = std::move(builder); }
-bool SceneRegistry::Has(const std::string& name) { return Builders().count(name) > 0; }
+void SceneRegistry::Register(const std::string& name, SceneBuilder builder) {
+    Builders()[name] = std::move(builder);
+}
+bool SceneRegistry::Has(const std::string& name) {
+    return Builders().count(name) > 0;
+}
 std::vector<std::string> SceneRegistry::Names() {
     std::vector<std::string> out;
     for (auto& [n, b] : Builders()) out.push_back(n);
@@ -51,7 +55,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return activeScene; }
+const std::string& SceneManager::ActiveSceneName() {
+    return activeScene;
+}
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
     auto it = Builders().find(name);

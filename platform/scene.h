@@ -19,7 +19,7 @@ struct SceneRegistry {
 // An asynchronous load. progress reaches 0.9 once loaded; with allowSceneActivation false the
 // scene waits there until released; then it activates and isDone becomes true (progress 1).
 class AsyncOperation {
-public:
+  public:
     float progress = 0;
     bool isDone = false;
     bool allowSceneActivation = true;
@@ -30,7 +30,7 @@ public:
     // Runs once when the scene has activated.
     std::function<void()> completed;
 
-private:
+  private:
     friend struct SceneManager;
     long requestedFrame = 0;
 };

@@ -31,8 +31,8 @@ SpritePtr Sprites::FromImage(const std::string& name, const Image& image, float 
     return s;
 }
 
-SpritePtr Sprites::Paint(const std::string& key, int width, int height, const std::function<void(Painter&)>& paint,
-                         float pixelsPerUnit, Vec2 pivot) {
+SpritePtr Sprites::Paint(const std::string& key, int width, int height,
+                         const std::function<void(Painter&)>& paint, float pixelsPerUnit, Vec2 pivot) {
     auto it = Cache().find(key);
     if (it != Cache().end()) return it->second;
     Painter painter(width, height);
@@ -47,6 +47,8 @@ SpritePtr Sprites::Find(const std::string& key) {
     return it == Cache().end() ? nullptr : it->second;
 }
 
-void Sprites::Clear() { Cache().clear(); }
+void Sprites::Clear() {
+    Cache().clear();
+}
 
 }  // namespace Velmora

@@ -10,8 +10,9 @@ namespace Velmora {
 
 struct Sprites {
     // The sprite for `key`, painted at width x height pixels on first use.
-    static SpritePtr Paint(const std::string& key, int width, int height, const std::function<void(Painter&)>& paint,
-                           float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+    static SpritePtr Paint(const std::string& key, int width, int height,
+                           const std::function<void(Painter&)>& paint, float pixelsPerUnit = 100,
+                           Vec2 pivot = {0.5f, 0.5f});
     // A premultiplied image as a sprite (not cached).
     static SpritePtr FromImage(const std::string& name, const Image& image, float pixelsPerUnit = 100,
                                Vec2 pivot = {0.5f, 0.5f});

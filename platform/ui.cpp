@@ -65,14 +65,16 @@ void Collect(GameObject* o, float alpha, bool clipped, RectF clip, bool blocks, 
         clip = clipped ? Intersect(clip, r) : r;
         clipped = true;
     }
-    for (Transform* c : o->transform.children()) Collect(c->gameObject, alpha, clipped, clip, blocks, interactable, out);
+    for (Transform* c : o->transform.children())
+        Collect(c->gameObject, alpha, clipped, clip, blocks, interactable, out);
 }
 
 std::vector<Drawn> DrawList() {
     std::vector<Canvas*> cs;
     for (Canvas* c : Canvases())
         if (c->isActiveAndEnabled()) cs.push_back(c);
-    std::stable_sort(cs.begin(), cs.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(cs.begin(), cs.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     std::vector<Drawn> out;
     for (Canvas* c : cs) {
         c->Refresh();
@@ -122,8 +124,12 @@ void Canvas::Awake() {
     transform().MakeRect();
     Refresh();
 }
-void Canvas::OnEnable() { Canvases().push_back(this); }
-void Canvas::OnDisable() { std::erase(Canvases(), this); }
+void Canvas::OnEnable() {
+    Canvases().push_back(this);
+}
+void Canvas::OnDisable() {
+    std::erase(Canvases(), this);
+}
 void Canvas::Refresh() {
     Transform& t = transform();
     t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
@@ -140,7 +146,8 @@ Canvas* Canvas::Create(const std::string& name, int order, Transform* parent) {
 
 // ---------------------------------------------------------------- Image
 void UIImage::SetNativeSize() {
-    if (sprite) transform().sizeDelta = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
+    if (sprite)
+        transform().sizeDelta = {static_cast<float>(sprite->width), static_cast<float>(sprite->height)};
 }
 
 void UIImage::DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) {
@@ -245,7 +252,8 @@ void Text::DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) {
     float y = row == 0 ? r.y + r.h - local.y : (row == 1 ? r.y + (r.h - local.y) / 2 : r.y);
     auto quadAt = [&](float dx, float dy, Color c) {
         Vec2 corners[4] = {toScreen.Apply({x + dx, y + dy}), toScreen.Apply({x + dx + local.x, y + dy}),
-                           toScreen.Apply({x + dx + local.x, y + dy + local.y}), toScreen.Apply({x + dx, y + dy + local.y})};
+                           toScreen.Apply({x + dx + local.x, y + dy + local.y}),
+                           toScreen.Apply({x + dx, y + dy + local.y})};
         device.Quad(corners, tex, {0, 0}, {1, 1}, c);
     };
     if (outlineColor.a > 0) {
@@ -288,7 +296,9 @@ void Button::Click() {
 }
 
 // ---------------------------------------------------------------- ScrollRect
-void ScrollRect::OnPointerDown(PointerEventData&) { velocity_ = {}; }
+void ScrollRect::OnPointerDown(PointerEventData&) {
+    velocity_ = {};
+}
 void ScrollRect::OnBeginDrag(PointerEventData&) {
     dragging_ = true;
     velocity_ = {};
@@ -303,7 +313,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     velocity_ = Vec2::Lerp(velocity_, d / dt, 0.5f);
     Clamp();
 }
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::LateUpdate() {
     if (!content || dragging_) return;
@@ -324,14 +336,20 @@ void ScrollRect::Clamp() {
     Vec2 shift{};
     if (vertical) {
         float top = view.y + view.h, ctop = c.y + c.h;
-        if (c.h <= view.h) shift.y = top - ctop;
-        else if (ctop < top) shift.y = top - ctop;
-        else if (c.y > view.y) shift.y = view.y - c.y;
+        if (c.h <= view.h)
+            shift.y = top - ctop;
+        else if (ctop < top)
+            shift.y = top - ctop;
+        else if (c.y > view.y)
+            shift.y = view.y - c.y;
     }
     if (horizontal) {
-        if (c.w <= view.w) shift.x = view.x - c.x;
-        else if (c.x > view.x) shift.x = view.x - c.x;
-        else if (c.x + c.w < view.x + view.w) shift.x = view.x + view.w - (c.x + c.w);
+        if (c.w <= view.w)
+            shift.x = view.x - c.x;
+        else if (c.x > view.x)
+            shift.x = view.x - c.x;
+        else if (c.x + c.w < view.x + view.w)
+            shift.x = view.x + view.w - (c.x + c.w);
     }
     if (shift.x != 0 || shift.y != 0) {
         content->anchoredPosition += shift;
@@ -371,8 +389,9 @@ void LayoutGroup::Apply() {
         if (c->gameObject->activeSelf() && c->isRect) kids.push_back(c);
     float innerW = r.w - paddingLeft - paddingRight;
     if (kind == Kind::Grid) {
-        int cols = columns > 0 ? columns
-                               : std::max(1, static_cast<int>((innerW + spacing.x) / (cellSize.x + spacing.x)));
+        int cols = columns > 0
+                       ? columns
+                       : std::max(1, static_cast<int>((innerW + spacing.x) / (cellSize.x + spacing.x)));
         float usedW = cols * cellSize.x + (cols - 1) * spacing.x;
         float x0 = paddingLeft + (centerChildren ? (innerW - usedW) / 2 : 0);
         for (size_t i = 0; i < kids.size(); ++i) {
@@ -416,8 +435,9 @@ Vec2 LayoutGroup::PreferredSize() const {
     RectF r = t.rect();
     if (kind == Kind::Grid) {
         float innerW = r.w - paddingLeft - paddingRight;
-        int cols = columns > 0 ? columns
-                               : std::max(1, static_cast<int>((innerW + spacing.x) / (cellSize.x + spacing.x)));
+        int cols = columns > 0
+                       ? columns
+                       : std::max(1, static_cast<int>((innerW + spacing.x) / (cellSize.x + spacing.x)));
         int rows = (n + cols - 1) / cols;
         return {paddingLeft + paddingRight + cols * cellSize.x + (cols - 1) * spacing.x,
                 paddingTop + paddingBottom + rows * cellSize.y + std::max(0, rows - 1) * spacing.y};
@@ -428,7 +448,8 @@ Vec2 LayoutGroup::PreferredSize() const {
         maxOther = std::max(maxOther, kind == Kind::Vertical ? k->sizeDelta.x : k->sizeDelta.y);
     }
     sum += std::max(0, n - 1) * (kind == Kind::Vertical ? spacing.y : spacing.x);
-    if (kind == Kind::Vertical) return {maxOther + paddingLeft + paddingRight, sum + paddingTop + paddingBottom};
+    if (kind == Kind::Vertical)
+        return {maxOther + paddingLeft + paddingRight, sum + paddingTop + paddingBottom};
     return {sum + paddingLeft + paddingRight, maxOther + paddingTop + paddingBottom};
 }
 
@@ -453,7 +474,8 @@ GameObject* FindHandler(Vec2 screen, int mask) {
     auto list = DrawList();
     const Drawn* d = TopHit(list, screen);
     if (!d) return nullptr;
-    for (GameObject* o = d->graphic->gameObject; o; o = o->transform.parent() ? o->transform.parent()->gameObject : nullptr)
+    for (GameObject* o = d->graphic->gameObject; o;
+         o = o->transform.parent() ? o->transform.parent()->gameObject : nullptr)
         for (auto& c : o->components())
             if (c->isActiveAndEnabled() && (c->PointerHandlerMask() & mask)) return o;
     return nullptr;

@@ -13,7 +13,7 @@
 namespace Velmora {
 
 class Canvas : public Component {
-public:
+  public:
     static constexpr float kReferenceWidth = 1080, kReferenceHeight = 1920;
     int sortingOrder = 0;
     // Canvas units per screen pixel and the canvas' size in canvas units for the current screen.
@@ -33,14 +33,14 @@ public:
 
 // Something drawn on a canvas. raycastTarget: takes pointer hits (and blocks what is under it).
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     virtual void DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) = 0;
 };
 
 class UIImage : public Graphic {
-public:
+  public:
     SpritePtr sprite;
     enum class Type { Simple, Sliced, Filled } type = Type::Simple;
     enum class FillMethod { Horizontal, Vertical, Radial360 } fillMethod = FillMethod::Horizontal;
@@ -54,13 +54,13 @@ public:
 };
 
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     float fontSize = 48;  // canvas units (line height)
     bool bold = false;
     TextAlign alignment = TextAlign::MiddleCenter;
-    bool wrap = true;              // wrap at the rect's width
-    bool bestFit = false;          // shrink to fit the rect
+    bool wrap = true;      // wrap at the rect's width
+    bool bestFit = false;  // shrink to fit the rect
     Color outlineColor = Color::Clear();
     Text() { raycastTarget = false; }
     void DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) override;
@@ -68,14 +68,14 @@ public:
 
 // Multiplies the alpha of its subtree; can make it ignore the pointer.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
 };
 
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     Graphic* targetGraphic = nullptr;
     // Pressed look: the button shrinks a little while held.
@@ -98,7 +98,7 @@ public:
     // Presses it as a click would (tests, keyboard).
     void Click();
 
-private:
+  private:
     bool pressed_ = false;
     Vec3 restScale_{1, 1, 1};
 };
@@ -108,7 +108,7 @@ class RectMask2D : public Component {};
 
 // A dragged list: moves `content` inside the viewport (this object's rect), with inertia.
 class ScrollRect : public Component {
-public:
+  public:
     Transform* content = nullptr;
     bool horizontal = false, vertical = true;
     float decelerationRate = 0.135f;  // velocity kept after one second
@@ -123,7 +123,7 @@ public:
     void SetVerticalNormalizedPosition(float v);
     void SetHorizontalNormalizedPosition(float v);
 
-private:
+  private:
     Vec2 velocity_{};
     bool dragging_ = false;
     void Clamp();
@@ -131,7 +131,7 @@ private:
 
 // Arranges children: a grid, a column or a row, children in sibling order.
 class LayoutGroup : public Component {
-public:
+  public:
     enum class Kind { Grid, Vertical, Horizontal } kind = Kind::Vertical;
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;
     Vec2 spacing{0, 0};
@@ -146,7 +146,7 @@ public:
 
 // Grows the rect to its layout group's preferred size (vertical and/or horizontal).
 class ContentSizeFitter : public Component {
-public:
+  public:
     bool fitHorizontal = false, fitVertical = true;
     void LateUpdate() override;
 };

@@ -41,9 +41,13 @@ namespace {
 
 using nlohmann::json;
 
-double Round1(double v) { return std::round(v * 10.0) / 10.0; }
+double Round1(double v) {
+    return std::round(v * 10.0) / 10.0;
+}
 
-json Pair(double a, double b) { return json::array({Round1(a), Round1(b)}); }
+json Pair(double a, double b) {
+    return json::array({Round1(a), Round1(b)});
+}
 
 // Screen pixels (origin lower-left) -> page CSS pixels (origin top-left).
 struct ToPage {
@@ -98,7 +102,9 @@ json Describe(const GameObject& object, const ToPage& page) {
     return out;
 }
 
-json NotFound(const std::string& name) { return {{"name", name}, {"found", false}}; }
+json NotFound(const std::string& name) {
+    return {{"name", name}, {"found", false}};
+}
 
 json AllWithPrefix(const std::string& prefix, const ToPage& page) {
     json list = json::array();
@@ -108,7 +114,8 @@ json AllWithPrefix(const std::string& prefix, const ToPage& page) {
     while (!open.empty()) {
         Transform* t = open.front();
         open.pop_front();
-        if (t->gameObject->name.compare(0, prefix.size(), prefix) == 0) list.push_back(Describe(*t->gameObject, page));
+        if (t->gameObject->name.compare(0, prefix.size(), prefix) == 0)
+            list.push_back(Describe(*t->gameObject, page));
         for (Transform* child : t->children())
             if (child->gameObject->activeInHierarchy()) open.push_back(child);
     }
@@ -118,7 +125,8 @@ json AllWithPrefix(const std::string& prefix, const ToPage& page) {
 // "Canvas/Popup/OkButton": where an element sits, for telling a game's buttons from an overlay's.
 std::string PathOf(const GameObject& object) {
     std::string path = object.name;
-    for (Transform* t = object.transform.parent(); t; t = t->parent()) path = t->gameObject->name + "/" + path;
+    for (Transform* t = object.transform.parent(); t; t = t->parent())
+        path = t->gameObject->name + "/" + path;
     return path;
 }
 
@@ -153,10 +161,14 @@ json Tappables(const ToPage& page) {
 const char* AudioState() {
 #ifdef __EMSCRIPTEN__
     switch (velmora_query_audio_state()) {
-        case 1: return "suspended";
-        case 2: return "running";
-        case 3: return "closed";
-        default: return "none";
+        case 1:
+            return "suspended";
+        case 2:
+            return "running";
+        case 3:
+            return "closed";
+        default:
+            return "none";
     }
 #else
     return "none";
@@ -172,7 +184,9 @@ json State() {
             {"logicMs", Round1(Engine::lastLogicSeconds() * 10000.0) / 10.0},
             {"screen", {{"width", Screen::width}, {"height", Screen::height}, {"dpi", Screen::dpiScale}}},
             {"page",
-             {{"left", Round1(box.left)}, {"top", Round1(box.top)}, {"width", Round1(box.width)},
+             {{"left", Round1(box.left)},
+              {"top", Round1(box.top)},
+              {"width", Round1(box.width)},
               {"height", Round1(box.height)}}},
             {"audio", AudioState()}};
 }

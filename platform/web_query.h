@@ -15,10 +15,10 @@
 //
 // An object is {"name", "found", "screen": [x, y], "page": [x, y], "pageSize": [w, h], "origin",
 // "text"}:
-// the centre of its rect or of its drawn sprite (else its position) in screen pixels (origin lower-left, y up) and in CSS pixels of the page (origin
-// top-left, y down: where a touch must land), the size of its rect or sprite on the page when it
-// has one, the page point of a world object's own position ("origin"), and the string of its
-// Text when it has one. Anything else answers {"error": "..."}.
+// the centre of its rect or of its drawn sprite (else its position) in screen pixels (origin lower-left, y
+// up) and in CSS pixels of the page (origin top-left, y down: where a touch must land), the size of its rect
+// or sprite on the page when it has one, the page point of a world object's own position ("origin"), and the
+// string of its Text when it has one. Anything else answers {"error": "..."}.
 #include <string>
 
 namespace Velmora::WebQuery {

@@ -25,7 +25,9 @@ State& S() {
 }  // namespace
 
 namespace detail {
-const std::vector<Component*>& AllComponents() { return S().components; }
+const std::vector<Component*>& AllComponents() {
+    return S().components;
+}
 }  // namespace detail
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
@@ -48,11 +50,19 @@ GameObject* GameObject::CreateUI(const std::string& name, Transform* parent) {
     return o;
 }
 
-const std::vector<GameObject*>& World::Roots() { return S().roots; }
-void World::AddRoot(GameObject* root) { S().roots.push_back(root); }
-void World::RemoveRoot(GameObject* root) { std::erase(S().roots, root); }
+const std::vector<GameObject*>& World::Roots() {
+    return S().roots;
+}
+void World::AddRoot(GameObject* root) {
+    S().roots.push_back(root);
+}
+void World::RemoveRoot(GameObject* root) {
+    std::erase(S().roots, root);
+}
 
-void World::Register(Component* c) { S().components.push_back(c); }
+void World::Register(Component* c) {
+    S().components.push_back(c);
+}
 void World::Unregister(Component* c) {
     auto& v = S().components;
     auto it = std::find(v.begin(), v.end(), c);
@@ -64,9 +74,15 @@ void World::Unregister(Component* c) {
     std::erase(S().pendingStart, c);
 }
 
-void World::QueueAwake(Component* c) { S().pendingAwake.push_back(c); }
-bool World::Building() { return S().buildDepth > 0; }
-void World::BeginBuild() { ++S().buildDepth; }
+void World::QueueAwake(Component* c) {
+    S().pendingAwake.push_back(c);
+}
+bool World::Building() {
+    return S().buildDepth > 0;
+}
+void World::BeginBuild() {
+    ++S().buildDepth;
+}
 void World::EndBuild() {
     if (--S().buildDepth > 0) return;
     // Flush in creation order; Awake may build more (queued again, handled in this loop).
@@ -125,8 +141,12 @@ void World::LateUpdateAll() {
     }
 }
 
-void World::QueueDestroy(GameObject* o) { S().destroyObjects.push_back(o); }
-void World::QueueDestroy(Component* c) { S().destroyComponents.push_back(c); }
+void World::QueueDestroy(GameObject* o) {
+    S().destroyObjects.push_back(o);
+}
+void World::QueueDestroy(Component* c) {
+    S().destroyComponents.push_back(c);
+}
 
 void World::DisableAndDestroyComponents(GameObject* o) {
     for (Transform* child : std::vector<Transform*>(o->transform.children()))

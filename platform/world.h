@@ -7,7 +7,7 @@
 namespace Velmora {
 
 class World {
-public:
+  public:
     // Root objects of the loaded scene(s), persistent ones included, in creation order.
     static const std::vector<GameObject*>& Roots();
     // Start() for every enabled component that has not started yet.

@@ -3,7 +3,7 @@
 # Safe to run again: apt-get skips what is there. Needs root (or sudo).
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config clang
+  build-essential cmake ninja-build pkg-config clang clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
   nlohmann-json3-dev libsqlite3-dev libstb-dev libfmt-dev fonts-dejavu-core
   libgtest-dev libgmock-dev

@@ -22,7 +22,7 @@
 namespace Velmora::Testing {
 
 class AdsTest : public EngineTest {
-protected:
+  protected:
     static constexpr float kStep = 1.f / 60.f;
 
     void SetUp() override {
@@ -38,7 +38,9 @@ protected:
         fresh.adUnits.appOpen = "unit-app-open";
         Settings::Current() = fresh;
         PlayerPrefs::Use(nullptr);
-        Device::SetObserver([this](const std::string& what, const std::string& detail) { device.push_back(what + " " + detail); });
+        Device::SetObserver([this](const std::string& what, const std::string& detail) {
+            device.push_back(what + " " + detail);
+        });
         ResetPlatforms();
     }
     void TearDown() override {
@@ -113,7 +115,7 @@ protected:
 
     std::vector<std::string> device;
 
-private:
+  private:
     Settings saved_;
 };
 

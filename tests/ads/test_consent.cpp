@@ -156,7 +156,8 @@ TEST_F(Consent, TheRequestCarriesDebugSettingsOnlyInTestMode) {
         ASSERT_EQ(p.debugSettings.has_value(), testMode);
         if (testMode) {
             EXPECT_EQ(p.debugSettings->debugGeography, DebugGeography::EEA);
-            EXPECT_EQ(p.debugSettings->testDeviceHashedIds, (std::vector<std::string>{"device-a", "device-b"}));
+            EXPECT_EQ(p.debugSettings->testDeviceHashedIds,
+                      (std::vector<std::string>{"device-a", "device-b"}));
         }
     }
 }

@@ -156,11 +156,9 @@ TEST_F(Banner, TheAdaptiveHeightFollowsTheWidthButStaysAStripOnWideScreens) {
         int width, height, expected;
     };
     const Case cases[] = {
-        {1080, 1920, 168},  // a phone: the width decides
-        {540, 960, 84},
-        {1280, 720, 90},    // a landscape window: an eighth of the height at most
-        {2560, 1440, 180},
-        {240, 160, 50},     // never thinner than 50 px
+        {1080, 1920, 168},                   // a phone: the width decides
+        {540, 960, 84},    {1280, 720, 90},  // a landscape window: an eighth of the height at most
+        {2560, 1440, 180}, {240, 160, 50},   // never thinner than 50 px
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -41,18 +41,32 @@ TEST_F(RandomSessions, ClockPointerAndRewardsStayConsistent) {
                     ads->ShowRewardedAd([&runs, id] { ++runs[id]; });
                     break;
                 }
-                case 2: ads->ShowAdsInterstitial(); break;
-                case 3: pick(2) ? ads->ShowBanner(false) : ads->HideBanner(); break;
-                case 4: MediationSdk::Instance().Close(); break;
-                case 5: AppOpenSimulator::Close(); break;
+                case 2:
+                    ads->ShowAdsInterstitial();
+                    break;
+                case 3:
+                    pick(2) ? ads->ShowBanner(false) : ads->HideBanner();
+                    break;
+                case 4:
+                    MediationSdk::Instance().Close();
+                    break;
+                case 5:
+                    AppOpenSimulator::Close();
+                    break;
                 case 6:
                     World::BroadcastApplicationPause(true);
                     Jump(float(pick(50)));
                     World::BroadcastApplicationPause(false);
                     break;
-                case 7: Knobs().networkReachable = pick(4) != 0; break;
-                case 8: Knobs().fillRate = pick(3) ? 1.f : 0.f; break;
-                default: ads->Init(); break;
+                case 7:
+                    Knobs().networkReachable = pick(4) != 0;
+                    break;
+                case 8:
+                    Knobs().fillRate = pick(3) ? 1.f : 0.f;
+                    break;
+                default:
+                    ads->Init();
+                    break;
             }
             Frames(1 + pick(90));
             Frames(2);  // the platform's events of the step have all arrived

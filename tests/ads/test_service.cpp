@@ -1,8 +1,7 @@
 // The ad service as one object for the whole run, and the mediation manager's event reactions.
-#include "tests/ads/ads_fixture.h"
-
 #include "hub/app_shell.h"
 #include "platform/scene.h"
+#include "tests/ads/ads_fixture.h"
 
 using namespace Velmora;
 using Velmora::Testing::AdsTest;

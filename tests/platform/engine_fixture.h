@@ -14,7 +14,7 @@
 namespace Velmora::Testing {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
     static void Reset() {

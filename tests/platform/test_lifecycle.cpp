@@ -25,7 +25,7 @@ Recorder* Add(GameObject* o, const std::string& tag) {
 }
 
 class Lifecycle : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         events.clear();
@@ -71,16 +71,19 @@ TEST_F(Lifecycle, DeactivationCascadesAndInactiveObjectsWakeOnFirstActivation) {
     child->SetActive(false);
     EXPECT_FALSE(grandchild->activeInHierarchy());
     Recorder* late = Add(grandchild, "late");  // on an inactive object: no Awake yet
-    EXPECT_EQ(events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "g:Awake", "g:OnEnable", "g:OnDisable"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"r:Awake", "r:OnEnable", "g:Awake", "g:OnEnable", "g:OnDisable"}));
     events.clear();
     Frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"r:Start", "r:Update"})) << "inactive components neither start nor update";
+    EXPECT_EQ(events, (std::vector<std::string>{"r:Start", "r:Update"}))
+        << "inactive components neither start nor update";
     events.clear();
     child->SetActive(true);
     EXPECT_EQ(events, (std::vector<std::string>{"g:OnEnable", "late:Awake", "late:OnEnable"}));
     events.clear();
     Frames(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"g:Start", "late:Start", "r:Update", "g:Update", "late:Update"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"g:Start", "late:Start", "r:Update", "g:Update", "late:Update"}));
     events.clear();
     late->SetEnabled(false);
     root->SetActive(false);

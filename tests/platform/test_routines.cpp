@@ -8,12 +8,16 @@ using Velmora::Testing::EngineTest;
 namespace {
 struct Host : Component {};
 
-Host* MakeHost() { return GameObject::Create("host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return GameObject::Create("host")->AddComponent<Host>();
+}
 
 Routine Steps(std::vector<int>& log, float seconds, bool realtime) {
     log.push_back(1);
-    if (realtime) co_await WaitForSecondsRealtime{seconds};
-    else co_await WaitForSeconds{seconds};
+    if (realtime)
+        co_await WaitForSecondsRealtime{seconds};
+    else
+        co_await WaitForSeconds{seconds};
     log.push_back(2);
     co_await NextFrame{};
     log.push_back(3);

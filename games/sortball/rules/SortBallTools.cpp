@@ -17,7 +17,8 @@ namespace {
 // Plays `moves` the way the player does, two taps each, through the tap rule and (on level 1)
 // the tutorial's gates. Returns the reason when a tap is not taken as intended, empty when the
 // level ends won.
-std::string ReplayThroughTaps(int levelNumber, const SortBall_Board& board, const std::vector<Movement>& moves) {
+std::string ReplayThroughTaps(int levelNumber, const SortBall_Board& board,
+                              const std::vector<Movement>& moves) {
     SortBall_Play play(board);
     SortBall_Tutorial tutorial;
     tutorial.Start(levelNumber, board.TubeCount());
@@ -26,7 +27,8 @@ std::string ReplayThroughTaps(int levelNumber, const SortBall_Board& board, cons
         const std::string where = "move " + std::to_string(i + 1) + " (" + std::to_string(m.previous) + "," +
                                   std::to_string(m.current) + ")";
         auto select = play.Tap(m.previous, tutorial.IsLocked(m.previous));
-        if (select.decision.action != TapAction::Select) return where + ": the source tube cannot be selected";
+        if (select.decision.action != TapAction::Select)
+            return where + ": the source tube cannot be selected";
         tutorial.OnSelected(m.previous);
         auto land = play.Tap(m.current, tutorial.IsLocked(m.current));
         if (land.decision.action != TapAction::Move) return where + ": the tap rule refuses it";
@@ -148,7 +150,8 @@ int BenchSolve(const std::string& assetsDir, std::ostream& out) {
         progress.Update(static_cast<long>(i));
         const auto start = std::chrono::steady_clock::now();
         const SolveResult solution = Solve(boards[i]);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         HundredStats& s = hundreds[i / 100];
         s.Add(solution);
         s.milliseconds += ms;
@@ -159,7 +162,8 @@ int BenchSolve(const std::string& assetsDir, std::ostream& out) {
     for (size_t h = 0; h < hundreds.size(); ++h) {
         const HundredStats& s = hundreds[h];
         out << "sortball solve levels " << HundredLabel(h) << ": " << s.milliseconds << " ms, "
-            << s.milliseconds / std::max(1, s.levels) << " ms a level, " << s.expanded << " states expanded\n";
+            << s.milliseconds / std::max(1, s.levels) << " ms a level, " << s.expanded
+            << " states expanded\n";
     }
     out << "sortball solve total: " << totalMs << " ms for " << boards.size() << " levels, " << totalExpanded
         << " states expanded\n";

@@ -22,7 +22,9 @@ bool SortBall_Board::IsTubeWin(int tube) const {
     return IsFinishedTube(Count(tube), capacity_, oneColour);
 }
 
-TubeFacts SortBall_Board::Facts(int tube) const { return TubeFacts{Count(tube), TopColour(tube), IsTubeWin(tube)}; }
+TubeFacts SortBall_Board::Facts(int tube) const {
+    return TubeFacts{Count(tube), TopColour(tube), IsTubeWin(tube)};
+}
 
 bool SortBall_Board::IsWon() const {
     for (int t = 0; t < TubeCount(); ++t)
@@ -43,7 +45,8 @@ bool SortBall_Board::ApplyMove(int from, int to) {
 }
 
 bool SortBall_Board::UndoMove(const Movement& move) {
-    if (!IsValidTube(move.previous) || !IsValidTube(move.current) || move.previous == move.current) return false;
+    if (!IsValidTube(move.previous) || !IsValidTube(move.current) || move.previous == move.current)
+        return false;
     if (tubes_[move.current].empty() || IsFull(move.previous)) return false;
     tubes_[move.previous].push_back(tubes_[move.current].back());
     tubes_[move.current].pop_back();

@@ -10,7 +10,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_Board {
-public:
+  public:
     using Tube = std::vector<int>;  // colour ids (file `type` - 1), bottom ball first
 
     SortBall_Board() = default;
@@ -48,7 +48,7 @@ public:
 
     bool operator==(const SortBall_Board&) const = default;
 
-private:
+  private:
     std::vector<Tube> tubes_;
     int capacity_ = 0;
 };

@@ -8,7 +8,7 @@ namespace {
 
 // splitmix64: small, fast and the same on every platform (the standard distributions are not).
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed) : state_(seed) {}
     uint64_t Next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -19,7 +19,7 @@ public:
     // Uniform in [0, bound).
     int Below(int bound) { return static_cast<int>(Next() % static_cast<uint64_t>(bound)); }
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -35,7 +35,8 @@ SortBall_Board BoardFromTubes(const std::vector<std::vector<int>>& tubes, int ca
 SortBall_Board RandomFill(const LevelBand& band, Random& random) {
     std::vector<int> balls;
     for (int c = 0; c < band.colours; ++c) balls.insert(balls.end(), band.capacity, c);
-    for (size_t i = balls.size(); i > 1; --i) std::swap(balls[i - 1], balls[random.Below(static_cast<int>(i))]);
+    for (size_t i = balls.size(); i > 1; --i)
+        std::swap(balls[i - 1], balls[random.Below(static_cast<int>(i))]);
     std::vector<std::vector<int>> tubes(band.colours + band.emptyTubes);
     for (size_t i = 0; i < balls.size(); ++i) tubes[i / band.capacity].push_back(balls[i]);
     return BoardFromTubes(tubes, band.capacity);
@@ -51,9 +52,9 @@ bool HasFinishedTube(const SortBall_Board& board) {
 
 const std::vector<LevelBand>& LevelBands() {
     static const std::vector<LevelBand> bands = {
-        {3, 8, 2, 4, 1},       {9, 20, 3, 4, 2},      {21, 45, 4, 4, 2},     {46, 80, 5, 4, 2},
-        {81, 120, 6, 4, 2},    {121, 170, 7, 4, 2},   {171, 225, 8, 4, 2},   {226, 285, 9, 4, 2},
-        {286, 350, 10, 4, 2},  {351, 420, 11, 4, 2},  {421, 500, 12, 4, 2},  {501, 575, 12, 5, 2},
+        {3, 8, 2, 4, 1},      {9, 20, 3, 4, 2},     {21, 45, 4, 4, 2},    {46, 80, 5, 4, 2},
+        {81, 120, 6, 4, 2},   {121, 170, 7, 4, 2},  {171, 225, 8, 4, 2},  {226, 285, 9, 4, 2},
+        {286, 350, 10, 4, 2}, {351, 420, 11, 4, 2}, {421, 500, 12, 4, 2}, {501, 575, 12, 5, 2},
         {576, 650, 12, 6, 2},
     };
     return bands;
@@ -77,7 +78,8 @@ SortBall_Board TeachingBoard(int level) {
     return BoardFromTubes({{0, 1, 0}, {1, 0, 1}, {}}, 3);
 }
 
-std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count, const std::function<void(int)>& progress) {
+std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
+                                           const std::function<void(int)>& progress) {
     std::vector<GeneratedLevel> levels;
     auto report = [&] {
         if (progress) progress(static_cast<int>(levels.size()));
@@ -106,7 +108,8 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count, const std::
         std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
             const auto& sa = made[a].solution;
             const auto& sb = made[b].solution;
-            return std::make_tuple(sa.moves.size(), sa.expanded, a) < std::make_tuple(sb.moves.size(), sb.expanded, b);
+            return std::make_tuple(sa.moves.size(), sa.expanded, a) <
+                   std::make_tuple(sb.moves.size(), sb.expanded, b);
         });
         for (size_t i : order) {
             levels.push_back(std::move(made[i]));

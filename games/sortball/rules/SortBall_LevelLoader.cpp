@@ -42,7 +42,9 @@ LevelLoadResult Fail(const std::string& source, const std::string& reason) {
 
 }  // namespace
 
-std::string LevelResourceName(int level) { return "sortball/lvl" + std::to_string(level); }
+std::string LevelResourceName(int level) {
+    return "sortball/lvl" + std::to_string(level);
+}
 
 std::string LevelFilePath(const std::string& assetsDir, int level) {
     return assetsDir + "/" + LevelResourceName(level) + ".json";
@@ -60,7 +62,8 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source, int
     if (level.tube < 1 || level.tube > kMaxLevelTubes)
         return Fail(source, "\"tube\" is " + std::to_string(level.tube) + ", a level has 1 to " +
                                 std::to_string(kMaxLevelTubes) + " tubes");
-    if (level.max < 1) return Fail(source, "\"max\" is " + std::to_string(level.max) + ", a tube holds at least 1 ball");
+    if (level.max < 1)
+        return Fail(source, "\"max\" is " + std::to_string(level.max) + ", a tube holds at least 1 ball");
 
     auto pieces = root.find("pieces");
     if (pieces == root.end()) return Fail(source, "missing \"pieces\"");

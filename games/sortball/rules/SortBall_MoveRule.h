@@ -6,8 +6,8 @@ namespace Velmora::SortBall {
 
 // What the rule needs to know about a tube.
 struct TubeFacts {
-    int count = 0;        // balls in the tube
-    int topColour = -1;   // colour id of the top ball, -1 when empty
+    int count = 0;       // balls in the tube
+    int topColour = -1;  // colour id of the top ball, -1 when empty
     bool finished = false;
 };
 

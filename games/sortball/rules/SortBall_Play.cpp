@@ -38,7 +38,9 @@ SortBall_Play::UndoResult SortBall_Play::Undo() {
     return result;
 }
 
-bool SortBall_Play::CanAddTube() const { return board_.TubeCount() < kExtraTubeLimit; }
+bool SortBall_Play::CanAddTube() const {
+    return board_.TubeCount() < kExtraTubeLimit;
+}
 
 bool SortBall_Play::AddTube() {
     if (!CanAddTube()) return false;

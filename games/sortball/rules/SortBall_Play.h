@@ -12,7 +12,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_Play {
-public:
+  public:
     SortBall_Play() = default;
     explicit SortBall_Play(SortBall_Board board) : board_(std::move(board)) {}
 
@@ -24,9 +24,9 @@ public:
     TapResult Tap(int tube, bool tutorialLocked = false);
 
     struct UndoResult {
-        bool undone = false;             // false: nothing to undo (show kCannotBackMovementText)
-        Movement move{};                 // the record taken back: a ball went from `current` to `previous`
-        std::optional<int> putBack;      // the selection that was dropped back first
+        bool undone = false;         // false: nothing to undo (show kCannotBackMovementText)
+        Movement move{};             // the record taken back: a ball went from `current` to `previous`
+        std::optional<int> putBack;  // the selection that was dropped back first
     };
     // Takes back the newest move. A lifted ball is dropped back first, so the scene never moves
     // a ball that is hovering over its tube. Undo never runs the win test.
@@ -42,7 +42,7 @@ public:
     const std::vector<Movement>& Movements() const { return movements_; }
     bool IsWon() const { return board_.IsWon(); }
 
-private:
+  private:
     SortBall_Board board_;
     std::optional<int> selection_;
     std::vector<Movement> movements_;

@@ -23,7 +23,9 @@ int PackedCount(PackedTube t) {
     return n;
 }
 
-int PackedAt(PackedTube t, int slot) { return static_cast<int>((t >> (4 * slot)) & 0xF) - 1; }
+int PackedAt(PackedTube t, int slot) {
+    return static_cast<int>((t >> (4 * slot)) & 0xF) - 1;
+}
 
 struct Puzzle {
     int tubes = 0;
@@ -68,7 +70,9 @@ int Bound(const PackedState& s, const Puzzle& p) {
     return bound;
 }
 
-void Canonicalise(PackedState& s, int tubes) { std::sort(s.begin(), s.begin() + tubes); }
+void Canonicalise(PackedState& s, int tubes) {
+    std::sort(s.begin(), s.begin() + tubes);
+}
 
 uint64_t HashState(const PackedTube* key, int tubes) {
     uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -82,7 +86,7 @@ uint64_t HashState(const PackedTube* key, int tubes) {
 
 // Every state seen, stored once: its canonical tubes, the state it was reached from and its depth.
 class StateStore {
-public:
+  public:
     explicit StateStore(int tubes) : tubes_(tubes), slots_(1 << 16, kEmpty) {}
 
     size_t Size() const { return parent_.size(); }
@@ -115,7 +119,7 @@ public:
         }
     }
 
-private:
+  private:
     static constexpr uint32_t kEmpty = 0xFFFFFFFFu;
 
     void Grow() {
@@ -229,7 +233,8 @@ PackedState PackBoard(const SortBall_Board& board) {
 }
 
 // Turns a path of canonical states back into moves between the board's real tubes.
-bool PathToMoves(const SortBall_Board& board, const std::vector<PackedState>& path, std::vector<Movement>& moves) {
+bool PathToMoves(const SortBall_Board& board, const std::vector<PackedState>& path,
+                 std::vector<Movement>& moves) {
     SortBall_Board current = board;
     for (size_t step = 1; step < path.size(); ++step) {
         bool found = false;

@@ -2,7 +2,8 @@
 
 namespace Velmora::SortBall {
 
-TapDecision DecideTap(const SortBall_Board& board, std::optional<int> selected, int tapped, bool tutorialLocked) {
+TapDecision DecideTap(const SortBall_Board& board, std::optional<int> selected, int tapped,
+                      bool tutorialLocked) {
     const TapDecision ignore{};
     if (!board.IsValidTube(tapped) || tutorialLocked) return ignore;
     if (selected && !board.IsValidTube(*selected)) selected.reset();

@@ -24,6 +24,7 @@ struct TapDecision {
 
 // `selected` is the tube whose top ball is lifted, if any; `tutorialLocked` is true when the tapped
 // tube takes part in the tutorial and may not be tapped now. A tap outside the board is ignored.
-TapDecision DecideTap(const SortBall_Board& board, std::optional<int> selected, int tapped, bool tutorialLocked);
+TapDecision DecideTap(const SortBall_Board& board, std::optional<int> selected, int tapped,
+                      bool tutorialLocked);
 
 }  // namespace Velmora::SortBall

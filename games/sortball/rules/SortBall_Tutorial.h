@@ -6,7 +6,7 @@
 namespace Velmora::SortBall {
 
 class SortBall_Tutorial {
-public:
+  public:
     // Header shown above the board: a line on levels 1 and 2, empty otherwise.
     static std::string HeaderText(int level);
 
@@ -27,7 +27,7 @@ public:
     // A ball landed on `tube`: its hand hides.
     void OnMovedOnto(int tube);
 
-private:
+  private:
     bool active_ = false;
     bool canTap_[2] = {false, false};
     int handTube_ = -1;

@@ -14,7 +14,8 @@ using namespace Velmora::SortBall;
 int main(int argc, char** argv) {
     const std::string assetsDir = argc > 1 ? argv[1] : SORTBALL_ASSETS_DIR;
     Velmora::ProgressLine progress("sortball levels", kShippedLevelCount);
-    const auto levels = GenerateLevels(kShippedLevelSeed, kShippedLevelCount, [&](int done) { progress.Update(done); });
+    const auto levels =
+        GenerateLevels(kShippedLevelSeed, kShippedLevelCount, [&](int done) { progress.Update(done); });
     progress.Finish();
 
     int failures = 0;

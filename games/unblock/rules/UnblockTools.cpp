@@ -77,8 +77,8 @@ int VerifyLevels(std::ostream& out) {
         const int block = BlockOfRow(row);
         const MoveBand band = BandOfRow(row);
         if (map.minMoves < band.low || map.minMoves > band.high) {
-            fail(row, "minMoves " + std::to_string(map.minMoves) + " outside " + std::to_string(band.low) + ".." +
-                          std::to_string(band.high));
+            fail(row, "minMoves " + std::to_string(map.minMoves) + " outside " + std::to_string(band.low) +
+                          ".." + std::to_string(band.high));
             continue;
         }
         if (!layouts.insert(text.substr(text.find(' ') + 1)).second) {
@@ -101,14 +101,15 @@ int VerifyLevels(std::ostream& out) {
             continue;
         }
         if (solution.minMoves != map.minMoves) {
-            const std::string why = "states minMoves " + std::to_string(map.minMoves) + ", the solver needs " +
-                                    std::to_string(solution.minMoves);
+            const std::string why = "states minMoves " + std::to_string(map.minMoves) +
+                                    ", the solver needs " + std::to_string(solution.minMoves);
             if (!given) {
                 fail(row, why);
                 continue;
             }
             ++notes;
-            out << "unblock: note: given " << RowName(row) << " \"" << text << "\" " << why << " (kept as given)\n";
+            out << "unblock: note: given " << RowName(row) << " \"" << text << "\" " << why
+                << " (kept as given)\n";
         }
         ++valid;
         if (row != 0) {
@@ -121,7 +122,8 @@ int VerifyLevels(std::ostream& out) {
     out << "unblock: " << kRowCount << " rows, " << valid << " valid, " << failures << " failures, " << notes
         << " notes; minMoves";
     for (int block = 0; block < 4; ++block) {
-        out << (block == 0 ? " " : ", ") << BlockName(block) << ": " << lowest[block] << ".." << highest[block];
+        out << (block == 0 ? " " : ", ") << BlockName(block) << ": " << lowest[block] << ".."
+            << highest[block];
     }
     out << " (level 1: " << table.getLevel(1).minMoves << ")\n";
     return failures == 0 ? 0 : 1;
@@ -153,9 +155,10 @@ int SolveLevel(int level, std::ostream& out) {
         const CarMove& move = solution.moves[i];
         Unblock_CarPosition& car = cars[move.car];
         const int cells = move.delta > 0 ? move.delta : -move.delta;
-        out << "  " << (i + 1) << ". car " << move.car << " (kind " << car.pType << " at (" << car.x << ", " << car.y
-            << ")) " << DirectionOf(car.pType, move.delta) << " " << cells << (cells == 1 ? " cell" : " cells")
-            << "  [" << move.car << " " << (move.delta > 0 ? "+" : "") << move.delta << "]\n";
+        out << "  " << (i + 1) << ". car " << move.car << " (kind " << car.pType << " at (" << car.x << ", "
+            << car.y << ")) " << DirectionOf(car.pType, move.delta) << " " << cells
+            << (cells == 1 ? " cell" : " cells") << "  [" << move.car << " " << (move.delta > 0 ? "+" : "")
+            << move.delta << "]\n";
         (KindOrientation(car.pType) == Orientation::Vertical ? car.y : car.x) += move.delta;
     }
     return 0;
@@ -177,7 +180,8 @@ int BenchSolve(std::ostream& out) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     out << "unblock: solved " << (kLevelCount - unsolved) << "/" << kLevelCount << " levels in " << seconds
         << " s, " << states << " states, " << static_cast<long>(states / std::max(seconds, 1e-9))
-        << " states/s, longest " << longest << " moves, peak RSS " << PeakResidentKilobytes() / 1024 << " MB\n";
+        << " states/s, longest " << longest << " moves, peak RSS " << PeakResidentKilobytes() / 1024
+        << " MB\n";
     return unsolved == 0 ? 0 : 1;
 }
 

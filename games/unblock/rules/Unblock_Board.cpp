@@ -20,7 +20,8 @@ FreeRange GetLeftRightUpDown(const Board& board, int x, int y, Orientation type,
         for (int row = y + length; row < kLotHeight && board.IsFree(x, row); ++row) range.Up = row;
         for (int row = y - 1; row >= 0 && board.IsFree(x, row); --row) range.Down = row;
     } else {
-        for (int column = x + length; column < kLotWidth && board.IsFree(column, y); ++column) range.Right = column;
+        for (int column = x + length; column < kLotWidth && board.IsFree(column, y); ++column)
+            range.Right = column;
         for (int column = x - 1; column >= 0 && board.IsFree(column, y); --column) range.Left = column;
     }
     return range;

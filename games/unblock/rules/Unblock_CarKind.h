@@ -31,7 +31,9 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-constexpr bool IsKnownKind(int kind) { return kind >= 1 && kind <= 5; }
+constexpr bool IsKnownKind(int kind) {
+    return kind >= 1 && kind <= 5;
+}
 
 // Cells a car of this kind covers; 0 for an unknown kind.
 constexpr int KindLength(int kind) {
@@ -52,7 +54,9 @@ constexpr Orientation KindOrientation(int kind) {
     return (kind == 3 || kind == 5) ? Orientation::Vertical : Orientation::Horizontal;
 }
 
-constexpr bool IsOnLot(int x, int y) { return x >= 0 && x < kLotWidth && y >= 0 && y < kLotHeight; }
+constexpr bool IsOnLot(int x, int y) {
+    return x >= 0 && x < kLotWidth && y >= 0 && y < kLotHeight;
+}
 
 // The cells a car covers, anchor first, then along its axis (the car's `listPos`).
 // An unknown kind covers nothing.

@@ -12,19 +12,19 @@
 namespace Velmora::Unblock {
 
 struct ClusterSummary {
-    bool complete = false;       // false when the cluster exceeded the size limit
-    bool solvable = false;       // holds at least one goal state
-    std::size_t size = 0;        // number of states
-    int farthestDistance = -1;   // moves from `farthest` to the nearest goal
-    LotState farthest = 0;       // the smallest such state when several tie
-    LotState smallest = 0;       // the smallest state: the cluster's identity
+    bool complete = false;      // false when the cluster exceeded the size limit
+    bool solvable = false;      // holds at least one goal state
+    std::size_t size = 0;       // number of states
+    int farthestDistance = -1;  // moves from `farthest` to the nearest goal
+    LotState farthest = 0;      // the smallest such state when several tie
+    LotState smallest = 0;      // the smallest state: the cluster's identity
 };
 
 class ClusterExplorer {
-public:
+  public:
     ClusterSummary Explore(const PackedLot& lot, LotState start, std::size_t sizeLimit);
 
-private:
+  private:
     StateIndex index_;
     std::vector<LotState> states_;
     // Neighbours of state i are neighbours_[firstNeighbour_[i] .. firstNeighbour_[i + 1]).

@@ -29,8 +29,12 @@ constexpr int kPlacementAttempts = 400;
 // would dominate the generator's time.
 constexpr std::size_t kGivenClusterLimit = 2'000'000;
 
-int LowestBandMoves() { return BandOfBlock(0).low; }
-int HighestBandMoves() { return BandOfBlock(3).high; }
+int LowestBandMoves() {
+    return BandOfBlock(0).low;
+}
+int HighestBandMoves() {
+    return BandOfBlock(3).high;
+}
 
 int BlockOfMoves(int moves) {
     for (int block = 0; block < 4; ++block) {
@@ -160,7 +164,8 @@ std::vector<Candidate> PickForBlock(std::vector<Candidate> supply, int count) {
 
 GeneratedTable GenerateTable(const GeneratorSettings& settings) {
     GeneratedTable table;
-    const std::array<int, 4> wanted = settings.wanted == std::array<int, 4>{} ? DefaultWantedRows() : settings.wanted;
+    const std::array<int, 4> wanted =
+        settings.wanted == std::array<int, 4>{} ? DefaultWantedRows() : settings.wanted;
 
     std::set<std::string> seen = GivenClusters();
     // Per block, per move count: never more than the block needs, which bounds the memory.
@@ -178,8 +183,9 @@ GeneratedTable GenerateTable(const GeneratorSettings& settings) {
         return missing;
     };
 
-    const int threads = settings.threads > 0 ? settings.threads
-                                             : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    const int threads = settings.threads > 0
+                            ? settings.threads
+                            : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
     const int batch = std::max(1, settings.batchSize);
     std::vector<std::optional<Candidate>> results(batch);
     std::vector<ClusterExplorer> explorers(threads);
@@ -189,8 +195,8 @@ GeneratedTable GenerateTable(const GeneratorSettings& settings) {
         std::atomic<int> next{0};
         auto work = [&](int worker) {
             for (int i = next++; i < batch; i = next++) {
-                results[i] = SampleCandidate(settings.seed, static_cast<std::uint64_t>(done) + i, LowestBandMoves(),
-                                             explorers[worker], settings.clusterLimit);
+                results[i] = SampleCandidate(settings.seed, static_cast<std::uint64_t>(done) + i,
+                                             LowestBandMoves(), explorers[worker], settings.clusterLimit);
             }
         };
         if (threads == 1) {

@@ -23,9 +23,9 @@ namespace Velmora::Unblock {
 
 struct GeneratorSettings {
     std::uint64_t seed = 20240611;
-    int threads = 0;                // 0: one per core
-    int batchSize = 1024;           // samples per batch; part of the result, unlike `threads`
-    long maxSamples = 400'000'000;  // gives up (leaving rows empty) after this many
+    int threads = 0;                    // 0: one per core
+    int batchSize = 1024;               // samples per batch; part of the result, unlike `threads`
+    long maxSamples = 400'000'000;      // gives up (leaving rows empty) after this many
     std::size_t clusterLimit = 65'536;  // larger clusters are skipped
     // Rows wanted per block; by default every row that is not given.
     std::array<int, 4> wanted{};

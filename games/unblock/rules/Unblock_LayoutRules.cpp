@@ -32,7 +32,8 @@ void SortIntoListingOrder(Unblock_CarMap& map) {
 std::string CheckLayout(const Unblock_CarMap& map, bool requireListingOrder) {
     const int count = static_cast<int>(map.pieces.size());
     if (count < kMinCars || count > kMaxCars) {
-        return std::to_string(count) + " cars, not " + std::to_string(kMinCars) + " to " + std::to_string(kMaxCars);
+        return std::to_string(count) + " cars, not " + std::to_string(kMinCars) + " to " +
+               std::to_string(kMaxCars);
     }
     int mainCars = 0;
     Board board;

@@ -21,8 +21,12 @@ const std::string& Unblock_Map::Row(int row) const {
     return data4[rest - 2 * kDataRows];
 }
 
-const std::string& Unblock_Map::RowOfLevelText(int pStage) const { return Row(RowOfLevel(pStage)); }
+const std::string& Unblock_Map::RowOfLevelText(int pStage) const {
+    return Row(RowOfLevel(pStage));
+}
 
-Unblock_CarMap Unblock_Map::getLevel(int pStage) const { return DecodeRow(RowOfLevelText(pStage)); }
+Unblock_CarMap Unblock_Map::getLevel(int pStage) const {
+    return DecodeRow(RowOfLevelText(pStage));
+}
 
 }  // namespace Velmora::Unblock

@@ -10,7 +10,7 @@
 namespace Velmora::Unblock {
 
 class Unblock_Map {
-public:
+  public:
     Unblock_Map();
 
     // Levels 1..2000; 2001 and above (and, defensively, anything below 1) give level 1's layout.

@@ -3,7 +3,9 @@
 namespace Velmora::Unblock {
 namespace {
 
-std::uint64_t CellBit(int x, int y) { return std::uint64_t{1} << (y * kLotWidth + x); }
+std::uint64_t CellBit(int x, int y) {
+    return std::uint64_t{1} << (y * kLotWidth + x);
+}
 
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);

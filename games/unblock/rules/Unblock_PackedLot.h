@@ -15,7 +15,7 @@ namespace Velmora::Unblock {
 using LotState = std::uint64_t;
 
 class PackedLot {
-public:
+  public:
     // 36 cells hold at most 18 cars of length 2; 18 * 3 bits still fit a word.
     static constexpr int kMaxCars = 18;
     static constexpr int kBitsPerCar = 3;
@@ -66,7 +66,7 @@ public:
     // The cars of a state as a map, in the lot's car order.
     Unblock_CarMap ToMap(LotState state, int minMoves = 0) const;
 
-private:
+  private:
     int carCount_ = 0;
     int mainCar_ = 0;
     LotState start_ = 0;

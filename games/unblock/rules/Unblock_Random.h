@@ -6,7 +6,7 @@
 namespace Velmora::Unblock {
 
 class SplitMix64 {
-public:
+  public:
     explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
 
     std::uint64_t Next() {
@@ -20,7 +20,7 @@ public:
     int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint64_t>(bound)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

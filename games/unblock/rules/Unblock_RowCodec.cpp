@@ -8,7 +8,9 @@
 namespace Velmora::Unblock {
 namespace {
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 std::string DescribeCar(std::size_t index, std::string_view code) {
     return "car " + std::to_string(index) + " " + Quoted(code);
@@ -62,7 +64,8 @@ CheckedRow DecodeRowChecked(std::string_view row) {
     const std::string_view countPart = row.substr(0, space);
     int count = 0;
     const auto parsed = std::from_chars(countPart.data(), countPart.data() + countPart.size(), count);
-    const bool allDigits = !countPart.empty() && countPart.find_first_not_of("0123456789") == std::string_view::npos;
+    const bool allDigits =
+        !countPart.empty() && countPart.find_first_not_of("0123456789") == std::string_view::npos;
     if (!allDigits || parsed.ec != std::errc{} || parsed.ptr != countPart.data() + countPart.size()) {
         result.error = "move count " + Quoted(countPart) + " is not a number";
         return result;
@@ -87,7 +90,8 @@ CheckedRow DecodeRowChecked(std::string_view row) {
         const int x = v / 10;
         const int y = v % 10;
         if (v < 0 || !IsOnLot(x, y)) {
-            result.error = DescribeCar(index, code) + ": " + Quoted(code.substr(0, 1)) + " is not a cell code";
+            result.error =
+                DescribeCar(index, code) + ": " + Quoted(code.substr(0, 1)) + " is not a cell code";
             return result;
         }
         const int kind = code[1] - '0';

@@ -11,7 +11,9 @@
 namespace Velmora::Unblock {
 
 // The cell code of (x, y); x and y must lie on the lot.
-constexpr char CellCode(int x, int y) { return static_cast<char>('0' + 10 * x + y); }
+constexpr char CellCode(int x, int y) {
+    return static_cast<char>('0' + 10 * x + y);
+}
 
 // The game's own reading of a row, for the table it ships: it never fails and never checks.
 // A missing or non-numeric move count reads as 0, a missing car part or one shorter than two

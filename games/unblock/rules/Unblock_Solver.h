@@ -24,22 +24,22 @@ struct CarMove {
 
 struct Solution {
     bool solved = false;
-    int minMoves = -1;            // number of moves of `moves` when solved
-    std::vector<CarMove> moves;   // one optimal solution, in playing order
+    int minMoves = -1;           // number of moves of `moves` when solved
+    std::vector<CarMove> moves;  // one optimal solution, in playing order
     std::size_t statesVisited = 0;
-    std::string error;            // why the map is not a playable lot, when it is not
+    std::string error;  // why the map is not a playable lot, when it is not
 };
 
 // Keeps its buffers between calls, so solving many levels in a row does not reallocate.
 class Solver {
-public:
+  public:
     Solution Solve(const Unblock_CarMap& map);
     Solution Solve(const PackedLot& lot, LotState start);
 
     // Bytes held by the search buffers (after the largest search so far).
     std::size_t MemoryBytes() const;
 
-private:
+  private:
     StateIndex visited_;
     std::vector<LotState> states_;        // in breadth-first order
     std::vector<std::uint32_t> parents_;  // index of the state each one was reached from

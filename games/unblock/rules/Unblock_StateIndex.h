@@ -13,7 +13,7 @@
 namespace Velmora::Unblock {
 
 class StateIndex {
-public:
+  public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
     // Forgets every state.
@@ -55,7 +55,7 @@ public:
     std::size_t Size() const { return size_; }
     std::size_t MemoryBytes() const { return slots_.capacity() * sizeof(Slot); }
 
-private:
+  private:
     struct Slot {
         LotState state = 0;
         std::uint32_t index = kNone;

@@ -24,7 +24,9 @@ constexpr int LevelOfRow(int row) {
 }
 
 // Block 0..3 of 500 levels (data1[500] belongs to the first).
-constexpr int BlockOfRow(int row) { return row <= kUnreachedRow ? 0 : (row - 1) / kLevelsPerBlock; }
+constexpr int BlockOfRow(int row) {
+    return row <= kUnreachedRow ? 0 : (row - 1) / kLevelsPerBlock;
+}
 
 struct MoveBand {
     int low = 0;
@@ -38,7 +40,9 @@ constexpr MoveBand BandOfBlock(int block) {
 }
 
 // Level 1 is the five-move tutorial; every other row keeps its block's band.
-constexpr MoveBand BandOfRow(int row) { return row == 0 ? MoveBand{5, 5} : BandOfBlock(BlockOfRow(row)); }
+constexpr MoveBand BandOfRow(int row) {
+    return row == 0 ? MoveBand{5, 5} : BandOfBlock(BlockOfRow(row));
+}
 
 // Rows the game's content fixes verbatim (levels 1 and 2 carry the tutorials); the generator
 // fills every other row.

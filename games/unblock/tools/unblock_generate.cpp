@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
     const GeneratedTable table = GenerateTable(settings);
     progress.Finish();
     if (table.missing > 0) {
-        std::cerr << "gave up after " << table.samples << " samples with " << table.missing << " rows missing\n";
+        std::cerr << "gave up after " << table.samples << " samples with " << table.missing
+                  << " rows missing\n";
         return 1;
     }
     std::ofstream file(out, std::ios::binary);

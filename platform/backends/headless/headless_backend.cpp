@@ -13,7 +13,7 @@ namespace Velmora {
 namespace {
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     ~HeadlessBackend() override {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
@@ -21,8 +21,10 @@ public:
     bool Init(const EngineConfig& config) override {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) Log::Debug(std::string("SDL video: ") + SDL_GetError());
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+            Log::Debug(std::string("SDL video: ") + SDL_GetError());
+        surface_ =
+            SDL_CreateRGBSurfaceWithFormat(0, config.width, config.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!surface_) {
             Log::Error(std::string("Error: headless surface: ") + SDL_GetError());
             return false;
@@ -47,13 +49,15 @@ public:
     double FrameDelta() override { return Time::fixedStep; }
     bool headless() const override { return true; }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeHeadlessBackend() { return std::make_unique<HeadlessBackend>(); }
+std::unique_ptr<Backend> MakeHeadlessBackend() {
+    return std::make_unique<HeadlessBackend>();
+}
 
 }  // namespace Velmora

@@ -12,7 +12,7 @@ namespace Velmora {
 namespace {
 
 class SdlBackend : public Backend {
-public:
+  public:
     ~SdlBackend() override {
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -26,8 +26,9 @@ public:
             Log::Error(std::string("Error: SDL video: ") + SDL_GetError());
             return false;
         }
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                   config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        window_ =
+            SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             config.width, config.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
             Log::Error(std::string("Error: window: ") + SDL_GetError());
             return false;
@@ -50,27 +51,39 @@ public:
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
-                case SDL_QUIT: Application::Quit(); break;
+                case SDL_QUIT:
+                    Application::Quit();
+                    break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
-                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                        e.window.event == SDL_WINDOWEVENT_HIDDEN)
                         Engine::SetPaused(true);
                     if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
                         Engine::SetPaused(false);
                     break;
-                case SDL_APP_WILLENTERBACKGROUND: Engine::SetPaused(true); break;
-                case SDL_APP_DIDENTERFOREGROUND: Engine::SetPaused(false); break;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    Engine::SetPaused(true);
+                    break;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    Engine::SetPaused(false);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.button == SDL_BUTTON_LEFT) Input::Feed({PointerAction::Down, ToScreen(e.button.x, e.button.y)});
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        Input::Feed({PointerAction::Down, ToScreen(e.button.x, e.button.y)});
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT) Input::Feed({PointerAction::Up, ToScreen(e.button.x, e.button.y)});
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        Input::Feed({PointerAction::Up, ToScreen(e.button.x, e.button.y)});
                     break;
-                case SDL_MOUSEMOTION: Input::Feed({PointerAction::Move, ToScreen(e.motion.x, e.motion.y)}); break;
+                case SDL_MOUSEMOTION:
+                    Input::Feed({PointerAction::Move, ToScreen(e.motion.x, e.motion.y)});
+                    break;
                 case SDL_KEYDOWN:
                     if (Key key = KeyFromSdl(e.key.keysym.sym); key != Key::None) Input::FeedKey(key);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -113,7 +126,7 @@ public:
 
     void SetVSync(bool on) override { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
-private:
+  private:
     void UpdateSize() {
         int w = 0, h = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -133,6 +146,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> MakeSdlBackend() {
+    return std::make_unique<SdlBackend>();
+}
 
 }  // namespace Velmora

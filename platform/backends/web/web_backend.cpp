@@ -59,7 +59,7 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 class WebBackend : public Backend {
-public:
+  public:
     ~WebBackend() override {
         SDL_DelEventWatch(WatchVisibility, nullptr);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -89,15 +89,16 @@ public:
         emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
         int w = cssW >= 1 ? static_cast<int>(cssW) : config.width;
         int h = cssH >= 1 ? static_cast<int>(cssH) : config.height;
-        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
-                                   SDL_WINDOW_RESIZABLE);
+        window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w,
+                                   h, SDL_WINDOW_RESIZABLE);
         if (!window_) {
             Log::Error(std::string("Error: window: ") + SDL_GetError());
             return false;
         }
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer_) {
-            Log::Error(std::string("WebGL renderer unavailable (") + SDL_GetError() + "); drawing in software");
+            Log::Error(std::string("WebGL renderer unavailable (") + SDL_GetError() +
+                       "); drawing in software");
             renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!renderer_) {
@@ -122,7 +123,8 @@ public:
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED)
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                        e.window.event == SDL_WINDOWEVENT_RESIZED)
                         FollowCanvas();
                     break;
                 case SDL_FINGERDOWN:
@@ -145,13 +147,15 @@ public:
                     }
                     break;
                 case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                        !fingerDown_) {
                         mouseDown_ = true;
                         Input::Feed({PointerAction::Down, PointToScreen(e.button.x, e.button.y)});
                     }
                     break;
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+                    if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT &&
+                        mouseDown_) {
                         mouseDown_ = false;
                         Input::Feed({PointerAction::Up, PointToScreen(e.button.x, e.button.y)});
                     }
@@ -164,7 +168,8 @@ public:
                     if (e.key.repeat) break;
                     if (Key key = KeyFromSdl(e.key.keysym.sym); key != Key::None) Input::FeedKey(key);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
@@ -188,7 +193,7 @@ public:
     void Pace() override {}
     void SetVSync(bool) override {}
 
-private:
+  private:
     static int WatchVisibility(void*, SDL_Event* e) {
         if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_HIDDEN) Engine::SetPaused(true);
         if (e->type == SDL_WINDOWEVENT && e->window.event == SDL_WINDOWEVENT_SHOWN) Engine::SetPaused(false);
@@ -214,7 +219,8 @@ private:
             samples_.clear();
             lateWindows_ = 0;
         }
-        const int wantW = std::max(1, static_cast<int>(w * scale_)), wantH = std::max(1, static_cast<int>(h * scale_));
+        const int wantW = std::max(1, static_cast<int>(w * scale_)),
+                  wantH = std::max(1, static_cast<int>(h * scale_));
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
         // SDL sets the canvas' buffer to the window's size and tells the renderer (its viewport).
@@ -265,15 +271,17 @@ private:
         return {x * Screen::width, Screen::height - y * Screen::height};
     }
     // SDL scales mouse positions to its window, which is the buffer (top-left origin).
-    static Vec2 PointToScreen(int x, int y) { return {static_cast<float>(x), static_cast<float>(Screen::height - y)}; }
+    static Vec2 PointToScreen(int x, int y) {
+        return {static_cast<float>(x), static_cast<float>(Screen::height - y)};
+    }
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Uint64 last_ = 0;
     bool fingerDown_ = false, mouseDown_ = false;
-    int cssW_ = 0, cssH_ = 0;  // the canvas' CSS size the buffer was made for
-    double ratio_ = 1;         // the device pixel ratio it was made for
-    double scale_ = 1;         // buffer pixels per CSS pixel: the ratio, or less on slow devices
+    int cssW_ = 0, cssH_ = 0;      // the canvas' CSS size the buffer was made for
+    double ratio_ = 1;             // the device pixel ratio it was made for
+    double scale_ = 1;             // buffer pixels per CSS pixel: the ratio, or less on slow devices
     std::vector<double> samples_;  // recent frame times
     int lateWindows_ = 0;          // late windows in a row
     bool settling_ = false;        // the scale just changed
@@ -282,7 +290,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeWebBackend() { return std::make_unique<WebBackend>(); }
+std::unique_ptr<Backend> MakeWebBackend() {
+    return std::make_unique<WebBackend>();
+}
 
 }  // namespace Velmora
 #endif  // __EMSCRIPTEN__

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
-
-#include <unistd.h>
 
 #include "games/sortball/rules/SortBall_Board.h"
 #include "games/sortball/rules/SortBall_LevelLoader.h"
@@ -44,7 +43,8 @@ std::string Pieces(const std::string& pieces, int tubes = 3, int max = 2) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SortBallLoaderRejects,
     ::testing::Values(
-        RejectCase{"Empty", "", "not JSON"}, RejectCase{"Truncated", std::string(kGoodLevel).substr(0, 40), "not JSON"},
+        RejectCase{"Empty", "", "not JSON"},
+        RejectCase{"Truncated", std::string(kGoodLevel).substr(0, 40), "not JSON"},
         RejectCase{"Array", "[1, 2]", "not a JSON object"},
         RejectCase{"MissingTube", R"({"max": 2, "pieces": []})", "missing \"tube\""},
         RejectCase{"MissingPieces", R"({"tube": 2, "max": 2})", "missing \"pieces\""},
@@ -57,17 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"ZeroCapacity", R"({"tube": 2, "max": 0, "pieces": []})", "at least 1 ball"},
         RejectCase{"PieceNotObject", Pieces("3"), "piece 1 is not an object"},
         RejectCase{"PieceWithoutType", Pieces(R"({"tube": 1})"), "piece 1: missing \"type\""},
-        RejectCase{"TubeOutsideLevel", Pieces(R"({"type": 1, "tube": 4})"), "names tube 4, but the level has 3"},
+        RejectCase{"TubeOutsideLevel", Pieces(R"({"type": 1, "tube": 4})"),
+                   "names tube 4, but the level has 3"},
         RejectCase{"TubeZero", Pieces(R"({"type": 1, "tube": 0})"), "names tube 0"},
         RejectCase{"ColourOutsideSkin", Pieces(R"({"type": 13, "tube": 1},{"type": 13, "tube": 1})"),
                    "colour 13, but the skin draws 12"},
         RejectCase{"ColourZero", Pieces(R"({"type": 0, "tube": 1})"), "colour 0"},
-        RejectCase{"OverFull", Pieces(R"({"type": 1, "tube": 2},{"type": 2, "tube": 2},{"type": 1, "tube": 2})"),
+        RejectCase{"OverFull",
+                   Pieces(R"({"type": 1, "tube": 2},{"type": 2, "tube": 2},{"type": 1, "tube": 2})"),
                    "tube 2 is over-full"},
-        RejectCase{"ColourNotMultipleOfMax", Pieces(R"({"type": 1, "tube": 1},{"type": 1, "tube": 2},{"type": 1, "tube": 2})"),
+        RejectCase{"ColourNotMultipleOfMax",
+                   Pieces(R"({"type": 1, "tube": 1},{"type": 1, "tube": 2},{"type": 1, "tube": 2})"),
                    "colour 1 has 3 balls, not a multiple of the tube size 2"},
         RejectCase{"NoBalls", Pieces(""), "no balls"},
-        RejectCase{"AlreadySolved", Pieces(R"({"type": 1, "tube": 1},{"type": 1, "tube": 1})"), "already solved"}),
+        RejectCase{"AlreadySolved", Pieces(R"({"type": 1, "tube": 1},{"type": 1, "tube": 1})"),
+                   "already solved"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortBallLoader, ReadsEveryFieldAndStacksPiecesInFileOrder) {
@@ -119,7 +123,8 @@ TEST(SortBallLoader, FilesByLevelNumber) {
     EXPECT_FALSE(missing.ok());
     EXPECT_NE(missing.error.find("/nonexistent/sortball/lvl1.json: cannot read"), std::string::npos);
 
-    const std::string path = ::testing::TempDir() + "sortball_loader_test_" + std::to_string(::getpid()) + ".json";
+    const std::string path =
+        ::testing::TempDir() + "sortball_loader_test_" + std::to_string(::getpid()) + ".json";
     std::ofstream(path) << kGoodLevel;
     EXPECT_TRUE(LoadLevelFile(path).ok());
     std::remove(path.c_str());
@@ -140,9 +145,15 @@ TEST(SortBallLoader, RandomInputNeverBreaksTheLoader) {
             for (int edits = 1 + random() % 4; edits > 0; --edits) {
                 const size_t at = random() % text.size();
                 switch (random() % 3) {
-                    case 0: text[at] = alphabet[random() % alphabet.size()]; break;
-                    case 1: text.erase(at, 1 + random() % 4); break;
-                    default: text.insert(at, 1, alphabet[random() % alphabet.size()]); break;
+                    case 0:
+                        text[at] = alphabet[random() % alphabet.size()];
+                        break;
+                    case 1:
+                        text.erase(at, 1 + random() % 4);
+                        break;
+                    default:
+                        text.insert(at, 1, alphabet[random() % alphabet.size()]);
+                        break;
                 }
                 if (text.empty()) text = "{";
             }

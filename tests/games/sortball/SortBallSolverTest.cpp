@@ -58,7 +58,8 @@ TEST(SortBallSolver, MatchesBreadthFirstSearchOnSmallBoards) {
             const SortBall_Board board = RandomBoard(random, s.colours, s.capacity, s.empty);
             const int shortest = ShortestByBreadthFirst(board);
             const SolveResult r = Solve(board);
-            SCOPED_TRACE(::testing::Message() << s.colours << "x" << s.capacity << "+" << s.empty << " #" << i);
+            SCOPED_TRACE(::testing::Message()
+                         << s.colours << "x" << s.capacity << "+" << s.empty << " #" << i);
             ASSERT_EQ(r.solved, shortest >= 0);
             if (!r.solved) {
                 ++unsolvable;
@@ -121,9 +122,9 @@ TEST(SortBallSolver, EdgeBoards) {
 
 TEST(SortBallSolver, RejectsSequencesTheRuleRefuses) {
     const SortBall_Board board = MakeBoard(2, {{0, 1}, {1, 0}, {}});
-    EXPECT_FALSE(IsWinningSequence(board, {{0, 1}}));          // onto a full tube
-    EXPECT_FALSE(IsWinningSequence(board, {{0, 2}}));          // legal but not a win
-    EXPECT_FALSE(IsWinningSequence(board, {{2, 0}}));          // from an empty tube
+    EXPECT_FALSE(IsWinningSequence(board, {{0, 1}}));  // onto a full tube
+    EXPECT_FALSE(IsWinningSequence(board, {{0, 2}}));  // legal but not a win
+    EXPECT_FALSE(IsWinningSequence(board, {{2, 0}}));  // from an empty tube
     EXPECT_TRUE(IsWinningSequence(board, {{0, 2}, {1, 0}, {1, 2}}));
 }
 

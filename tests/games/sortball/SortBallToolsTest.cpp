@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "games/sortball/rules/SortBallTools.h"
 #include "games/sortball/rules/SortBall_Generator.h"
@@ -16,7 +15,7 @@ namespace Velmora::SortBall {
 namespace {
 
 class SortBallTools : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         // ctest runs every case as its own process at the same time: each needs its own folder.
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -26,7 +25,9 @@ protected:
         std::filesystem::create_directories(dir_ / "sortball");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    void Write(int level, const std::string& text) { std::ofstream(LevelFilePath(dir_.string(), level)) << text; }
+    void Write(int level, const std::string& text) {
+        std::ofstream(LevelFilePath(dir_.string(), level)) << text;
+    }
 
     std::filesystem::path dir_;
 };

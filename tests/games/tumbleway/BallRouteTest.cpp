@@ -1,7 +1,6 @@
-#include "games/tumbleway/rules/BallRoute.h"
-
 #include <gtest/gtest.h>
 
+#include "games/tumbleway/rules/BallRoute.h"
 #include "tests/games/tumbleway/TestLevels.h"
 
 namespace Velmora::Tumbleway {
@@ -26,8 +25,9 @@ TEST(TumblewayBallRoute, EdgePointsLieHalfACellFromTheCentre) {
 
 TEST(TumblewayBallRoute, StraightTrackGivesTenFinishPointsAndThirteenPerTile) {
     // Start, two straights, finish along the bottom row of a 4 x 4 board.
-    Board board = MakeBoard(4, 4, {Start(0, 3, kRight), Tile(1, 3, kStraightHorizontal),
-                                   Tile(2, 3, kStraightHorizontal), Finish(3, 3, kLeft)});
+    Board board = MakeBoard(4, 4,
+                            {Start(0, 3, kRight), Tile(1, 3, kStraightHorizontal),
+                             Tile(2, 3, kStraightHorizontal), Finish(3, 3, kLeft)});
     TrackRoute route;
     ASSERT_TRUE(IsTrackComplete(board, &route));
     BoardLayout layout{4, 4};

@@ -1,7 +1,6 @@
-#include "games/tumbleway/rules/BoardLayout.h"
-
 #include <gtest/gtest.h>
 
+#include "games/tumbleway/rules/BoardLayout.h"
 #include "games/tumbleway/rules/Level.h"
 
 namespace Velmora::Tumbleway {
@@ -28,7 +27,8 @@ TEST(TumblewayLayout, FiveColumnsBySixRows) {
     EXPECT_EQ(scale.z, 0);
     // The camera widens with the column count, not the row count.
     EXPECT_FLOAT_EQ(layout.CameraOrthographicSize(1080, 1920), (6 * 1920.f / 1080) * 0.5f * 0.9f + 1);
-    EXPECT_GT(layout.CameraOrthographicSize(1080, 1920), (BoardLayout{4, 6}).CameraOrthographicSize(1080, 1920));
+    EXPECT_GT(layout.CameraOrthographicSize(1080, 1920),
+              (BoardLayout{4, 6}).CameraOrthographicSize(1080, 1920));
 }
 
 TEST(TumblewayLayout, CellSizeFollowsSizeOfUnit) {
@@ -41,9 +41,9 @@ TEST(TumblewayLevelPaths, NumbersPickTheirResource) {
     struct Case {
         int level;
         const char* path;
-    } cases[] = {{1, "tumbleway/lv1"},       {150, "tumbleway/lv150"}, {200, "tumbleway/lv200"},
-                 {201, "tumbleway/lvl201"},  {250, "tumbleway/lvl250"}, {400, "tumbleway/lvl400"},
-                 {401, "tumbleway/lvl400"},  {0, "tumbleway/lv1"}};
+    } cases[] = {{1, "tumbleway/lv1"},      {150, "tumbleway/lv150"},  {200, "tumbleway/lv200"},
+                 {201, "tumbleway/lvl201"}, {250, "tumbleway/lvl250"}, {400, "tumbleway/lvl400"},
+                 {401, "tumbleway/lvl400"}, {0, "tumbleway/lv1"}};
     for (const Case& c : cases) EXPECT_EQ(LevelResourcePath(c.level), c.path) << c.level;
     EXPECT_EQ(LevelFilePath("assets", 250), "assets/tumbleway/lvl250.json");
 }

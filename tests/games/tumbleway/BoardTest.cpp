@@ -1,7 +1,6 @@
-#include "games/tumbleway/rules/Board.h"
-
 #include <gtest/gtest.h>
 
+#include "games/tumbleway/rules/Board.h"
 #include "games/tumbleway/rules/MoveHistory.h"
 #include "tests/games/tumbleway/TestLevels.h"
 
@@ -24,7 +23,8 @@ TEST(TumblewayBoard, FileRowsCountDownBoardRowsCountUp) {
 
 TEST(TumblewayBoard, TurnMovesOpeningsClockwiseAndBackTurnRestoresThem) {
     Board board = MakeBoard(2, 1, {Start(0, 0, kRight), Finish(1, 0, kLeft)});
-    Board turning = MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kTurnCornerDownLeft), Finish(2, 0, kLeft)});
+    Board turning =
+        MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kTurnCornerDownLeft), Finish(2, 0, kLeft)});
     const BoardTile& tile = *turning.GetTile(1, 0);
     ASSERT_EQ(tile.direction, (Openings{1, 0, 0, 1}));
     EXPECT_TRUE(turning.Turn(1, 0));
@@ -39,8 +39,10 @@ TEST(TumblewayBoard, TurnMovesOpeningsClockwiseAndBackTurnRestoresThem) {
 }
 
 TEST(TumblewayBoard, LocksAreHonouredOnlyBelowTypeEleven) {
-    Board board = MakeBoard(3, 2, {Start(0, 0, kRight), Finish(2, 0, kLeft), Tile(0, 1, kCornerRightDown, true),
-                                   Tile(2, 1, kTurnCornerRightDown, true), Tile(1, 0, kTurnStraightHorizontal, true)});
+    Board board =
+        MakeBoard(3, 2,
+                  {Start(0, 0, kRight), Finish(2, 0, kLeft), Tile(0, 1, kCornerRightDown, true),
+                   Tile(2, 1, kTurnCornerRightDown, true), Tile(1, 0, kTurnStraightHorizontal, true)});
     EXPECT_FALSE(board.Slide(0, 0, kRight));  // locked type 5 stays
     EXPECT_FALSE(board.Turn(1, 1));           // a locked turnable of type 7 neither turns
     EXPECT_TRUE(board.GetTile(1, 1)->locked);
@@ -55,21 +57,22 @@ TEST(TumblewayBoard, OneWayMarkersNeedAnArrowOnTheTemplate) {
         int diretion;
         int forceDirect;
     } cases[] = {
-        {kStraightVertical, 4, kUp},        {kStraightVertical, 3, kDown},     {kStraightHorizontal, 1, kLeft},
-        {kStraightHorizontal, 2, kRight},   {kStraightHorizontal, 4, -1},      // no up arrow on a horizontal
-        {kTurnStraightHorizontal, 1, -1},   {kStraightHorizontal, 0, -1},      {kStraightHorizontal, 7, -1},
+        {kStraightVertical, 4, kUp},      {kStraightVertical, 3, kDown}, {kStraightHorizontal, 1, kLeft},
+        {kStraightHorizontal, 2, kRight}, {kStraightHorizontal, 4, -1},  // no up arrow on a horizontal
+        {kTurnStraightHorizontal, 1, -1}, {kStraightHorizontal, 0, -1},  {kStraightHorizontal, 7, -1},
     };
     for (const Case& c : cases) {
-        Board board = MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, c.type, false, c.diretion), Finish(2, 0, kLeft)});
+        Board board = MakeBoard(
+            3, 1, {Start(0, 0, kRight), Tile(1, 0, c.type, false, c.diretion), Finish(2, 0, kLeft)});
         EXPECT_EQ(board.GetTile(1, 0)->forceDirect, c.forceDirect) << c.type << " / " << c.diretion;
     }
 }
 
 TEST(TumblewayBoard, SlidesGoOneCellIntoEmptyCellsOnly) {
-    Board board = MakeBoard(3, 2, {Start(0, 1, kUp), Finish(2, 1, kUp), Tile(1, 1, kStraightHorizontal),
-                                   Tile(0, 0, kBlocker)});
-    EXPECT_FALSE(board.Slide(1, 0, kLeft));   // taken
-    EXPECT_FALSE(board.Slide(1, 0, kDown));   // off the board
+    Board board = MakeBoard(
+        3, 2, {Start(0, 1, kUp), Finish(2, 1, kUp), Tile(1, 1, kStraightHorizontal), Tile(0, 0, kBlocker)});
+    EXPECT_FALSE(board.Slide(1, 0, kLeft));  // taken
+    EXPECT_FALSE(board.Slide(1, 0, kDown));  // off the board
     EXPECT_TRUE(board.Slide(1, 0, kUp));
     EXPECT_TRUE(board.IsEmptyTile(1, 0));
     EXPECT_EQ(board.GetTile(1, 1)->type, kStraightHorizontal);
@@ -78,9 +81,10 @@ TEST(TumblewayBoard, SlidesGoOneCellIntoEmptyCellsOnly) {
 }
 
 TEST(TumblewayHistory, FourUndosRestoreTheStartAfterThreeSlidesAndATurn) {
-    Board board = MakeBoard(3, 3, {Start(0, 2, kUp), Finish(2, 2, kUp), Tile(0, 0, kTurnCornerUpRight),
-                                   Tile(1, 0, kStraightVertical), Tile(2, 0, kCornerDownLeft), Tile(0, 1, kBlocker),
-                                   Tile(2, 1, kTurnStraightVertical)});
+    Board board = MakeBoard(
+        3, 3,
+        {Start(0, 2, kUp), Finish(2, 2, kUp), Tile(0, 0, kTurnCornerUpRight), Tile(1, 0, kStraightVertical),
+         Tile(2, 0, kCornerDownLeft), Tile(0, 1, kBlocker), Tile(2, 1, kTurnStraightVertical)});
     const Level before = board.ToLevel();
     MoveHistory history;
     ASSERT_TRUE(history.Apply(board, SlideMove(1, 2, kDown)));
@@ -98,7 +102,8 @@ TEST(TumblewayHistory, FourUndosRestoreTheStartAfterThreeSlidesAndATurn) {
 }
 
 TEST(TumblewayHistory, RefusedMovesPushNoUndoEntry) {
-    Board board = MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal), Finish(2, 0, kLeft)});
+    Board board =
+        MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal), Finish(2, 0, kLeft)});
     MoveHistory history;
     EXPECT_FALSE(history.Apply(board, SlideMove(1, 0, kRight)));  // taken
     EXPECT_FALSE(history.Apply(board, TurnMove(1, 0)));           // does not turn

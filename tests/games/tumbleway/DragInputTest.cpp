@@ -1,7 +1,6 @@
-#include "games/tumbleway/rules/DragInput.h"
-
 #include <gtest/gtest.h>
 
+#include "games/tumbleway/rules/DragInput.h"
 #include "games/tumbleway/rules/Side.h"
 
 namespace Velmora::Tumbleway {
@@ -12,14 +11,15 @@ TEST(TumblewayDrag, SlideStartsAtHalfACell) {
     struct Case {
         Vec2 travel;
         bool slides;
-    } cases[] = {{{0.45f, 0}, false}, {{0, -0.45f}, false}, {{0.5f, 0}, true}, {{-0.5f, 0}, true},
-                 {{3, 0}, true},      {{0, 3}, true}};
+    } cases[] = {{{0.45f, 0}, false}, {{0, -0.45f}, false}, {{0.5f, 0}, true},
+                 {{-0.5f, 0}, true},  {{3, 0}, true},       {{0, 3}, true}};
     for (const Case& c : cases) {
         auto slide = SlideFor(press, press + c.travel);
         EXPECT_EQ(slide.has_value(), c.slides) << c.travel.x << ", " << c.travel.y;
     }
     EXPECT_EQ(SlideFor(press, press + Vec2(3, 0)), DraggedDirection::Right);
-    EXPECT_FALSE(SlideFor(press, press + Vec2(0.9f, 0), 200).has_value());  // a bigger cell needs a longer drag
+    EXPECT_FALSE(
+        SlideFor(press, press + Vec2(0.9f, 0), 200).has_value());  // a bigger cell needs a longer drag
 }
 
 TEST(TumblewayDrag, EqualDiagonalCountsAsVertical) {

@@ -1,5 +1,3 @@
-#include "games/tumbleway/rules/LevelLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "games/tumbleway/rules/Board.h"
+#include "games/tumbleway/rules/LevelLoader.h"
 #include "platform/log.h"
 #include "tests/games/tumbleway/TestLevels.h"
 
@@ -17,7 +16,7 @@ using namespace Testing;
 
 // Captures the error log for the duration of a test.
 class LoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetSink([this](Log::Level level, std::string_view line) {
             if (level == Log::Level::Error) errors.emplace_back(line);
@@ -87,7 +86,8 @@ TEST_F(LoaderTest, RejectsBadFilesWithTheFileAndTheReason) {
         {WithEntry(R"({"type": 9, "x": 1, "y": 0, "start": true})"), "2 start tiles"},
         {WithEntry(R"({"type": 8, "x": 1, "y": 0, "finish": true})"), "2 finish tiles"},
         {R"({"col": 2, "row": 1, "grid": [{"type": 0, "x": 0, "y": 0, "start": true},
-             {"type": 1, "x": 1, "y": 0, "finish": true}]})", "type 0, which names no start template"},
+             {"type": 1, "x": 1, "y": 0, "finish": true}]})",
+         "type 0, which names no start template"},
         {R"({"col": 2, "row": 1, "grid": [{"type": 9, "x": 0, "y": 0, "start": true}]})", "0 finish tiles"},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,8 @@ TEST_F(LoaderTest, RejectsBadFilesWithTheFileAndTheReason) {
         LevelLoadResult result = ParseLevel(c.text, "tumbleway/lv77");
         ASSERT_FALSE(result) << c.text;
         EXPECT_NE(result.error.find("tumbleway/lv77: "), std::string::npos) << result.error;
-        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error << "\n  wanted: " << c.reason;
+        EXPECT_NE(result.error.find(c.reason), std::string::npos)
+            << result.error << "\n  wanted: " << c.reason;
         ASSERT_EQ(errors.size(), 1u);
         EXPECT_NE(errors[0].find(result.error), std::string::npos);
     }
@@ -128,10 +129,18 @@ TEST_F(LoaderTest, RandomlyDamagedFilesNeverCrash) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             size_t at = rng() % text.size();
             switch (rng() % 4) {
-                case 0: text[at] = alphabet[rng() % alphabet.size()]; break;
-                case 1: text.erase(at, 1 + rng() % 8); break;
-                case 2: text.insert(at, 1, alphabet[rng() % alphabet.size()]); break;
-                default: text.resize(at); break;
+                case 0:
+                    text[at] = alphabet[rng() % alphabet.size()];
+                    break;
+                case 1:
+                    text.erase(at, 1 + rng() % 8);
+                    break;
+                case 2:
+                    text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+                    break;
+                default:
+                    text.resize(at);
+                    break;
             }
         }
         LevelLoadResult result = ParseLevel(text, "damaged");

@@ -32,7 +32,8 @@ TEST(TumblewayShippedLevels, EveryLevelLoadsAndBuildsAPlayableBoard) {
         std::string error;
         auto board = Board::FromLevel(*loaded.level, &error);
         ASSERT_TRUE(board) << level << ": " << error;
-        EXPECT_LT(static_cast<int>(board->Tiles().size()), board->Width() * board->Height()) << level << " has no gap";
+        EXPECT_LT(static_cast<int>(board->Tiles().size()), board->Width() * board->Height())
+            << level << " has no gap";
         EXPECT_FALSE(IsTrackComplete(*board)) << level << " starts solved";
         EXPECT_GE(board->Width() * board->Height(), previousCells) << level << " shrinks the board";
         previousCells = board->Width() * board->Height();

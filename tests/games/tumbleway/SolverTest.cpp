@@ -1,8 +1,7 @@
-#include "games/tumbleway/rules/Solver.h"
-
 #include <gtest/gtest.h>
 
 #include "games/tumbleway/rules/MoveHistory.h"
+#include "games/tumbleway/rules/Solver.h"
 #include "games/tumbleway/rules/TrackSearch.h"
 #include "tests/games/tumbleway/TestLevels.h"
 
@@ -22,8 +21,9 @@ bool ReplayFinishes(Board board, const std::vector<Move>& moves) {
 TEST(TumblewaySolver, FindsTheShortestMixOfSlidesAndTurns) {
     // Bottom row: start, gap, finish. The straight above the gap stands vertical: one slide down
     // and one turn, in either order.
-    Board board = MakeBoard(3, 2, {Start(0, 1, kRight), Finish(2, 1, kLeft), Tile(1, 0, kTurnStraightVertical),
-                                   Tile(0, 0, kBlocker), Tile(2, 0, kBlocker)});
+    Board board = MakeBoard(3, 2,
+                            {Start(0, 1, kRight), Finish(2, 1, kLeft), Tile(1, 0, kTurnStraightVertical),
+                             Tile(0, 0, kBlocker), Tile(2, 0, kBlocker)});
     SolveResult result = Solve(board);
     ASSERT_TRUE(result.Solved());
     EXPECT_EQ(result.moves.size(), 2u);
@@ -34,7 +34,8 @@ TEST(TumblewaySolver, CornerNeedsThreeTurnsWhenItOnlyTurnsClockwise) {
     // No empty cell: start above the corner, finish to its right, so the corner must open up and
     // right. Turns only go clockwise, so from right-down it takes three.
     auto board = [](int cornerType) {
-        return MakeBoard(2, 2, {Start(0, 0, kDown), Tile(0, 1, cornerType), Finish(1, 1, kLeft), Tile(1, 0, kBlocker)});
+        return MakeBoard(
+            2, 2, {Start(0, 0, kDown), Tile(0, 1, cornerType), Finish(1, 1, kLeft), Tile(1, 0, kBlocker)});
     };
     struct Case {
         int type;
@@ -51,14 +52,16 @@ TEST(TumblewaySolver, CornerNeedsThreeTurnsWhenItOnlyTurnsClockwise) {
 
 TEST(TumblewaySolver, ReportsUnsolvableAndGivesUpAtItsBounds) {
     // The only straight is locked in the wrong orientation.
-    Board stuck = MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightVertical, true), Finish(2, 0, kLeft)});
+    Board stuck =
+        MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightVertical, true), Finish(2, 0, kLeft)});
     EXPECT_EQ(Solve(stuck).status, SolveResult::Status::Unsolvable);
     // A one-way arrow pointing back at the start can never be passed.
-    Board backwards = MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal, true, 1),
-                                       Finish(2, 0, kLeft)});
+    Board backwards =
+        MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal, true, 1), Finish(2, 0, kLeft)});
     EXPECT_EQ(Solve(backwards).status, SolveResult::Status::Unsolvable);
 
-    Board needsTwo = MakeBoard(2, 2, {Start(0, 0, kDown), Tile(0, 1, kTurnCornerDownLeft), Finish(1, 1, kLeft)});
+    Board needsTwo =
+        MakeBoard(2, 2, {Start(0, 0, kDown), Tile(0, 1, kTurnCornerDownLeft), Finish(1, 1, kLeft)});
     SolveOptions tight;
     tight.maxMoves = 1;
     EXPECT_EQ(Solve(needsTwo, tight).status, SolveResult::Status::GaveUp);
@@ -66,8 +69,9 @@ TEST(TumblewaySolver, ReportsUnsolvableAndGivesUpAtItsBounds) {
 
 TEST(TumblewaySolver, TileTravelsThroughTwoEmptyCells) {
     // The gap in the track row is reached from the row above, itself reached sideways.
-    Board board = MakeBoard(3, 2, {Start(0, 1, kRight), Finish(2, 1, kLeft), Tile(0, 0, kStraightHorizontal),
-                                   Tile(2, 0, kStraightHorizontal)});
+    Board board = MakeBoard(3, 2,
+                            {Start(0, 1, kRight), Finish(2, 1, kLeft), Tile(0, 0, kStraightHorizontal),
+                             Tile(2, 0, kStraightHorizontal)});
     SolveResult result = Solve(board);
     ASSERT_TRUE(result.Solved());
     EXPECT_EQ(result.moves.size(), 2u);

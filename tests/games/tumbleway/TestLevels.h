@@ -14,8 +14,12 @@ namespace Velmora::Tumbleway::Testing {
 inline Grid Tile(int x, int y, int type, bool locked = false, int diretion = -1) {
     return {0, type, x, y, locked, false, false, diretion};
 }
-inline Grid Start(int x, int y, int openSide) { return {0, EndTypeForSide(openSide), x, y, true, true, false, -1}; }
-inline Grid Finish(int x, int y, int openSide) { return {0, EndTypeForSide(openSide), x, y, true, false, true, -1}; }
+inline Grid Start(int x, int y, int openSide) {
+    return {0, EndTypeForSide(openSide), x, y, true, true, false, -1};
+}
+inline Grid Finish(int x, int y, int openSide) {
+    return {0, EndTypeForSide(openSide), x, y, true, false, true, -1};
+}
 
 inline Level MakeLevel(int col, int row, std::vector<Grid> grid) {
     for (size_t i = 0; i < grid.size(); ++i) grid[i].id = static_cast<int>(i);

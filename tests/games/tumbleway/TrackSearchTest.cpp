@@ -1,10 +1,9 @@
-#include "games/tumbleway/rules/TrackSearch.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "games/tumbleway/rules/TrackSearch.h"
 #include "tests/games/tumbleway/TestLevels.h"
 
 namespace Velmora::Tumbleway {
@@ -25,7 +24,9 @@ struct SketchView {
         return CellAt(key % Width(), key / Width()).find("lurd"[side]) != std::string::npos;
     }
     int ForceDirect(int) const { return -1; }
-    bool IsFinish(int key) const { return CellAt(key % Width(), key / Width()).find('F') != std::string::npos; }
+    bool IsFinish(int key) const {
+        return CellAt(key % Width(), key / Width()).find('F') != std::string::npos;
+    }
 };
 
 bool Walk(const SketchView& view, int x, int y) {
@@ -53,12 +54,14 @@ TEST(TumblewayTrackWalk, StopsWhenTheTrackLoopsBackToAVisitedTile) {
 }
 
 TEST(TumblewayTrackWalk, BoardTrackConnectsThroughMatchingOpenings) {
-    Board board = MakeBoard(4, 2, {Start(0, 1, kRight), Tile(1, 1, kStraightHorizontal), Tile(2, 1, kCornerDownLeft),
-                                   Tile(2, 0, kCornerRightDown), Finish(3, 0, kLeft)});
+    Board board = MakeBoard(4, 2,
+                            {Start(0, 1, kRight), Tile(1, 1, kStraightHorizontal),
+                             Tile(2, 1, kCornerDownLeft), Tile(2, 0, kCornerRightDown), Finish(3, 0, kLeft)});
     // The first corner turns down, off the board, instead of up into the second.
     EXPECT_FALSE(IsTrackComplete(board));
-    Board fixed = MakeBoard(4, 2, {Start(0, 1, kRight), Tile(1, 1, kStraightHorizontal), Tile(2, 1, kCornerLeftUp),
-                                   Tile(2, 0, kCornerRightDown), Finish(3, 0, kLeft)});
+    Board fixed = MakeBoard(4, 2,
+                            {Start(0, 1, kRight), Tile(1, 1, kStraightHorizontal), Tile(2, 1, kCornerLeftUp),
+                             Tile(2, 0, kCornerRightDown), Finish(3, 0, kLeft)});
     TrackRoute route;
     ASSERT_TRUE(IsTrackComplete(fixed, &route));
     int finish = fixed.FinishIndex();
@@ -70,21 +73,23 @@ TEST(TumblewayTrackWalk, BoardTrackConnectsThroughMatchingOpenings) {
 TEST(TumblewayTrackWalk, OneWayTileBlocksEntryThroughItsMarkedSide) {
     // Start on the left, finish on the right; the middle straight carries an arrow.
     auto track = [](int diretion) {
-        return MakeBoard(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal, false, diretion),
-                                Finish(2, 0, kLeft)});
+        return MakeBoard(
+            3, 1,
+            {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal, false, diretion), Finish(2, 0, kLeft)});
     };
     EXPECT_TRUE(IsTrackComplete(track(2)));   // marked right: entered from the left, leaves right
     EXPECT_FALSE(IsTrackComplete(track(1)));  // marked left: the track comes in through it
     EXPECT_TRUE(IsTrackComplete(track(-1)));
     // The same tile entered from its other opening passes: start on the right this time.
-    Board reversed = MakeBoard(3, 1, {Finish(0, 0, kRight), Tile(1, 0, kStraightHorizontal, false, 1),
-                                      Start(2, 0, kLeft)});
+    Board reversed = MakeBoard(
+        3, 1, {Finish(0, 0, kRight), Tile(1, 0, kStraightHorizontal, false, 1), Start(2, 0, kLeft)});
     EXPECT_TRUE(IsTrackComplete(reversed));
 }
 
 TEST(TumblewayTrackWalk, UpArrowForbidsEnteringFromAbove) {
     auto column = [](int diretion) {
-        return MakeBoard(1, 3, {Start(0, 0, kDown), Tile(0, 1, kStraightVertical, false, diretion), Finish(0, 2, kUp)});
+        return MakeBoard(
+            1, 3, {Start(0, 0, kDown), Tile(0, 1, kStraightVertical, false, diretion), Finish(0, 2, kUp)});
     };
     EXPECT_FALSE(IsTrackComplete(column(4)));
     EXPECT_TRUE(IsTrackComplete(column(3)));

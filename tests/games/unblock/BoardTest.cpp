@@ -10,7 +10,7 @@ namespace Velmora::Unblock {
 namespace {
 
 class UnblockLevel1Board : public ::testing::Test {
-protected:
+  protected:
     Unblock_CarMap map = Unblock_Map().getLevel(1);
     Board board = BuildBoard(map);
 
@@ -35,7 +35,8 @@ TEST_F(UnblockLevel1Board, HoldsEachCarsKindOnItsCells) {
         {3, 3, 0, 5, 5, 5},  // y = 0
     };
     for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 6; ++x) EXPECT_EQ(board[y][x], expected[5 - y][x]) << "(" << x << ", " << y << ")";
+        for (int x = 0; x < 6; ++x)
+            EXPECT_EQ(board[y][x], expected[5 - y][x]) << "(" << x << ", " << y << ")";
     }
 }
 

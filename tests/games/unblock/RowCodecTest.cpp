@@ -25,8 +25,8 @@ TEST(UnblockRowCodec, CellCodesDecodeToColumnAndRow) {
         char code;
         int x, y;
     };
-    for (const Case& c : std::vector<Case>{{'0', 0, 0}, {':', 1, 0}, {'2', 0, 2}, {'b', 5, 0}, {'\\', 4, 4},
-                                           {'g', 5, 5}, {'?', 1, 5}}) {
+    for (const Case& c : std::vector<Case>{
+             {'0', 0, 0}, {':', 1, 0}, {'2', 0, 2}, {'b', 5, 0}, {'\\', 4, 4}, {'g', 5, 5}, {'?', 1, 5}}) {
         const Unblock_CarMap map = DecodeRow(std::string("3 ") + c.code + "2");
         ASSERT_EQ(map.pieces.size(), 1u) << c.code;
         EXPECT_EQ(map.pieces[0].x, c.x) << c.code;
@@ -36,11 +36,11 @@ TEST(UnblockRowCodec, CellCodesDecodeToColumnAndRow) {
 }
 
 TEST(UnblockRowCodec, LenientDecodingNeverFails) {
-    EXPECT_TRUE(DecodeRow("15 2").pieces.empty());           // car part of one character
-    EXPECT_EQ(DecodeRow("15 21F").pieces.size(), 1u);        // trailing odd character ignored
-    EXPECT_EQ(DecodeRow("abc 21").minMoves, 0);              // not a number reads as 0
+    EXPECT_TRUE(DecodeRow("15 2").pieces.empty());     // car part of one character
+    EXPECT_EQ(DecodeRow("15 21F").pieces.size(), 1u);  // trailing odd character ignored
+    EXPECT_EQ(DecodeRow("abc 21").minMoves, 0);        // not a number reads as 0
     EXPECT_EQ(DecodeRow("abc 21").pieces.size(), 1u);
-    EXPECT_TRUE(DecodeRow("15").pieces.empty());             // no car part at all
+    EXPECT_TRUE(DecodeRow("15").pieces.empty());  // no car part at all
     EXPECT_TRUE(DecodeRow("").pieces.empty());
 }
 
@@ -63,7 +63,8 @@ TEST(UnblockMap, LevelsPickTheirRows) {
     EXPECT_EQ(table.RowOfLevelText(1501), table.data4[0]);
     EXPECT_EQ(table.RowOfLevelText(2000), table.data4[499]);
     for (int level = 1; level <= kLevelCount; ++level) {
-        ASSERT_NE(&table.RowOfLevelText(level), &table.data1[500]) << "data1[500] is reached by level " << level;
+        ASSERT_NE(&table.RowOfLevelText(level), &table.data1[500])
+            << "data1[500] is reached by level " << level;
     }
 }
 
@@ -114,9 +115,9 @@ TEST(UnblockCheckedDecoder, RejectsInvalidRowsWithTheReason) {
         {"-3 2103", "not a number"},
         {"99999999999 2103", "not a number"},
         {"15 2103:", "odd trailing character"},
-        {"15 21/3", "not a cell code"},   // '/' lies below '0'
-        {"15 2163", "not a cell code"},   // '6' would be row 6
-        {"15 21l3", "not a cell code"},   // 'l' would be column 6
+        {"15 21/3", "not a cell code"},  // '/' lies below '0'
+        {"15 2163", "not a cell code"},  // '6' would be row 6
+        {"15 21l3", "not a cell code"},  // 'l' would be column 6
         {"15 2106", "kind \"6\" is not 1..5"},
         {"15 2100", "kind \"0\" is not 1..5"},
         {"15 210x", "kind \"x\" is not 1..5"},

@@ -121,7 +121,8 @@ TEST_F(UnblockScreens, AScreenThatChangesShapeStillShowsTheWholeLot) {
         const Vec2 left = M().CellCorner(0, 0), right = M().CellCorner(Unblock_GameManager::WIDTH, 0);
         EXPECT_GE(Camera::main->WorldToScreenPoint({left.x, left.y, 0}).x, -0.5f);
         EXPECT_LE(Camera::main->WorldToScreenPoint({right.x, right.y, 0}).x, shape[0] + 0.5f);
-        EXPECT_NEAR(Camera::main->orthographicSize, ResolutionMatch::HalfHeightFor(shape[0], shape[1]), 1e-4f);
+        EXPECT_NEAR(Camera::main->orthographicSize, ResolutionMatch::HalfHeightFor(shape[0], shape[1]),
+                    1e-4f);
     }
 }
 

@@ -17,12 +17,12 @@ TEST(UnblockSolver, FindsTheMinimumOnHandMadeLots) {
         int moves;
     };
     const std::vector<Case> cases = {
-        {"0 21", 1},          // an empty lot: drive straight out
-        {"0 Z1", 0},          // already at the exit
-        {"0 21O3", 2},        // a short car across the way: one slide clears it
-        {"0 21N5Q4", 3},      // the truck above must go left before the column opens
-        {"0 21N5Q4:3", 3},    // a car off the path changes nothing
-        {"0 21N5Q4b5", 4},    // the column-5 truck waits for the same truck to leave row 3
+        {"0 21", 1},        // an empty lot: drive straight out
+        {"0 Z1", 0},        // already at the exit
+        {"0 21O3", 2},      // a short car across the way: one slide clears it
+        {"0 21N5Q4", 3},    // the truck above must go left before the column opens
+        {"0 21N5Q4:3", 3},  // a car off the path changes nothing
+        {"0 21N5Q4b5", 4},  // the column-5 truck waits for the same truck to leave row 3
     };
     Solver solver;
     for (const Case& c : cases) {

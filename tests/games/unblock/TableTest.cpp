@@ -23,7 +23,8 @@ TEST(UnblockShippedTable, EveryRowIsValidTableContent) {
         const MoveBand band = BandOfRow(row);
         EXPECT_GE(checked.map->minMoves, band.low) << "row " << row;
         EXPECT_LE(checked.map->minMoves, band.high) << "row " << row;
-        EXPECT_TRUE(layouts.insert(text.substr(text.find(' ') + 1)).second) << "row " << row << " repeats a layout";
+        EXPECT_TRUE(layouts.insert(text.substr(text.find(' ') + 1)).second)
+            << "row " << row << " repeats a layout";
         // The game's own decoder reads the same cars.
         EXPECT_EQ(DecodeRow(text).pieces, checked.map->pieces) << "row " << row;
     }

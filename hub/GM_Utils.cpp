@@ -1,5 +1,8 @@
 #include "hub/GM_Utils.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/log.h"
 #include "platform/preferences.h"
 
@@ -31,18 +34,17 @@ GM_Utils::Coins& GM_Utils::Coins::operator=(int count) {
 }
 
 GM_Utils::Coins& GM_Utils::Coins::operator+=(int amount) {
-    return *this = coin + amount;
+    if (!loaded) LoadBeforeFirstUse();
+    return *this = SaturatingAdd(coin, amount);
 }
 
 void GM_Utils::Load() {
     loaded = true;
     if (!PlayerPrefs::HasKey(PLAYER)) {
-        PlayerPrefs::SetInt(PLAYER, 1);
-        PlayerPrefs::SetInt(VIBRATE_KEY, 1);
-        PlayerPrefs::SetInt(SFX_KEY, 1);
-        PlayerPrefs::SetInt(MUSIC_KEY, 1);
-        PlayerPrefs::SetInt(COIN_KEY, 100);
-        PlayerPrefs::SetInt(RATE, 0);
+        // One step, marker last: a kill during the first start must not keep the marker without
+        // the coins and switches it stands for.
+        PlayerPrefs::SetMany(
+            {{VIBRATE_KEY, 1}, {SFX_KEY, 1}, {MUSIC_KEY, 1}, {COIN_KEY, 100}, {RATE, 0}, {PLAYER, 1}});
     }
     SHOWRATEME = PlayerPrefs::GetInt(RATE) == 1;
     COIN = PlayerPrefs::GetInt(COIN_KEY);
@@ -51,8 +53,13 @@ void GM_Utils::Load() {
     MUSIC = PlayerPrefs::GetInt(MUSIC_KEY) == 1;
 }
 
+int GM_Utils::SaturatingAdd(int a, long long b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 void GM_Utils::AddCoin(int amount) {
-    COIN = COIN + amount;
+    COIN += amount;
 }
 
 bool GM_Utils::SpendCoin(int amount) {

@@ -4,7 +4,7 @@
 // store on every change; Load() seeds the store on the first start and reads it back.
 //
 //   if (GM_Utils::SFX) ...;            GM_Utils::MUSIC = false;
-//   GM_Utils::COIN = GM_Utils::COIN + 50;   (or GM_Utils::AddCoin(50))
+//   GM_Utils::AddCoin(50);   (or GM_Utils::COIN += 50; both stop at the int range's end)
 #include <string>
 
 class GM_Utils {
@@ -61,8 +61,11 @@ class GM_Utils {
     // Load() has run in this process.
     static inline bool loaded = false;
 
-    // A credit: COIN = COIN + amount (the stored total is written at once).
+    // A credit: COIN + amount, held at the int range's end instead of wrapping (the stored total
+    // is written at once).
     static void AddCoin(int amount);
+    // a + b kept inside the int range: for coins, scores and counters that grow by credits.
+    static int SaturatingAdd(int a, long long b);
     // Takes `amount` coins when the wallet holds that many; false (nothing taken) otherwise or for a
     // negative amount.
     static bool SpendCoin(int amount);

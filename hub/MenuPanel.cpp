@@ -126,7 +126,7 @@ void MenuPanel::Video() {
     ADSManager::ads->ShowRewardedAd(
         [this, alive] {
             // The wallet is credited even if the hub is gone by the time the reward arrives.
-            GM_Utils::COIN = GM_Utils::COIN + 100;
+            GM_Utils::AddCoin(100);
             if (alive.expired()) return;
             if (popup) popup->OnShow();
             if (coin) coin->text = std::to_string(int(GM_Utils::COIN));

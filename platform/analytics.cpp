@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "platform/append_file.h"
 #include "platform/log.h"
 #include "platform/paths.h"
 
@@ -13,7 +14,7 @@ namespace {
 struct State {
     std::string file;  // empty: the data folder's events.jsonl
     bool ready = false;
-    bool reportedWriteError = false;
+    AppendFile out;  // EventsFile(), opened on the first event
     std::vector<std::function<void(DependencyStatus)>> pendingChecks;
     std::function<void(const std::string&, const std::vector<Parameter>&)> observer;
 };
@@ -49,7 +50,7 @@ std::string EventsFile() {
 }
 void SetEventsFile(const std::string& path) {
     S().file = path;
-    S().reportedWriteError = false;
+    S().out.SetPath("");
 }
 
 std::string FormatEvent(const std::string& name, const std::vector<Parameter>& parameters, double time) {
@@ -66,19 +67,13 @@ std::string FormatEvent(const std::string& name, const std::vector<Parameter>& p
 void LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
     std::string line = FormatEvent(name, parameters, WallSeconds());
     Log::Debug("analytics " + line);
-    std::string path = EventsFile();
-    if (FILE* f = std::fopen(path.c_str(), "ab")) {
-        line += '\n';
-        bool ok = std::fwrite(line.data(), 1, line.size(), f) == line.size();
-        ok = std::fclose(f) == 0 && ok;
-        if (!ok && !S().reportedWriteError) {
-            Log::Error("Error: analytics could not write " + path);
-            S().reportedWriteError = true;
-        }
-    } else if (!S().reportedWriteError) {
-        Log::Error("Error: analytics could not open " + path);
-        S().reportedWriteError = true;
+    // The data folder may be set after the first event of a test; follow it.
+    if (S().out.path() != EventsFile()) {
+        S().out.SetPath(EventsFile());
+        S().out.SetReporter(
+            [](const std::string& message) { Log::Error("Error: analytics events " + message); });
     }
+    S().out.Append(line + '\n');
     if (S().observer) S().observer(name, parameters);
 }
 
@@ -87,7 +82,12 @@ void SetObserver(std::function<void(const std::string&, const std::vector<Parame
 }
 
 void Reset() {
-    S() = State{};
+    State& s = S();
+    s.file.clear();
+    s.ready = false;
+    s.pendingChecks.clear();
+    s.observer = nullptr;
+    s.out.SetPath("");
 }
 
 }  // namespace Velmora::Analytics

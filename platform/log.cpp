@@ -1,12 +1,13 @@
 #include "platform/log.h"
 
 #include <cstdio>
-#include <fstream>
+
+#include "platform/append_file.h"
 
 namespace Velmora::Log {
 namespace {
-std::ofstream& File() {
-    static std::ofstream file;
+AppendFile& File() {
+    static AppendFile file;
     return file;
 }
 bool& Verbose() {
@@ -22,9 +23,11 @@ void Write(Level level, std::string_view line) {
     if (level == Level::Error || Verbose()) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
-    if (File().is_open()) {
-        File() << tag << line << '\n';
-        File().flush();
+    if (!File().path().empty()) {
+        std::string text = tag;
+        text.append(line);
+        text += '\n';
+        File().Append(text);
     }
     if (Sink()) Sink()(level, line);
 }
@@ -37,8 +40,7 @@ void Error(std::string_view line) {
     Write(Level::Error, line);
 }
 void SetFile(const std::string& path) {
-    File().close();
-    File().open(path, std::ios::app);
+    File().SetPath(path);
 }
 void SetVerbose(bool verbose) {
     Verbose() = verbose;

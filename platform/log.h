@@ -11,7 +11,8 @@ enum class Level { Debug, Error };
 void Debug(std::string_view line);
 void Error(std::string_view line);
 
-// Also append every line to this file (created when missing).
+// Also append every line to this file (created when missing; past 2 MB it moves to "<path>.1" and
+// a new one starts).
 void SetFile(const std::string& path);
 // Debug lines go to stderr only when verbose (they always reach the file and the sink).
 void SetVerbose(bool verbose);

@@ -1,6 +1,7 @@
 #include "platform/preferences.h"
 
 #include <map>
+#include <type_traits>
 #include <variant>
 
 #include "platform/log.h"
@@ -44,6 +45,22 @@ std::unique_ptr<PreferencesStore>& Current() {
 }
 
 }  // namespace
+
+void PreferencesStore::SetMany(const std::vector<PrefEntry>& entries) {
+    for (const PrefEntry& entry : entries) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>)
+                    SetInt(entry.key, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    SetFloat(entry.key, v);
+                else
+                    SetString(entry.key, v);
+            },
+            entry.value);
+    }
+}
 
 std::unique_ptr<PreferencesStore> MakeMemoryPreferences() {
     return std::make_unique<MemoryPreferences>();
@@ -109,6 +126,9 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
 }
 void PlayerPrefs::DeleteAll() {
     Store().DeleteAll();
+}
+void PlayerPrefs::SetMany(const std::vector<PrefEntry>& entries) {
+    Store().SetMany(entries);
 }
 
 }  // namespace Velmora

@@ -4,8 +4,16 @@
 // no save step, so a process that dies right after a write keeps it.
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace Velmora {
+
+// One key and the value to write under it, for writing several keys in one step.
+struct PrefEntry {
+    std::string key;
+    std::variant<int, float, std::string> value;
+};
 
 class PreferencesStore {  // key -> int | float | string, one row per key
   public:
@@ -21,6 +29,11 @@ class PreferencesStore {  // key -> int | float | string, one row per key
     virtual void SetString(const std::string& key, const std::string& v) = 0;
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
+    // Writes every entry in one step: after a crash either all of them are there or none is. First
+    // starts seed their defaults this way, so a kill cannot keep a "seeded" marker without the
+    // values it stands for. Stores without transactions write the entries in order (callers put
+    // the marker last).
+    virtual void SetMany(const std::vector<PrefEntry>& entries);
 };
 
 // Lives as long as the returned object: for tests and as the fallback when no file can be used.
@@ -53,6 +66,7 @@ struct PlayerPrefs {
     static void SetString(const std::string& key, const std::string& v);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
+    static void SetMany(const std::vector<PrefEntry>& entries);
 };
 
 }  // namespace Velmora

@@ -72,6 +72,7 @@ class SqlitePreferences final : public PreferencesStore {
                           "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
                           nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return Fail(error, "cannot create the preferences table");
+        if (!CheckLayout(error)) return false;
         if (!select_.Prepare(db(), "SELECT kind, value FROM preferences WHERE key = ?1") ||
             !upsert_.Prepare(db(),
                              "INSERT OR REPLACE INTO preferences (key, kind, value) VALUES (?1, ?2, ?3)") ||
@@ -144,7 +145,49 @@ class SqlitePreferences final : public PreferencesStore {
     }
     void DeleteAll() override { Run(eraseAll_, "delete all keys"); }
 
+    void SetMany(const std::vector<PrefEntry>& entries) override {
+        if (!Exec("BEGIN IMMEDIATE", "begin writing several keys")) return;
+        const long failedBefore = failedWrites_;
+        PreferencesStore::SetMany(entries);
+        if (failedWrites_ == failedBefore) {
+            if (Exec("COMMIT", "commit several keys")) return;
+        }
+        Exec("ROLLBACK", "undo a half-written set of keys");
+    }
+
   private:
+    bool Exec(const char* sql, const std::string& what) {
+        if (sqlite3_exec(db(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+        Log::Error("preferences: cannot " + what + " in " + path_ + ": " + sqlite3_errmsg(db()));
+        return false;
+    }
+
+    // A table made by someone else (no primary key on "key", other columns) would take every write
+    // as a new row while reads keep finding the old one: progress would silently stop being kept.
+    bool CheckLayout(std::string* error) {
+        sqlite3_stmt* info = nullptr;
+        if (sqlite3_prepare_v2(db(), "PRAGMA table_info(preferences)", -1, &info, nullptr) != SQLITE_OK) {
+            return Fail(error, "cannot read the preferences table's layout");
+        }
+        std::string columns;
+        bool keyIsPrimary = false;
+        while (sqlite3_step(info) == SQLITE_ROW) {
+            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+            std::string column = name ? name : "";
+            columns += (columns.empty() ? "" : ",") + column;
+            if (column == "key" && sqlite3_column_int(info, 5) == 1) keyIsPrimary = true;
+        }
+        sqlite3_finalize(info);
+        if (columns != "key,kind,value" || !keyIsPrimary) {
+            if (error) {
+                *error = path_ + ": the preferences table has an unexpected layout (columns " + columns +
+                         (keyIsPrimary ? "" : ", \"key\" is not its primary key") + ")";
+            }
+            return false;
+        }
+        return true;
+    }
+
     bool Fail(std::string* error, const std::string& what) {
         if (error) *error = path_ + ": " + what + ": " + (db() ? sqlite3_errmsg(db()) : "out of memory");
         return false;
@@ -214,6 +257,7 @@ class SqlitePreferences final : public PreferencesStore {
     void Run(Statement& statement, const std::string& what) {
         int rc = sqlite3_step(statement.get());
         if (rc != SQLITE_DONE) {
+            ++failedWrites_;
             Log::Error("preferences: cannot " + what + " in " + path_ + ": " + sqlite3_errmsg(db()));
         }
         statement.Reset();
@@ -230,6 +274,7 @@ class SqlitePreferences final : public PreferencesStore {
     Connection connection_;
     sqlite3* db() const { return connection_.db; }
     Statement select_, upsert_, erase_, eraseAll_;
+    long failedWrites_ = 0;  // SetMany commits only when none of its writes failed
 };
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/resources.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <cstring>
 
 #include "platform/log.h"
 
@@ -47,6 +49,51 @@ bool IsRegularFile(const std::string& path) {
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+enum class Entry { Missing, Regular, Folder, Special };
+Entry EntryAt(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return Entry::Missing;
+    if (S_ISREG(info.st_mode)) return Entry::Regular;
+    return S_ISDIR(info.st_mode) ? Entry::Folder : Entry::Special;
+}
+
+// Reads a whole regular file of at most maxBytes. Opened without blocking, and checked on the open
+// descriptor, so a file swapped for a FIFO after the search cannot hang the game.
+std::optional<std::string> ReadSmallFile(const std::string& full, size_t maxBytes) {
+    int fd = ::open(full.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        Log::Error("resource " + full + " cannot be read: " + std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Log::Error("resource " + full + " refused: not a regular file");
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        Log::Error("resource " + full + " refused: " + std::to_string(info.st_size) +
+                   " bytes, more than the " + std::to_string(maxBytes) + " a resource may have");
+    } else {
+        std::string bytes(static_cast<size_t>(info.st_size), '\0');
+        size_t got = 0;
+        bool failed = false;
+        while (got < bytes.size()) {
+            ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) failed = true;
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        if (failed) {
+            Log::Error("resource " + full + " cannot be read: " + std::strerror(errno));
+        } else {
+            bytes.resize(got);  // a file that shrank while being read gives what was there
+            text = std::move(bytes);
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
 }  // namespace
 
 void SetSearchPaths(std::vector<std::string> dirs) {
@@ -78,25 +125,32 @@ std::optional<std::string> FindText(const std::string& path) {
     for (const std::string& dir : Paths()) {
         for (const char* extension : {".json", ".txt", ""}) {
             std::string full = (dir.empty() ? "" : dir + "/") + path + extension;
-            if (IsRegularFile(full)) return full;
+            switch (EntryAt(full)) {
+                case Entry::Regular:
+                    return full;
+                case Entry::Folder:
+                    // A bare name that is a folder is usual ("tumbleway" beside "tumbleway/lv1");
+                    // with an extension it was meant as the file.
+                    if (*extension == '\0') break;
+                    [[fallthrough]];
+                case Entry::Special:
+                    Log::Error("resource " + full + " refused: not a regular file");
+                    return std::nullopt;
+                case Entry::Missing:
+                    break;
+            }
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::string> LoadText(const std::string& path) {
+std::optional<std::string> LoadText(const std::string& path, size_t maxBytes) {
     std::optional<std::string> full = FindText(path);
     if (!full) {
         if (Refusal(path).empty()) Log::Debug("resource \"" + path + "\" not found");
         return std::nullopt;
     }
-    std::ifstream in(*full, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad()) {
-        Log::Error("resource " + *full + " cannot be read");
-        return std::nullopt;
-    }
-    return text;
+    return ReadSmallFile(*full, maxBytes);
 }
 
 }  // namespace Velmora::Resources

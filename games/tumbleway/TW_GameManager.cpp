@@ -553,7 +553,7 @@ void TW_GameManager::OnWinShown() {
         sounds->PlaySoundWin();  // the game's own fanfare where the shared player is missing
     }
     GM_Analytics::OnWinGame("Tumble_Way", level, 0);
-    GM_Utils::COIN = GM_Utils::COIN + 50;
+    GM_Utils::AddCoin(50);
     if (ui && ui->win) ui->win->ShowCoins(50, GM_Utils::COIN);
 }
 
@@ -565,7 +565,7 @@ void TW_GameManager::DoubleCoins() {
             // One double per win, however often the button is pressed.
             if (alive.expired() || doubled_) return;
             doubled_ = true;
-            GM_Utils::COIN = GM_Utils::COIN + 50;
+            GM_Utils::AddCoin(50);
             if (ui && ui->win) {
                 ui->win->ShowCoins(100, GM_Utils::COIN);
                 ui->win->OnClose([this] { NextLevel(); });

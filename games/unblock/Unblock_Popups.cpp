@@ -38,7 +38,7 @@ float ScreenHeight() {
 // ---- win popup ----
 
 void Unblock_WinPopup::OnShow() {
-    GM_Utils::COIN = GM_Utils::COIN + 50;
+    GM_Utils::AddCoin(50);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayWin();
     GM_Analytics::OnWinGame(Unblock_GameManager::kGameName, Unblock_GameManager::levelCurrent, 0);
     closing = false;

@@ -25,6 +25,18 @@ TEST_F(Wallet, FirstStartSeedsTheSixKeysAndLoadsThem) {
     }
 }
 
+TEST_F(Wallet, CreditsStopAtTheIntRangeInsteadOfWrapping) {
+    GM_Utils::Load();
+    GM_Utils::COIN = 2147483640;
+    GM_Utils::AddCoin(50);
+    EXPECT_EQ(GM_Utils::COIN, 2147483647);
+    GM_Utils::COIN += 100;
+    EXPECT_EQ(PlayerPrefs::GetInt("GM COIN"), 2147483647);
+    EXPECT_TRUE(GM_Utils::SpendCoin(47));
+    EXPECT_EQ(GM_Utils::COIN, 2147483600);
+    EXPECT_EQ(GM_Utils::SaturatingAdd(-2147483647, -100), -2147483647 - 1);
+}
+
 TEST_F(Wallet, LaterStartsReadTheStoreAndRewriteSwitchesAsOneOrZero) {
     struct Case {
         const char* name;

@@ -123,6 +123,17 @@ TEST_P(PreferencesContract, KeysAreDataNotCode) {
     EXPECT_FALSE(store_->HasKey("x' OR '1'='1"));
 }
 
+TEST_P(PreferencesContract, SetManyWritesEveryEntryWithItsType) {
+    store_->SetInt("GM COIN", 5);
+    store_->SetMany({{"GM COIN", 100}, {"volume", 0.5f}, {"ALLDATA", std::string("{}")}, {"PLAYER GM", 1}});
+    EXPECT_EQ(store_->GetInt("GM COIN"), 100);
+    EXPECT_EQ(store_->GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store_->GetString("ALLDATA"), "{}");
+    EXPECT_EQ(store_->GetInt("PLAYER GM"), 1);
+    store_->SetMany({});
+    EXPECT_EQ(store_->GetInt("GM COIN"), 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, PreferencesContract,
     ::testing::Values(StoreKind{"Memory", [](const ScratchDir&) { return MakeMemoryPreferences(); }},
@@ -185,6 +196,34 @@ TEST(SqlitePreferences, AWriteSurvivesTheProcessBeingKilledRightAfterIt) {
     EXPECT_EQ(store->GetInt("GM COIN"), 150);
     EXPECT_EQ(store->GetString("ALLDATA"), "{\"level\":4}");
     EXPECT_EQ(store->GetFloat("volume"), 0.25f);
+}
+
+TEST(SqlitePreferences, SetManyKeepsAllOrNothingWhenAWriteFails) {
+    ScratchDir dir;
+    const std::string path = dir.File("prefs.db");
+    std::string error;
+    auto store = OpenSqlitePreferences(path, &error);
+    ASSERT_TRUE(store) << error;
+    // Make the fourth of five writes fail, as a full disk or a kill in the middle would.
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON preferences WHEN NEW.key = 'GM COIN' "
+                           "BEGIN SELECT RAISE(ABORT, 'injected'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    {
+        LogCapture log;
+        store->SetMany({{"GM VIB", 1}, {"GM SFX", 1}, {"GM MUSIC", 1}, {"GM COIN", 100}, {"PLAYER GM", 1}});
+        EXPECT_TRUE(log.Has(Log::Level::Error, "GM COIN"));
+    }
+    for (const char* key : {"GM VIB", "GM SFX", "GM MUSIC", "GM COIN", "PLAYER GM"}) {
+        EXPECT_FALSE(store->HasKey(key)) << key << ": a half-done set must leave nothing behind";
+    }
+    sqlite3_exec(db, "DROP TRIGGER refuse", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    store->SetInt("GM SFX", 0);
+    EXPECT_EQ(store->GetInt("GM SFX"), 0) << "the store goes on working after a rolled-back set";
 }
 
 TEST(SqlitePreferences, TwoConnectionsSeeEachOthersWritesAtOnce) {
@@ -263,6 +302,18 @@ INSTANTIATE_TEST_SUITE_P(
                                       sqlite3* db = nullptr;
                                       sqlite3_open(path.c_str(), &db);
                                       sqlite3_exec(db, "CREATE TABLE preferences (name TEXT, data BLOB)",
+                                                   nullptr, nullptr, nullptr);
+                                      sqlite3_close(db);
+                                      return path;
+                                  }},
+                      DamagedFile{"TableWithoutPrimaryKey",
+                                  [](const ScratchDir& d) {
+                                      // Every write would add a row and reads keep the first one.
+                                      std::string path = d.File("prefs.db");
+                                      sqlite3* db = nullptr;
+                                      sqlite3_open(path.c_str(), &db);
+                                      sqlite3_exec(db, "CREATE TABLE preferences (key TEXT, kind INTEGER, value);"
+                                                   "INSERT INTO preferences VALUES ('GM COIN', 0, 500)",
                                                    nullptr, nullptr, nullptr);
                                       sqlite3_close(db);
                                       return path;

@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/json.h"
@@ -60,13 +64,45 @@ TEST_F(ResourceFolders, TheAssetsFolderIsSearchedBeforeTheShippedOne) {
 }
 
 TEST_F(ResourceFolders, AMissingResourceYieldsNothingAndADebugLine) {
-    std::filesystem::create_directories(shipped_ + "/Level_Bird_Data/lvl5.json");  // a folder, not a file
+    std::filesystem::create_directories(shipped_ + "/tumbleway/lv999");  // a bare folder name is not a file
     LogCapture log;
-    EXPECT_EQ(Resources::LoadText("Level_Bird_Data/lvl5"), std::nullopt);
     EXPECT_EQ(Resources::LoadText("tumbleway/lv999"), std::nullopt);
     EXPECT_EQ(Resources::FindFile("tumbleway/lv999.json"), std::nullopt);
     EXPECT_TRUE(log.Has(Log::Level::Debug, "tumbleway/lv999"));
     EXPECT_EQ(log.Count(Log::Level::Error), 0) << "a missing file is an answer, not a failure";
+}
+
+TEST_F(ResourceFolders, SpecialFilesAreRefusedWithAnErrorInsteadOfFallingThrough) {
+    Put("shipped", "sortball/lvl1.json", "shipped level");
+    Put("shipped", "sortball/lvl2.json", "shipped level");
+    std::filesystem::create_directories(extra_ + "/sortball/lvl1.json");
+    ASSERT_EQ(mkfifo((extra_ + "/sortball/lvl2.json").c_str(), 0644), 0);
+    for (const char* name : {"sortball/lvl1", "sortball/lvl2"}) {
+        LogCapture log;
+        EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name << ": never blocks, never the shipped file";
+        EXPECT_TRUE(log.Has(Log::Level::Error, "not a regular file")) << name;
+    }
+}
+
+TEST_F(ResourceFolders, AFileLargerThanTheLimitIsRefusedBeforeItIsRead) {
+    const std::string huge = extra_ + "/sortball/lvl3.json";
+    std::filesystem::create_directories(extra_ + "/sortball");
+    {
+        std::ofstream out(huge);
+        out << "{";
+    }
+    std::filesystem::resize_file(huge, 200u << 20);  // sparse: 200 MB that take no disk
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    LogCapture log;
+    EXPECT_EQ(Resources::LoadText("sortball/lvl3"), std::nullopt);
+    EXPECT_TRUE(log.Has(Log::Level::Error, "more than the"));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 50 * 1024) << "kB: the file must not be read to be refused";
+    Put("extra", "small.json", "0123456789");
+    EXPECT_EQ(Resources::LoadText("small", 10), "0123456789") << "the limit itself is allowed";
+    EXPECT_EQ(Resources::LoadText("small", 9), std::nullopt);
 }
 
 TEST_F(ResourceFolders, AnEmptyFileIsTextNotAbsence) {

@@ -56,7 +56,7 @@ class SortBallScreens : public SortBallScene {
 TEST_F(SortBallScreens, WinOpensThePopupAfterADelayAndPaysEveryTime) {
     WriteOneMoveLevels(3);
     Open(2, 3);
-    const int coins = GM_Utils::coin;
+    const int coins = GM_Utils::COIN;  // the wallet as the store holds it
     Tap(0);
     Tap(1);
     Robot::WaitSeconds(1.0f);

@@ -312,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
                                       std::string path = d.File("prefs.db");
                                       sqlite3* db = nullptr;
                                       sqlite3_open(path.c_str(), &db);
-                                      sqlite3_exec(db, "CREATE TABLE preferences (key TEXT, kind INTEGER, value);"
+                                      sqlite3_exec(db,
+                                                   "CREATE TABLE preferences (key TEXT, kind INTEGER, value);"
                                                    "INSERT INTO preferences VALUES ('GM COIN', 0, 500)",
                                                    nullptr, nullptr, nullptr);
                                       sqlite3_close(db);

@@ -79,7 +79,8 @@ TEST_F(ResourceFolders, SpecialFilesAreRefusedWithAnErrorInsteadOfFallingThrough
     ASSERT_EQ(mkfifo((extra_ + "/sortball/lvl2.json").c_str(), 0644), 0);
     for (const char* name : {"sortball/lvl1", "sortball/lvl2"}) {
         LogCapture log;
-        EXPECT_EQ(Resources::LoadText(name), std::nullopt) << name << ": never blocks, never the shipped file";
+        EXPECT_EQ(Resources::LoadText(name), std::nullopt)
+            << name << ": never blocks, never the shipped file";
         EXPECT_TRUE(log.Has(Log::Level::Error, "not a regular file")) << name;
     }
 }

@@ -4,7 +4,7 @@
 //
 //   node tests/web/serve.mjs [DIR] [--port N]     (DIR defaults to web-dist; port 0 picks one)
 import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
+import { readFile, realpath, stat } from "node:fs/promises";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -39,10 +39,18 @@ export function resolveInside(root, urlPath) {
   return full;
 }
 
+// True when `full` is `root` itself or lies below it.
+function isInside(root, full) {
+  const rel = path.relative(root, full);
+  return !rel.startsWith("..") && !path.isAbsolute(rel);
+}
+
 // Starts serving `dir`; resolves to { server, url, port, sent } once listening. `sent` counts the
 // bytes of every response body by path, as sent (compressed when the client asked for gzip).
-export function serve(dir, { port = 0, host = "127.0.0.1", quiet = true } = {}) {
+// `read` reads a file's bytes (tests pass a failing one).
+export function serve(dir, { port = 0, host = "127.0.0.1", quiet = true, read = readFile } = {}) {
   const root = path.resolve(dir);
+  let realRoot = null;  // the folder with its own links resolved, found on the first request
   const gzipCache = new Map();  // path -> { mtimeMs, body }
   const sent = new Map();
   const server = createServer(async (req, res) => {
@@ -53,15 +61,21 @@ export function serve(dir, { port = 0, host = "127.0.0.1", quiet = true } = {}) 
     if (req.method !== "GET" && req.method !== "HEAD") return send(405, "method not allowed\n", { Allow: "GET, HEAD" });
     const file = resolveInside(root, req.url || "/");
     if (!file) return send(400, "bad path\n");
-    let info;
+    // Links are followed only while they stay inside the folder; only regular files are served,
+    // and a file that cannot be read answers for itself without stopping the server.
+    let info, body;
     try {
-      info = await stat(file);
-    } catch {
+      realRoot ??= await realpath(root);
+      const real = await realpath(file);
+      if (!isInside(realRoot, real)) return send(403, "forbidden\n");
+      info = await stat(real);
+      if (!info.isFile()) return send(404, "not found\n");
+      body = await read(real);
+    } catch (err) {
+      if (err && (err.code === "EACCES" || err.code === "EPERM")) return send(403, "forbidden\n");
       return send(404, "not found\n");
     }
-    if (!info.isFile()) return send(404, "not found\n");
     const ext = path.extname(file).toLowerCase();
-    let body = await readFile(file);
     const headers = {
       "Content-Type": TYPES[ext] || "application/octet-stream",
       // The service worker decides what is fresh; the HTTP cache must not keep an old build.

@@ -1,7 +1,8 @@
 // The static server hands out the built folder and nothing else.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import { readFile } from "node:fs/promises";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -61,6 +62,38 @@ test("files come with their type, gzip when asked, and nothing outside the folde
       assert.ok(!r.body.toString().includes("secret"), bad);
     }
     assert.equal(new URL(url).hostname, "127.0.0.1");
+  } finally {
+    server.close();
+    rmSync(dir, { recursive: true, force: true });
+    rmSync(outside, { force: true });
+  }
+});
+
+test("links out of the folder are refused and an unreadable file does not stop the server", async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), "velmora-serve-"));
+  const outside = dir + "-secret.txt";
+  writeFileSync(outside, "secret");
+  writeFileSync(path.join(dir, "index.html"), "page");
+  writeFileSync(path.join(dir, "locked.js"), "locked");
+  chmodSync(path.join(dir, "locked.js"), 0o000);
+  symlinkSync(outside, path.join(dir, "leak.txt"));
+  symlinkSync("index.html", path.join(dir, "alias.html"));
+  // Root reads every file whatever its mode, so the failing read is also played by the reader.
+  const read = async (file) => {
+    if (file.endsWith("broken.js")) throw Object.assign(new Error("EIO: i/o error"), { code: "EIO" });
+    return readFile(file);
+  };
+  writeFileSync(path.join(dir, "broken.js"), "broken");
+  const { server, url } = await serve(dir, { read });
+  try {
+    assert.equal((await get(url + "broken.js")).status, 404);
+    const leak = await get(url + "leak.txt");
+    assert.equal(leak.status, 403);
+    assert.ok(!leak.body.toString().includes("secret"));
+    assert.equal((await get(url + "alias.html")).body.toString(), "page", "a link inside the folder is fine");
+    const locked = await get(url + "locked.js");
+    if (process.getuid?.() !== 0) assert.equal(locked.status, 403);
+    assert.equal((await get(url)).status, 200, "the server still answers");
   } finally {
     server.close();
     rmSync(dir, { recursive: true, force: true });

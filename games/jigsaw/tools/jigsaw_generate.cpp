@@ -1,8 +1,10 @@
 // Writes the shipped Jigsaw levels: jigsaw_generate [assetsDir] [--preview]
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "games/jigsaw/rules/Jigsaw_Generator.h"
+#include "games/jigsaw/rules/Jigsaw_LevelFile.h"
 #include "platform/progress.h"
 
 using namespace Velmora::Jigsaw;
@@ -28,7 +30,22 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        if (preview) {
+        const std::string text = LevelToJson(L);
+        const LevelLoadResult back = ParseLevel(text, LevelResourceName(static_cast<int>(i) + 1));
+        if (!back.ok() || !(*back.level == L)) {
+            std::fprintf(stderr, "level %zu does not read back: %s\n", i + 1, back.error.c_str());
+            ++failures;
+            continue;
+        }
+        if (!preview) {
+            std::ofstream out(LevelFilePath(assetsDir, static_cast<int>(i) + 1),
+                              std::ios::binary | std::ios::trunc);
+            out << text;
+            if (!out) {
+                std::fprintf(stderr, "cannot write level %zu under %s\n", i + 1, assetsDir.c_str());
+                ++failures;
+            }
+        } else {
             std::printf("level %zu %s %dx%d pieces %d free %d tilings %ld nodes %ld\n", i + 1,
                         g.silhouette.c_str(), L.W, L.H, L.ShapeCount(), L.FreeCount(), g.solution.tilings,
                         g.solution.nodes);
@@ -46,5 +63,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (!preview)
+        std::printf("jigsaw: wrote %zu levels to %s/Jigsaw (%d failures)\n", levels.size(), assetsDir.c_str(),
+                    failures);
     return failures == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The games built into this binary, in the hub's registry order. A game folder provides
 // `const GameModule& Module()` in its namespace (games/<game>/module.h).
 #include "app/cli.h"
+#include "games/numberconnect/module.h"
 #include "games/sortball/module.h"
 #include "games/tumbleway/module.h"
 #include "games/unblock/module.h"
@@ -13,6 +14,7 @@ const std::vector<GameModule>& Games() {
         list.push_back(Tumbleway::Module());
         list.push_back(Unblock::Module());
         list.push_back(SortBall::Module());
+        list.push_back(ChainsNumber::Module());
         return list;
     }();
     return games;

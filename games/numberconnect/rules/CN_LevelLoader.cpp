@@ -1,0 +1,134 @@
+#include "games/numberconnect/rules/CN_LevelLoader.h"
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "games/numberconnect/rules/CN_Limits.h"
+
+namespace Velmora::ChainsNumber {
+namespace {
+
+// The largest level is a few kilobytes; anything far larger is not a level.
+constexpr size_t kMaxLevelTextBytes = 1 << 20;
+
+using Json = nlohmann::json;
+
+// Reads `object[key]` as an int; returns the reason when it is missing or not a whole number.
+std::optional<std::string> ReadInt(const Json& object, const char* key, bool required, int& value) {
+    auto it = object.find(key);
+    if (it == object.end()) {
+        if (required) return std::string("missing \"") + key + "\"";
+        return std::nullopt;
+    }
+    if (!it->is_number_integer()) return std::string("\"") + key + "\" is not a whole number";
+    if (it->is_number_unsigned()) {
+        const auto v = it->get<unsigned long long>();
+        if (v > static_cast<unsigned long long>(INT_MAX)) return std::string("\"") + key + "\" is too large";
+        value = static_cast<int>(v);
+    } else {
+        const auto v = it->get<long long>();
+        if (v < INT_MIN || v > INT_MAX) return std::string("\"") + key + "\" is out of range";
+        value = static_cast<int>(v);
+    }
+    return std::nullopt;
+}
+
+LevelLoadResult Fail(const std::string& source, const std::string& reason) {
+    return LevelLoadResult{std::nullopt, source + ": " + reason};
+}
+
+}  // namespace
+
+std::string LevelResourceName(int level) {
+    return "numberschain/Data/lvl" + std::to_string(level + kFileOffset);
+}
+
+std::string LevelFilePath(const std::string& assetsDir, int level) {
+    return assetsDir + "/" + LevelResourceName(level) + ".json";
+}
+
+LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
+    if (text.size() > kMaxLevelTextBytes) return Fail(source, "file too large for a level");
+    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded()) return Fail(source, "not JSON");
+    if (!root.is_object()) return Fail(source, "not a JSON object");
+
+    CN_Level level;
+    if (auto e = ReadInt(root, "col", true, level.col)) return Fail(source, *e);
+    if (auto e = ReadInt(root, "row", true, level.row)) return Fail(source, *e);
+    if (level.col < 1 || level.col > kMaxSide || level.row < 1 || level.row > kMaxSide)
+        return Fail(source, "the grid is " + std::to_string(level.col) + " x " + std::to_string(level.row) +
+                                ", a level has 1 to " + std::to_string(kMaxSide) + " columns and rows");
+
+    const auto cells = root.find("grid");
+    if (cells == root.end()) return Fail(source, "missing \"grid\"");
+    if (!cells->is_array()) return Fail(source, "\"grid\" is not a list");
+    level.grid.reserve(cells->size());
+    for (size_t i = 0; i < cells->size(); ++i) {
+        const Json& c = (*cells)[i];
+        const std::string where = "cell " + std::to_string(i + 1);
+        if (!c.is_object()) return Fail(source, where + " is not an object");
+        Grid g;
+        if (auto e = ReadInt(c, "id", false, g.id)) return Fail(source, where + ": " + *e);
+        if (auto e = ReadInt(c, "num", true, g.num)) return Fail(source, where + ": " + *e);
+        if (auto e = ReadInt(c, "x", true, g.x)) return Fail(source, where + ": " + *e);
+        if (auto e = ReadInt(c, "y", true, g.y)) return Fail(source, where + ": " + *e);
+        if (const auto show = c.find("show"); show != c.end()) {
+            if (!show->is_boolean()) return Fail(source, where + ": \"show\" is not true or false");
+            g.show = show->get<bool>();
+        }
+        if (g.num < 0 || g.num > kMaxNumber)
+            return Fail(source, where + " has number " + std::to_string(g.num) + ", numbers run from 0 to " +
+                                    std::to_string(kMaxNumber));
+        if (g.x < 0 || g.x >= level.col || g.y < 0 || g.y >= level.row)
+            return Fail(source, where + " lies at (" + std::to_string(g.x) + ", " + std::to_string(g.y) +
+                                    "), outside the grid");
+        level.grid.push_back(g);
+    }
+    return LevelLoadResult{std::move(level), {}};
+}
+
+LevelLoadResult LoadLevelFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Fail(path, "cannot read the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseLevel(text.str(), path);
+}
+
+std::string CheckLevel(const CN_Level& level) {
+    if (level.col < 1 || level.row < 1 || level.col > kMaxSide || level.row > kMaxSide)
+        return "bad grid size";
+    if (static_cast<int>(level.grid.size()) != level.col * level.row)
+        return "the grid lists " + std::to_string(level.grid.size()) + " cells, not " +
+               std::to_string(level.col * level.row);
+    std::vector<int> seen(level.col * level.row, 0);
+    const int max = level.OpenCells();
+    if (max < 2) return "fewer than two open cells";
+    if (max > kMaxNumber) return std::to_string(max) + " open cells, more than " + std::to_string(kMaxNumber);
+    std::vector<const Grid*> byNumber(max + 1, nullptr);
+    for (const Grid& g : level.grid) {
+        if (g.x < 0 || g.x >= level.col || g.y < 0 || g.y >= level.row) return "a cell lies outside the grid";
+        if (seen[g.y * level.col + g.x]++)
+            return "two cells at (" + std::to_string(g.x) + ", " + std::to_string(g.y) + ")";
+        if (g.num == 0) continue;
+        if (g.num > max)
+            return "number " + std::to_string(g.num) + " is above the largest, " + std::to_string(max);
+        if (byNumber[g.num]) return "number " + std::to_string(g.num) + " appears twice";
+        byNumber[g.num] = &g;
+    }
+    if (!byNumber[1]->show) return "cell 1 is not shown";
+    for (int n = 1; n < max; ++n) {
+        const Grid& a = *byNumber[n];
+        const Grid& b = *byNumber[n + 1];
+        if (std::abs(a.x - b.x) > 1 || std::abs(a.y - b.y) > 1)
+            return "number " + std::to_string(n + 1) + " is not next to number " + std::to_string(n);
+    }
+    return {};
+}
+
+}  // namespace Velmora::ChainsNumber

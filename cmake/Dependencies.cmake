@@ -44,8 +44,10 @@ endif()
 
 # velmora_game(NAME): the libraries and tests of one game folder.
 #   <name>_rules  every .cpp under games/<name>/rules/: plain code (model, loader, move rule,
-#                 win test, solver, generator); needs no engine, so tests and tools drive it alone
-#   <name>_game   every other .cpp under games/<name>/: components, screens, scene, robot, module
+#                 win test, solver, generator); needs no engine, so tests and tools drive it alone;
+#                 links the kit's plain part (velmora_kit_rules)
+#   <name>_game   every other .cpp under games/<name>/: components, screens, scene, robot, module;
+#                 links the whole kit (velmora_kit)
 #   <name>_tests  every .cpp under tests/games/<name>/
 function(velmora_game name)
   set(dir "${PROJECT_SOURCE_DIR}/games/${name}")
@@ -53,10 +55,10 @@ function(velmora_game name)
   file(GLOB game CONFIGURE_DEPENDS "${dir}/*.cpp")
   add_library(${name}_rules STATIC ${rules} "${PROJECT_SOURCE_DIR}/platform/empty.cpp")
   target_include_directories(${name}_rules PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name}_rules PUBLIC velmora_header_libs)
+  target_link_libraries(${name}_rules PUBLIC velmora_header_libs velmora_kit_rules)
   if(game)
     add_library(${name}_game STATIC ${game})
-    target_link_libraries(${name}_game PUBLIC ${name}_rules velmora_hub)
+    target_link_libraries(${name}_game PUBLIC ${name}_rules velmora_kit velmora_hub)
     set_property(GLOBAL APPEND PROPERTY VELMORA_GAME_LIBS ${name}_game)
   endif()
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/games/${name}/*.cpp")

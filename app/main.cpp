@@ -15,12 +15,14 @@ using namespace Velmora;
 namespace {
 
 void Usage() {
-    std::cerr << "usage: velmora [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
-                 "               [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--verbose]\n"
-                 "       velmora levels verify [GAME]\n"
-                 "       velmora solve GAME LEVEL\n"
-                 "       velmora autoplay GAME --levels A-B\n"
-                 "       velmora bench frames | bench solve GAME\n";
+    std::cerr
+        << "usage: velmora [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
+           "               [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--verbose]\n"
+           "       velmora levels verify [GAME]\n"
+           "       velmora solve GAME LEVEL\n"
+           "       velmora autoplay GAME --levels A-B\n"
+           "       velmora bench frames | bench solve GAME\n"
+           "       velmora games                         the built games: folder, levels, progress key\n";
 }
 
 bool ParseInt(const std::string& s, int& out) {
@@ -105,6 +107,13 @@ int Solve(const App::Options& o) {
     return g->solve(level, std::cout);
 }
 
+// One tab-separated line per built game, for scripts: folder, levels, the key of the level reached.
+int ListGames() {
+    for (const auto& g : App::Games())
+        std::cout << g.folder << '\t' << g.levelMax << '\t' << g.keyLevel << '\n';
+    return 0;
+}
+
 int Autoplay(App::Options o) {
     if (o.command.size() < 2) {
         Usage();
@@ -165,6 +174,7 @@ int main(int argc, char** argv) {
     if (c == "solve") return Solve(o);
     if (c == "autoplay") return Autoplay(o);
     if (c == "bench") return App::RunBench(o);
+    if (c == "games") return ListGames();
     Usage();
     return 2;
 }

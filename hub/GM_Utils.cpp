@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -28,6 +29,10 @@ GM_Utils::Coins::operator int() const {
 
 GM_Utils::Coins& GM_Utils::Coins::operator=(int count) {
     if (!loaded) LoadBeforeFirstUse();
+    // Every change of the wallet is in the log before it is stored, so a run can be audited:
+    // the stored count is the last line's new value, or its old one if the run died in between.
+    if (count != coin)
+        Velmora::Log::Debug("wallet: " + std::to_string(coin) + " -> " + std::to_string(count));
     coin = count;
     PlayerPrefs::SetInt(COIN_KEY, count);
     return *this;
@@ -47,7 +52,8 @@ void GM_Utils::Load() {
             {{VIBRATE_KEY, 1}, {SFX_KEY, 1}, {MUSIC_KEY, 1}, {COIN_KEY, 100}, {RATE, 0}, {PLAYER, 1}});
     }
     SHOWRATEME = PlayerPrefs::GetInt(RATE) == 1;
-    COIN = PlayerPrefs::GetInt(COIN_KEY);
+    coin = PlayerPrefs::GetInt(COIN_KEY);  // read, not a change: the wallet log stays quiet
+    COIN = coin;
     VIBRATE = PlayerPrefs::GetInt(VIBRATE_KEY) == 1;
     SFX = PlayerPrefs::GetInt(SFX_KEY) == 1;
     MUSIC = PlayerPrefs::GetInt(MUSIC_KEY) == 1;

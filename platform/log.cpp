@@ -14,13 +14,17 @@ bool& Verbose() {
     static bool verbose = false;
     return verbose;
 }
+bool& Echo() {
+    static bool echo = true;
+    return echo;
+}
 std::function<void(Level, std::string_view)>& Sink() {
     static std::function<void(Level, std::string_view)> sink;
     return sink;
 }
 void Write(Level level, std::string_view line) {
     const char* tag = level == Level::Error ? "error: " : "";
-    if (level == Level::Error || Verbose()) {
+    if ((level == Level::Error && Echo()) || Verbose()) {
         std::fprintf(stderr, "%s%.*s\n", tag, static_cast<int>(line.size()), line.data());
     }
     if (!File().path().empty()) {
@@ -44,6 +48,9 @@ void SetFile(const std::string& path) {
 }
 void SetVerbose(bool verbose) {
     Verbose() = verbose;
+}
+void SetEcho(bool echo) {
+    Echo() = echo;
 }
 void SetSink(std::function<void(Level, std::string_view)> sink) {
     Sink() = std::move(sink);

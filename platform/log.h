@@ -16,6 +16,8 @@ void Error(std::string_view line);
 void SetFile(const std::string& path);
 // Debug lines go to stderr only when verbose (they always reach the file and the sink).
 void SetVerbose(bool verbose);
+// Error lines go to stderr too unless this is off (fuzz targets, which see millions of bad inputs).
+void SetEcho(bool echo);
 // Tests watch the log through a sink; pass an empty function to remove it.
 void SetSink(std::function<void(Level, std::string_view)> sink);
 

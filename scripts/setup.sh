@@ -8,6 +8,7 @@ PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libstb-dev libfmt-dev fonts-dejavu-core
   libgtest-dev libgmock-dev
   xvfb xauth
+  libclang-rt-14-dev sqlite3 strace
 )
 if [ "${VELMORA_WEB:-0}" = 1 ]; then
   PACKAGES+=(emscripten chromium dpkg-dev)

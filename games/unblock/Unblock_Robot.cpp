@@ -150,8 +150,7 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
     const bool autoClose = Settings::Current().adSimulator.autoClose;
     const bool drawing = Engine::drawEnabled;
     Settings::Current().adSimulator.autoClose = true;
-    // A store of its own: a robot run never touches a player's saved progress.
-    PlayerPrefs::Use(nullptr);
+    // The store is the one the command line chose: a store of its own, or --data-dir's file.
     Shell::CreatePersistentServices();
     Shell::LoadWallet();
     // As a player who has reached the first level of the range.

@@ -9,6 +9,7 @@
 
 #include "platform/json.h"
 #include "platform/settings.h"
+#include "tests/fuzz/fuzz_quiet.h"
 
 namespace {
 

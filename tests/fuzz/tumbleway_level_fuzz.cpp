@@ -10,7 +10,7 @@
 #include "games/tumbleway/rules/LevelLoader.h"
 #include "games/tumbleway/rules/Solver.h"
 #include "games/tumbleway/rules/TrackSearch.h"
-#include "platform/log.h"
+#include "tests/fuzz/fuzz_quiet.h"
 
 using namespace Velmora::Tumbleway;
 

@@ -2,6 +2,7 @@
 // `const GameModule& Module()` in its namespace (games/<game>/module.h).
 #include "app/cli.h"
 #include "games/numberconnect/module.h"
+#include "games/onestroke/module.h"
 #include "games/sortball/module.h"
 #include "games/tumbleway/module.h"
 #include "games/unblock/module.h"
@@ -14,6 +15,7 @@ const std::vector<GameModule>& Games() {
         list.push_back(Tumbleway::Module());
         list.push_back(Unblock::Module());
         list.push_back(SortBall::Module());
+        list.push_back(OneStroke::Module());
         list.push_back(ChainsNumber::Module());
         return list;
     }();

@@ -55,6 +55,7 @@ void RegisterAllScenes() {
     // The hub lists the built games in registry order; it never names a game itself.
     DataGW::Clear();
     for (const auto& g : Games()) {
+        if (g.sceneName.empty()) continue;  // a game without its scene yet offers only its tools
         DataGW::Game entry;
         entry.name = g.sceneName;
         entry.levelMax = g.levelMax;

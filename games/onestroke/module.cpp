@@ -1,0 +1,36 @@
+#include "games/onestroke/module.h"
+
+#include <fstream>
+
+#include "games/onestroke/rules/OneStrokeTools.h"
+#include "games/onestroke/rules/OneStroke_LevelLoader.h"
+#include "platform/palette.h"
+#include "platform/resources.h"
+
+namespace Velmora::OneStroke {
+namespace {
+
+// The asset folder the level files are read from: the first search folder that holds them.
+std::string LevelsDir() {
+    for (const std::string& dir : Resources::SearchPaths())
+        if (std::ifstream(LevelFilePath(dir, 1))) return dir;
+    return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
+}
+
+}  // namespace
+
+const Velmora::GameModule& Module() {
+    static const GameModule module = [] {
+        GameModule m;
+        m.folder = "onestroke";
+        m.levelMax = kShippedLevelCount;
+        m.accent = Palette::GameAccent("onestroke");
+        m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
+        m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
+        m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
+        return m;
+    }();
+    return module;
+}
+
+}  // namespace Velmora::OneStroke

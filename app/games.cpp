@@ -3,6 +3,7 @@
 #include "app/cli.h"
 #include "games/numberconnect/module.h"
 #include "games/onestroke/module.h"
+#include "games/ordering/module.h"
 #include "games/sortball/module.h"
 #include "games/tumbleway/module.h"
 #include "games/unblock/module.h"
@@ -13,6 +14,7 @@ const std::vector<GameModule>& Games() {
     static const std::vector<GameModule> games = [] {
         std::vector<GameModule> list;
         list.push_back(Tumbleway::Module());
+        list.push_back(ORB_Module());
         list.push_back(Unblock::Module());
         list.push_back(SortBall::Module());
         list.push_back(OneStroke::Module());

@@ -1,0 +1,33 @@
+#include "games/ordering/module.h"
+
+#include <fstream>
+
+#include "games/ordering/rules/ORB_Generator.h"
+#include "games/ordering/rules/ORB_LevelTools.h"
+#include "platform/resources.h"
+
+namespace {
+
+// The asset folder the level files are read from: the first search folder that holds them.
+std::string LevelsDir() {
+    for (const std::string& dir : Velmora::Resources::SearchPaths())
+        if (std::ifstream(ORB_LevelFilePath(dir, 1))) return dir;
+    return Velmora::Resources::SearchPaths().empty() ? std::string(".") : Velmora::Resources::SearchPaths().front();
+}
+
+}  // namespace
+
+const Velmora::GameModule& ORB_Module() {
+    static const Velmora::GameModule module = [] {
+        Velmora::GameModule m;
+        m.folder = "ordering";
+        m.sceneName = "Ordering";
+        m.levelMax = kOrderShippedLevels;
+        m.keyLevel = "Order";
+        m.verifyLevels = [](std::ostream& out) { return ORB_VerifyLevels(LevelsDir(), out); };
+        m.solve = [](int level, std::ostream& out) { return ORB_SolveLevel(LevelsDir(), level, out); };
+        m.benchSolve = [](std::ostream& out) { return ORB_BenchSolve(LevelsDir(), out); };
+        return m;
+    }();
+    return module;
+}

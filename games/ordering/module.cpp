@@ -12,7 +12,8 @@ namespace {
 std::string LevelsDir() {
     for (const std::string& dir : Velmora::Resources::SearchPaths())
         if (std::ifstream(ORB_LevelFilePath(dir, 1))) return dir;
-    return Velmora::Resources::SearchPaths().empty() ? std::string(".") : Velmora::Resources::SearchPaths().front();
+    return Velmora::Resources::SearchPaths().empty() ? std::string(".")
+                                                     : Velmora::Resources::SearchPaths().front();
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ std::vector<ORB_Flick> ORB_Board::LegalFlicks() const {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             if (At({x, y}) == 0) continue;
-            for (auto d : {DraggedDirection::Left, DraggedDirection::Right, DraggedDirection::Up, DraggedDirection::Down})
+            for (auto d : {DraggedDirection::Left, DraggedDirection::Right, DraggedDirection::Up,
+                           DraggedDirection::Down})
                 if (isValid(ORB_Neighbour({x, y}, d))) flicks.push_back({{x, y}, d});
         }
     return flicks;

@@ -15,7 +15,7 @@ struct ORB_Flick {
 };
 
 class ORB_Board {
-public:
+  public:
     ORB_Board() = default;
     ORB_Board(int w, int h) : W(w), H(h), cells_(static_cast<size_t>(w) * h, 0) {}
     // Blocks (type ≠ 0) on their positions; every other cell is empty.
@@ -53,6 +53,6 @@ public:
 
     bool operator==(const ORB_Board&) const = default;
 
-private:
+  private:
     std::vector<int> cells_;
 };

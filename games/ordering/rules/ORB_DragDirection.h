@@ -21,22 +21,32 @@ struct ORB_Cell {
 
 inline ORB_Cell ORB_Neighbour(ORB_Cell c, DraggedDirection d) {
     switch (d) {
-        case DraggedDirection::Left: return {c.x - 1, c.y};
-        case DraggedDirection::Right: return {c.x + 1, c.y};
-        case DraggedDirection::Up: return {c.x, c.y + 1};
-        case DraggedDirection::Down: return {c.x, c.y - 1};
+        case DraggedDirection::Left:
+            return {c.x - 1, c.y};
+        case DraggedDirection::Right:
+            return {c.x + 1, c.y};
+        case DraggedDirection::Up:
+            return {c.x, c.y + 1};
+        case DraggedDirection::Down:
+            return {c.x, c.y - 1};
     }
     return c;
 }
 
-inline bool IsHorizontal(DraggedDirection d) { return d == DraggedDirection::Left || d == DraggedDirection::Right; }
+inline bool IsHorizontal(DraggedDirection d) {
+    return d == DraggedDirection::Left || d == DraggedDirection::Right;
+}
 
 inline const char* DirectionName(DraggedDirection d) {
     switch (d) {
-        case DraggedDirection::Left: return "Left";
-        case DraggedDirection::Right: return "Right";
-        case DraggedDirection::Up: return "Up";
-        case DraggedDirection::Down: return "Down";
+        case DraggedDirection::Left:
+            return "Left";
+        case DraggedDirection::Right:
+            return "Right";
+        case DraggedDirection::Up:
+            return "Up";
+        case DraggedDirection::Down:
+            return "Down";
     }
     return "?";
 }

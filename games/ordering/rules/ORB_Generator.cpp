@@ -1,8 +1,8 @@
 #include "games/ordering/rules/ORB_Generator.h"
 
 #include <algorithm>
-#include <random>
 #include <optional>
+#include <random>
 #include <set>
 
 namespace {
@@ -24,7 +24,9 @@ constexpr Band kBands[] = {
 };
 
 // Every fifth level has two holes: shorter paths, but more ways to go wrong.
-bool HasTwoHoles(int level) { return level >= 10 && level % 5 == 0; }
+bool HasTwoHoles(int level) {
+    return level >= 10 && level % 5 == 0;
+}
 
 // Deterministic on every platform: raw engine output, no library distribution.
 struct Dice {
@@ -76,7 +78,8 @@ std::optional<ORB_GeneratedLevel> Walk(const ORB_LevelPlan& plan, int tolerance,
         if (!solution.solved) return std::nullopt;
         const int d = ORB_Difficulty(solution);
         if (d > plan.target + tolerance) return std::nullopt;
-        if (d >= plan.target - tolerance && !board.CheckWin()) return ORB_GeneratedLevel{board.ToLevel(), std::move(solution)};
+        if (d >= plan.target - tolerance && !board.CheckWin())
+            return ORB_GeneratedLevel{board.ToLevel(), std::move(solution)};
     }
     return std::nullopt;
 }
@@ -120,9 +123,12 @@ ORB_LevelPlan ORB_PlanOf(int level) {
     return plan;
 }
 
-ORB_SolveLimits ORB_ShippedLimits() { return ORB_SolveLimits{400'000, 400'000}; }
+ORB_SolveLimits ORB_ShippedLimits() {
+    return ORB_SolveLimits{400'000, 400'000};
+}
 
-std::vector<ORB_GeneratedLevel> ORB_GenerateLevels(uint64_t seed, int count, const std::function<void(int)>& progress) {
+std::vector<ORB_GeneratedLevel> ORB_GenerateLevels(uint64_t seed, int count,
+                                                   const std::function<void(int)>& progress) {
     std::vector<ORB_GeneratedLevel> levels;
     std::set<std::vector<int>> seen;
     const ORB_SolveLimits limits = ORB_ShippedLimits();
@@ -138,7 +144,8 @@ std::vector<ORB_GeneratedLevel> ORB_GenerateLevels(uint64_t seed, int count, con
                 std::optional<ORB_GeneratedLevel> made = Walk(plan, tolerance, dice, limits);
                 if (!made) continue;
                 std::vector<int> key{made->level.col, made->level.row};
-                for (const ORB_Piece& p : made->level.pieces) key.insert(key.end(), {p.id, p.type, p.possition});
+                for (const ORB_Piece& p : made->level.pieces)
+                    key.insert(key.end(), {p.id, p.type, p.possition});
                 if (!seen.insert(key).second) continue;
                 levels.push_back(std::move(*made));
                 break;

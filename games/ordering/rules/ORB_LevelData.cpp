@@ -41,14 +41,16 @@ std::string ORB_LevelData::ToJsonText() const {
         << ",\n  \"pieces\": [\n";
     for (size_t i = 0; i < pieces.size(); ++i) {
         const ORB_Piece& p = pieces[i];
-        out << "    {\"id\": " << p.id << ", \"type\": " << p.type << ", \"possition\": " << p.possition << "}"
-            << (i + 1 < pieces.size() ? ",\n" : "\n");
+        out << "    {\"id\": " << p.id << ", \"type\": " << p.type << ", \"possition\": " << p.possition
+            << "}" << (i + 1 < pieces.size() ? ",\n" : "\n");
     }
     out << "  ]\n}\n";
     return out.str();
 }
 
-std::string ORB_LevelResourceName(int level) { return "order/lvl" + std::to_string(level); }
+std::string ORB_LevelResourceName(int level) {
+    return "order/lvl" + std::to_string(level);
+}
 
 std::string ORB_LevelFilePath(const std::string& assetsDir, int level) {
     return assetsDir + "/" + ORB_LevelResourceName(level) + ".json";
@@ -67,8 +69,8 @@ ORB_LevelLoadResult ORB_ParseLevel(std::string_view text, const std::string& sou
         if (auto e = ReadInt(root, "time", level.time)) return Fail(source, *e);
     for (auto [name, side] : {std::pair{"col", level.col}, std::pair{"row", level.row}})
         if (side < 1 || side > kOrderMaxSide)
-            return Fail(source, std::string("\"") + name + "\" is " + std::to_string(side) + ", a board has 1 to " +
-                                    std::to_string(kOrderMaxSide) + " cells a side");
+            return Fail(source, std::string("\"") + name + "\" is " + std::to_string(side) +
+                                    ", a board has 1 to " + std::to_string(kOrderMaxSide) + " cells a side");
 
     auto pieces = root.find("pieces");
     if (pieces == root.end()) return Fail(source, "missing \"pieces\"");
@@ -91,7 +93,8 @@ ORB_LevelLoadResult ORB_ParseLevel(std::string_view text, const std::string& sou
             return Fail(source, where + " stands at position " + std::to_string(p.possition) +
                                     ", which another piece already holds");
         if (p.id < 1 || p.id > cells)
-            return Fail(source, where + " has id " + std::to_string(p.id) + ", outside 1.." + std::to_string(cells));
+            return Fail(source,
+                        where + " has id " + std::to_string(p.id) + ", outside 1.." + std::to_string(cells));
         if (idUsed[p.id]) return Fail(source, where + " has id " + std::to_string(p.id) + ", used twice");
         cellUsed[p.possition] = idUsed[p.id] = true;
         level.pieces.push_back(p);

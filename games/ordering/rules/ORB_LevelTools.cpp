@@ -49,7 +49,8 @@ struct Block {
 
 std::string BlockLabel(size_t b) {
     const int first = static_cast<int>(b) * kBlockOfLevels + 1;
-    return std::to_string(first) + "-" + std::to_string(std::min(first + kBlockOfLevels - 1, kOrderShippedLevels));
+    return std::to_string(first) + "-" +
+           std::to_string(std::min(first + kBlockOfLevels - 1, kOrderShippedLevels));
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ std::string BlockLabel(size_t b) {
 std::string ORB_ShippedLevelProblem(const ORB_LevelData& level) {
     const int cells = level.col * level.row;
     if (static_cast<int>(level.pieces.size()) != cells)
-        return "has " + std::to_string(level.pieces.size()) + " pieces for " + std::to_string(cells) + " cells";
+        return "has " + std::to_string(level.pieces.size()) + " pieces for " + std::to_string(cells) +
+               " cells";
     const ORB_Board board = ORB_Board::FromLevel(level);
     if (board.HoleCount() == 0) return "has no empty cell";
     if (board.CheckWin()) return "is already ordered before the first move";
@@ -118,7 +120,8 @@ int ORB_VerifyLevels(const std::string& assetsDir, std::ostream& out) {
         }
         optimal += solution.optimal ? 1 : 0;
         blocks[(number - 1) / kBlockOfLevels].Add(solution);
-        ++shapes[std::to_string(board.W) + "x" + std::to_string(board.H) + (board.HoleCount() > 1 ? " 2 holes" : "")];
+        ++shapes[std::to_string(board.W) + "x" + std::to_string(board.H) +
+                 (board.HoleCount() > 1 ? " 2 holes" : "")];
     }
     progress.Finish();
 
@@ -154,7 +157,8 @@ int ORB_SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
     out << "ordering level " << level << " (" << board.W << "x" << board.H << ", " << board.HoleCount()
         << (board.HoleCount() == 1 ? " hole" : " holes") << "): " << r.moves.size() << " flicks, "
         << (r.optimal ? "shortest" : "no solution shorter than " + std::to_string(r.lowerBound)) << "\n";
-    for (const ORB_Flick& f : r.moves) out << f.from.x << "," << f.from.y << "," << DirectionName(f.dir) << "\n";
+    for (const ORB_Flick& f : r.moves)
+        out << f.from.x << "," << f.from.y << "," << DirectionName(f.dir) << "\n";
     return 0;
 }
 
@@ -169,11 +173,12 @@ int ORB_BenchSolve(const std::string& assetsDir, std::ostream& out) {
         const auto start = std::chrono::steady_clock::now();
         const ORB_SolveResult r = ORB_Solve(ORB_Board::FromLevel(*loaded.level), ORB_ShippedLimits());
         Block& b = blocks[(number - 1) / kBlockOfLevels];
-        b.milliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        b.milliseconds +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         b.Add(r);
     }
     for (size_t i = 0; i < blocks.size(); ++i)
-        out << "ordering solve " << BlockLabel(i) << ": " << blocks[i].milliseconds / blocks[i].levels << " ms/level, "
-            << blocks[i].expanded / blocks[i].levels << " nodes/level\n";
+        out << "ordering solve " << BlockLabel(i) << ": " << blocks[i].milliseconds / blocks[i].levels
+            << " ms/level, " << blocks[i].expanded / blocks[i].levels << " nodes/level\n";
     return 0;
 }

@@ -19,11 +19,12 @@ struct Grid {
     }
     ORB_Cell Cell(int i) const { return {i % W, H - 1 - i / W}; }
     // The flick that slides the block on `from` into the empty `to` (a neighbour).
+    // Compared by row first: on a one-column board the cell below is also the next index.
     ORB_Flick FlickOf(int from, int to) const {
-        DraggedDirection d = to == from - 1   ? DraggedDirection::Left
-                             : to == from + 1 ? DraggedDirection::Right
-                             : to < from      ? DraggedDirection::Up
-                                              : DraggedDirection::Down;
+        DraggedDirection d = to / W < from / W   ? DraggedDirection::Up
+                             : to / W > from / W ? DraggedDirection::Down
+                             : to < from         ? DraggedDirection::Left
+                                                 : DraggedDirection::Right;
         return {Cell(from), d};
     }
     // The indexes next to `i`, at most four, ended by −1.
@@ -85,7 +86,7 @@ int Estimate(const Grid& g) {
 }
 
 class IdaStar {
-public:
+  public:
     IdaStar(const Grid& start, long long budget) : g_(start), budget_(budget) {
         for (int i = 0; i < g_.N; ++i)
             if (g_.t[i] == 0) holes_.push_back(i);
@@ -118,7 +119,7 @@ public:
         }
     }
 
-private:
+  private:
     int H() const {
         int lc = 0;
         for (int v : rows_) lc += v;
@@ -200,7 +201,7 @@ bool WeightedAStar(const Grid& start, int weight, long long budget, ORB_SolveRes
     };
     std::vector<Node> nodes;
     std::unordered_map<std::string, int> best;  // state → smallest g seen
-    using Entry = std::tuple<int, int, int>;     // f, −g (deeper first on ties), node
+    using Entry = std::tuple<int, int, int>;    // f, −g (deeper first on ties), node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
 
     auto key = [](const Grid& g) { return std::string(g.t.begin(), g.t.end()); };
@@ -250,7 +251,9 @@ bool WeightedAStar(const Grid& start, int weight, long long budget, ORB_SolveRes
 
 }  // namespace
 
-int ORB_LowerBound(const ORB_Board& board) { return Estimate(Grid(board)); }
+int ORB_LowerBound(const ORB_Board& board) {
+    return Estimate(Grid(board));
+}
 
 ORB_SolveResult ORB_Solve(const ORB_Board& board, const ORB_SolveLimits& limits) {
     const Grid start(board);

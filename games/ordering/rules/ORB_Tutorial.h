@@ -29,7 +29,7 @@ struct ORB_Tutorial {
     bool CanSelect(ORB_Cell cell) const { return !isTutorial || cell == From(); }
 
     struct Release {
-        bool mayMove = true;  // the flick may move the block (the board still checks the target)
+        bool mayMove = true;    // the flick may move the block (the board still checks the target)
         bool advanced = false;  // the step was done and the guide moved on
     };
     // A release of the block chosen on `from` (the from-cell while guided), flicked `dir` on `board`

@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    std::printf("ordering: wrote %zu levels to %s/order (%d failures)\n", levels.size() - failures, assetsDir.c_str(),
-                failures);
+    std::printf("ordering: wrote %zu levels to %s/order (%d failures)\n", levels.size() - failures,
+                assetsDir.c_str(), failures);
     return failures == 0 ? 0 : 1;
 }

@@ -25,7 +25,8 @@ TEST(OrderingBoard, WinTestReadsRowsFromTheTopAndHolesTakeUpNumbers) {
     };
     const Case cases[] = {
         {"1..8 in order, hole in the last cell", BoardOf(3, {1, 2, 3, 4, 5, 6, 7, 8, 0}), true},
-        {"hole on 8's cell, 8 on the last: 8 must stand on position 8", BoardOf(3, {1, 2, 3, 4, 5, 6, 7, 0, 8}), false},
+        {"hole on 8's cell, 8 on the last: 8 must stand on position 8",
+         BoardOf(3, {1, 2, 3, 4, 5, 6, 7, 0, 8}), false},
         {"final two swapped through the hole", BoardOf(3, {1, 2, 3, 4, 5, 6, 8, 7, 0}), false},
         {"hole first: every block one place early", BoardOf(3, {0, 1, 2, 3, 4, 5, 6, 7, 8}), false},
         {"gap numbering: holes stand on 5 and 9", BoardOf(3, {1, 2, 3, 4, 0, 6, 7, 8, 0}), true},
@@ -55,7 +56,8 @@ TEST(OrderingBoard, AFlickMovesOneCellIntoAnEmptyNeighbourOnly) {
     };
     for (const Case& c : cases) {
         ORB_Board b = start;
-        EXPECT_EQ(b.Flick(c.flick), c.moves) << c.flick.from.x << "," << c.flick.from.y << " " << DirectionName(c.flick.dir);
+        EXPECT_EQ(b.Flick(c.flick), c.moves)
+            << c.flick.from.x << "," << c.flick.from.y << " " << DirectionName(c.flick.dir);
         if (c.moves) {
             const ORB_Cell to = ORB_Neighbour(c.flick.from, c.flick.dir);
             EXPECT_EQ(b.At(to), start.At(c.flick.from));
@@ -72,15 +74,15 @@ TEST(OrderingBoard, DragDirectionTable) {
         float dx, dy;
         D expected;
     };
-    const Case cases[] = {
-        {0, 0, D::Down},       // a tap aims down
-        {3, 0, D::Right},      {-3, 0, D::Left},  {0, 3, D::Up},    {0, -3, D::Down},
-        {2, 1.9f, D::Right},   {-2, 1.9f, D::Left},
-        {1.9f, 2, D::Up},      {1.9f, -2, D::Down},
-        {2, 2, D::Up},         // a tie reads as vertical
-        {-2, -2, D::Down},     {0.01f, 0, D::Right},
-        {30, 1, D::Right},     // a drag three cells long is still one direction
-    };
+    const Case cases[] =
+        {
+            {0, 0, D::Down},  // a tap aims down
+            {3, 0, D::Right},  {-3, 0, D::Left},     {0, 3, D::Up},
+            {0, -3, D::Down},  {2, 1.9f, D::Right},  {-2, 1.9f, D::Left},
+            {1.9f, 2, D::Up},  {1.9f, -2, D::Down},  {2, 2, D::Up},      // a tie reads as vertical
+            {-2, -2, D::Down}, {0.01f, 0, D::Right}, {30, 1, D::Right},  // a drag three cells long is still
+                                                                         // one direction
+        };
     for (const Case& c : cases) EXPECT_EQ(GetDragDirection(c.dx, c.dy), c.expected) << c.dx << "," << c.dy;
 }
 

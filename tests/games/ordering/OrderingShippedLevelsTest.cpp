@@ -67,7 +67,8 @@ TEST(OrderingShippedLevels, RegeneratingFromTheSeedGivesTheSameBytes) {
     const auto levels = ORB_GenerateLevels(kOrderLevelSeed, kCount);
     ASSERT_EQ(levels.size(), static_cast<size_t>(kCount));
     for (int n = 1; n <= kCount; ++n)
-        ASSERT_EQ(levels[n - 1].level.ToJsonText(), ReadFile(ORB_LevelFilePath(AssetsDir(), n))) << "level " << n;
+        ASSERT_EQ(levels[n - 1].level.ToJsonText(), ReadFile(ORB_LevelFilePath(AssetsDir(), n)))
+            << "level " << n;
 }
 
 }  // namespace

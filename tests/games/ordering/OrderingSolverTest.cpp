@@ -29,6 +29,9 @@ TEST(OrderingSolver, FindsShortestSolutionsOfKnownLengths) {
         // Linear conflicts on both rows: each swap forces a detour.
         {"two holes swap", BoardOf(2, {2, 1, 0, 0}), 4},
         {"3 x 4", BoardOf(3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0, 11}), 1},
+        // One column: the cell below is also the next reading-order index, yet the flick is Down.
+        {"one column", BoardOf(1, {2, 0, 0}), 1},
+        {"one row", BoardOf(3, {0, 1, 2}), 2},
     };
     for (const Case& c : cases) {
         const ORB_SolveResult r = ORB_Solve(c.board);

@@ -1,12 +1,17 @@
 // Benchmarks: the cost of a frame of the engine, and the games' solvers.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
+#include <string>
 
 #include "app/cli.h"
+#include "hub/app_shell.h"
 #include "platform/engine.h"
+#include "platform/game_module.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -104,10 +109,49 @@ int BenchFrames(const Options& o) {
     return 0;
 }
 
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Hub -> each built game -> hub, `rounds` times, drawing every frame as a window would; the
+// resident memory after each round shows whether a round trip leaves anything behind.
+int BenchRoundTrips(const Options& o) {
+    int rounds = 10;
+    if (o.command.size() >= 3) rounds = std::max(1, std::atoi(o.command[2].c_str()));
+    Options h = o;
+    h.headless = true;
+    if (!StartEngine(h)) return 1;
+    Shell::CreatePersistentServices();
+    Shell::LoadWallet();
+    Shell::PublishReturnHooks();
+    if (!SceneManager::LoadSceneNow("Menu")) return 1;
+    Engine::RunFrames(60);
+    std::printf("bench roundtrips: hub -> every game -> hub, %d rounds, drawing at %dx%d\n", rounds, h.width,
+                h.height);
+    std::printf("  start: %.1f MB resident\n", ResidentKb() / 1024.0);
+    for (int round = 1; round <= rounds; ++round) {
+        for (const auto& g : Games()) {
+            if (!SceneRegistry::Has(g.sceneName)) continue;
+            SceneManager::LoadSceneNow(g.sceneName);
+            Engine::RunFrames(90);
+            SceneManager::LoadSceneNow("Menu");
+            Engine::RunFrames(30);
+        }
+        std::printf("  round %2d: %.1f MB resident\n", round, ResidentKb() / 1024.0);
+    }
+    std::printf("  peak: %.1f MB resident\n", PeakRssKb() / 1024.0);
+    Engine::Shutdown();
+    return 0;
+}
+
 }  // namespace
 
 int RunBench(const Options& o) {
     if (o.command.size() >= 2 && o.command[1] == "frames") return BenchFrames(o);
+    if (o.command.size() >= 2 && o.command[1] == "roundtrips") return BenchRoundTrips(o);
     if (o.command.size() >= 3 && o.command[1] == "solve") {
         const GameModule* g = FindGame(o.command[2]);
         if (!g || !g->benchSolve) {
@@ -116,7 +160,7 @@ int RunBench(const Options& o) {
         }
         return g->benchSolve(std::cout);
     }
-    std::cerr << "usage: velmora bench frames | bench solve GAME\n";
+    std::cerr << "usage: velmora bench frames | bench roundtrips [ROUNDS] | bench solve GAME\n";
     return 2;
 }
 

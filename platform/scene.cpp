@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/object.h"
+#include "platform/sprites.h"
 #include "platform/time.h"
 #include "platform/world.h"
 
@@ -66,6 +67,8 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
         return false;
     }
     World::DestroySceneObjects();
+    // The old scene's art goes with it, so hub <-> game round trips do not pile textures up.
+    Sprites::ReleaseUnused();
     activeScene = name;
     BuildScope scope;
     it->second();

@@ -47,6 +47,19 @@ SpritePtr Sprites::Find(const std::string& key) {
     return it == Cache().end() ? nullptr : it->second;
 }
 
+size_t Sprites::ReleaseUnused() {
+    size_t released = 0;
+    for (auto it = Cache().begin(); it != Cache().end();) {
+        if (it->second.use_count() == 1) {
+            it = Cache().erase(it);
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
 void Sprites::Clear() {
     Cache().clear();
 }

@@ -17,6 +17,9 @@ struct Sprites {
     static SpritePtr FromImage(const std::string& name, const Image& image, float pixelsPerUnit = 100,
                                Vec2 pivot = {0.5f, 0.5f});
     static SpritePtr Find(const std::string& key);
+    // Drops the painted sprites nothing holds any more (a scene that went took its art with it);
+    // a later Paint of the same key paints it again. Returns how many went.
+    static size_t ReleaseUnused();
     static void Clear();
 };
 

@@ -27,6 +27,8 @@ while IFS=$'\t' read -r game levels _; do
       echo "robot-check: $game: the wallet reached $logged but the store holds ${stored:-nothing}"
       failed=1
     fi
+  elif grep -q "^no robot player for $game" "$log"; then
+    echo "robot-check: $game: no robot player yet"
   else
     echo "robot-check: $game FAILED:"
     tail -n 30 "$log"

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sprites.h"
 #include "tests/platform/engine_fixture.h"
 
 using namespace Velmora;
@@ -168,4 +169,24 @@ TEST_F(Lifecycle, HeldAsyncActivationWaitsUntilReleased) {
     EXPECT_EQ(built, 1);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Held");
+}
+
+TEST_F(Lifecycle, SceneChangeReleasesTheArtOnlyTheOldSceneHeld) {
+    auto paint = [](const std::string& key) {
+        return Sprites::Paint(key, 4, 4, [](Painter& p) { p.Clear(Color::White()); });
+    };
+    SceneRegistry::Register("A", [&] {
+        GameObject::Create("inA")->AddComponent<SpriteRenderer>()->sprite = paint("art/a");
+        GameObject* keep = GameObject::Create("keep");
+        keep->AddComponent<SpriteRenderer>()->sprite = paint("art/kept");
+        GameObject::DontDestroyOnLoad(keep);
+    });
+    SceneRegistry::Register("B", [] {});
+    ASSERT_TRUE(SceneManager::LoadSceneNow("A"));
+    SpritePtr held = paint("art/held");  // someone outside the scene keeps this one
+    ASSERT_TRUE(SceneManager::LoadSceneNow("B"));
+    EXPECT_EQ(Sprites::Find("art/a"), nullptr) << "the gone scene's sprite is released";
+    EXPECT_NE(Sprites::Find("art/kept"), nullptr) << "a persistent object's sprite stays";
+    EXPECT_EQ(Sprites::Find("art/held"), held);
+    EXPECT_NE(paint("art/a"), nullptr) << "painted again on the next use";
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/sortball/SortBall_Data.h"
-#include "games/sortball/SortBall_Event.h"
+#include "platform/event.h"
 #include "games/sortball/rules/SortBall_LevelGame.h"
 #include "games/sortball/rules/SortBall_Movement.h"
 #include "games/sortball/rules/SortBall_Play.h"
@@ -42,7 +42,7 @@ class SortBall_GameManager : public Component {
     static inline int pLevel = 1;
     static inline int levelUnlocked = 1;
     static inline SortBall_TubeAgent* previousChoose = nullptr;
-    static inline SortBall_Event<const std::string&> BallChangeSkin;
+    static inline Event<const std::string&> BallChangeSkin;
 
     // LevelCurrent: entering a level beyond the highest reached unlocks it (capped at AllLevel).
     static int LevelCurrent() { return pLevel; }

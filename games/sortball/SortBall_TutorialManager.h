@@ -4,14 +4,14 @@
 #include <functional>
 #include <string>
 
-#include "games/sortball/SortBall_Event.h"
+#include "platform/event.h"
 
 namespace Velmora::SortBall {
 
 class SortBall_TubeAgent;
 
 struct SortBall_TutorialManager {
-    static inline SortBall_Event<int, std::string, std::function<void()>> EventTapTube;
+    static inline Event<int, std::string, std::function<void()>> EventTapTube;
     static void RegisTubeInTutorialForLevel1(SortBall_TubeAgent* tub1, SortBall_TubeAgent* tub2);
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 // A multicast event whose handlers are keyed by their subscriber, so a component can unsubscribe
-// itself when it goes away.
+// itself when it goes away. Invoking works on a copy: a handler may subscribe or unsubscribe.
 #include <functional>
 #include <utility>
 #include <vector>
 
-namespace Velmora::SortBall {
+namespace Velmora {
 
 template <class... Args>
-class SortBall_Event {
+class Event {
   public:
     void Subscribe(const void* owner, std::function<void(Args...)> handler) {
         Unsubscribe(owner);
@@ -29,4 +29,4 @@ class SortBall_Event {
     std::vector<std::pair<const void*, std::function<void(Args...)>>> handlers_;
 };
 
-}  // namespace Velmora::SortBall
+}  // namespace Velmora

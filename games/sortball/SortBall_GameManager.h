@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "games/sortball/SortBall_Data.h"
-#include "platform/event.h"
 #include "games/sortball/rules/SortBall_LevelGame.h"
 #include "games/sortball/rules/SortBall_Movement.h"
 #include "games/sortball/rules/SortBall_Play.h"
+#include "platform/event.h"
 #include "platform/render.h"
 #include "platform/ui.h"
 

@@ -5,6 +5,7 @@
 #include "games/onestroke/module.h"
 #include "games/ordering/module.h"
 #include "games/sortball/module.h"
+#include "games/tilemaster/module.h"
 #include "games/tumbleway/module.h"
 #include "games/unblock/module.h"
 
@@ -16,6 +17,7 @@ const std::vector<GameModule>& Games() {
         list.push_back(Tumbleway::Module());
         list.push_back(ORB_Module());
         list.push_back(Unblock::Module());
+        list.push_back(Tilemaster::Module());
         list.push_back(SortBall::Module());
         list.push_back(OneStroke::Module());
         list.push_back(ChainsNumber::Module());

@@ -19,6 +19,7 @@ void Usage() {
         << "usage: velmora [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--verbose]\n"
            "       velmora levels verify [GAME]\n"
+           "       velmora levels survey GAME\n"
            "       velmora solve GAME LEVEL\n"
            "       velmora autoplay GAME --levels A-B\n"
            "       velmora bench frames | bench solve GAME\n"
@@ -91,6 +92,16 @@ int LevelsVerify(const App::Options& o) {
     }
     if (checked == 0) std::cout << "levels verify: no game with shipped levels in this build\n";
     return failures ? 1 : 0;
+}
+
+int LevelsSurvey(const App::Options& o) {
+    const GameModule* g = o.command.size() > 2 ? App::FindGame(o.command[2]) : nullptr;
+    if (!g || !g->surveyLevels) {
+        std::cerr << "no level survey for " << (o.command.size() > 2 ? o.command[2] : std::string("?"))
+                  << "\n";
+        return 2;
+    }
+    return g->surveyLevels(std::cout);
 }
 
 int Solve(const App::Options& o) {
@@ -171,6 +182,7 @@ int main(int argc, char** argv) {
     if (o.command.empty()) return App::RunPlay(o);
     const std::string& c = o.command[0];
     if (c == "levels" && o.command.size() >= 2 && o.command[1] == "verify") return LevelsVerify(o);
+    if (c == "levels" && o.command.size() >= 2 && o.command[1] == "survey") return LevelsSurvey(o);
     if (c == "solve") return Solve(o);
     if (c == "autoplay") return Autoplay(o);
     if (c == "bench") return App::RunBench(o);

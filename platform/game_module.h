@@ -29,6 +29,9 @@ struct GameModule {
     std::function<void()> registerScenes;
     // Checks every shipped level; prints one summary line (and one line per failure). 0 = all good.
     std::function<int(std::ostream& out)> verifyLevels;
+    // The longer measurements that do not belong in CI (winnability over many random deals, samples
+    // of generated levels); prints its figures. 0 = every level meets its targets.
+    std::function<int(std::ostream& out)> surveyLevels;
     // Prints a solution of one level. 0 = solved.
     std::function<int(int level, std::ostream& out)> solve;
     // Solver benchmark over the shipped levels.

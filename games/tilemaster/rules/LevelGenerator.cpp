@@ -201,6 +201,19 @@ WinShare MeasureWinShare(const TileLayout& layout, int levelNumber, int deals, u
     return share;
 }
 
+Level TestMapLevel() {
+    // A plus of five with four on its corners' seams: nine tiles, like level 1, since the test map
+    // plays level 1's tutorial.
+    Design d;
+    d.silhouette = "test plus";
+    d.layers = 2;
+    d.columns = 3;
+    d.rows = 3;
+    d.cells = {{kNoTile, 0, kNoTile, 0, 0, 0, kNoTile, 0, kNoTile},
+               {0, 0, kNoTile, 0, 0, kNoTile, kNoTile, kNoTile, kNoTile}};
+    return d.ToLevel(1);
+}
+
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int done)>& progress) {
     std::vector<GeneratedLevel> levels;

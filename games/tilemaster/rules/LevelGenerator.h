@@ -62,6 +62,9 @@ struct GeneratedLevel {
     WinShare measured;  // the generator's own sample
 };
 
+// The layout of the test map "Tiled/lvl1" (played as level 1 when the board's `isTest` is on).
+Level TestMapLevel();
+
 // Levels 1..count from `seed`. The same seed gives the same levels.
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int done)>& progress = {});

@@ -53,12 +53,6 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
     if (auto e = ReadInt(root, "width", true, level.width)) return Fail(source, *e);
     if (auto e = ReadInt(root, "height", true, level.height)) return Fail(source, *e);
     if (auto e = ReadInt(root, "numberOfType", false, level.numberOfType)) return Fail(source, *e);
-    for (int side : {level.width, level.height})
-        if (side < 1 || side > kMaxGridSide)
-            return Fail(source, "the grid is " + std::to_string(level.width) + " x " +
-                                    std::to_string(level.height) + ", each side must be 1 to " +
-                                    std::to_string(kMaxGridSide));
-
     if (auto types = root.find("types"); types != root.end()) {
         if (!types->is_array()) return Fail(source, "\"types\" is not a list");
         for (size_t i = 0; i < types->size(); ++i) {
@@ -75,21 +69,33 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
     auto layers = root.find("layerData");
     if (layers == root.end()) return Fail(source, "missing \"layerData\"");
     if (!layers->is_array()) return Fail(source, "\"layerData\" is not a list");
-    if (layers->empty() || layers->size() > static_cast<size_t>(kMaxLayers))
+    if (layers->size() > static_cast<size_t>(kMaxLayers))
         return Fail(source, "the level has " + std::to_string(layers->size()) +
                                 " layers, it must have 1 to " + std::to_string(kMaxLayers));
-    const size_t cells = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
     for (size_t i = 0; i < layers->size(); ++i) {
         const Json& layer = (*layers)[i];
-        const std::string where = "layer " + std::to_string(i + 1);
-        if (!layer.is_string()) return Fail(source, where + " is not a string");
-        const std::string data = layer.get<std::string>();
-        const size_t values = ParseLayerData(data).size();
+        if (!layer.is_string()) return Fail(source, "layer " + std::to_string(i + 1) + " is not a string");
+        level.layerData.push_back(layer.get<std::string>());
+    }
+    return CheckLevel(std::move(level), source);
+}
+
+LevelLoadResult CheckLevel(Level level, const std::string& source) {
+    for (int side : {level.width, level.height})
+        if (side < 1 || side > kMaxGridSide)
+            return Fail(source, "the grid is " + std::to_string(level.width) + " x " +
+                                    std::to_string(level.height) + ", each side must be 1 to " +
+                                    std::to_string(kMaxGridSide));
+    if (level.layerData.empty() || level.layerData.size() > static_cast<size_t>(kMaxLayers))
+        return Fail(source, "the level has " + std::to_string(level.layerData.size()) +
+                                " layers, it must have 1 to " + std::to_string(kMaxLayers));
+    const size_t cells = static_cast<size_t>(level.width) * static_cast<size_t>(level.height);
+    for (size_t i = 0; i < level.layerData.size(); ++i) {
+        const size_t values = ParseLayerData(level.layerData[i]).size();
         if (values != cells)
-            return Fail(source, where + " has " + std::to_string(values) + " cell values, the " +
-                                    std::to_string(level.width) + " x " + std::to_string(level.height) +
-                                    " grid needs " + std::to_string(cells));
-        level.layerData.push_back(data);
+            return Fail(source, "layer " + std::to_string(i + 1) + " has " + std::to_string(values) +
+                                    " cell values, the " + std::to_string(level.width) + " x " +
+                                    std::to_string(level.height) + " grid needs " + std::to_string(cells));
     }
     return LevelLoadResult{std::move(level), {}};
 }

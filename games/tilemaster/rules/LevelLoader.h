@@ -30,6 +30,10 @@ std::string LevelFilePath(const std::string& assetsDir, int number);
 // `types` are read when present and not needed.
 LevelLoadResult ParseLevel(std::string_view text, const std::string& source);
 
+// The checks above on a level made elsewhere (the test loader's): the grid's sides, the layer
+// count and every layer holding width x height whole numbers.
+LevelLoadResult CheckLevel(Level level, const std::string& source);
+
 // Reads the file at `path` and parses it; `path` names the file in any error.
 LevelLoadResult LoadLevelFile(const std::string& path);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <iomanip>
 #include <random>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/PictureDeal.h"
 #include "games/tilemaster/rules/TilePlay.h"
+#include "games/tilemaster/rules/TiledLevel.h"
 #include "platform/progress.h"
 
 namespace Velmora::Tilemaster {
@@ -69,6 +71,28 @@ bool GreedyWins(const TileLayout& layout, const std::vector<int>& kinds, int num
     return play.IsWon();
 }
 
+// Level 1's checks, for level 1 and for the test map that stands in for it: few enough tiles
+// that the hand's forced order wins whatever the deal, and it does over many deals.
+std::string CheckTutorialLayout(const TileLayout& layout) {
+    const int tiles = layout.Count();
+    if (tiles == 0 || tiles % 3 != 0) return std::to_string(tiles) + " tiles, not a multiple of 3";
+    if (tiles > kTutorialMaxTiles)
+        return std::to_string(tiles) + " tiles: the tutorial's forced order needs at most " +
+               std::to_string(kTutorialMaxTiles);
+    for (int d = 0; d < 100; ++d)
+        if (std::string reason = PlayTutorial(layout, SeededDeal(tiles, 1, kVerifySeed + d)); !reason.empty())
+            return reason;
+    return {};
+}
+
+std::string ReadText(const std::string& path, bool* ok) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    *ok = static_cast<bool>(in);
+    return text.str();
+}
+
 struct Stats {
     double min = 1e9, sum = 0;
     int n = 0;
@@ -118,15 +142,7 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
             continue;
         }
         if (number == 1) {
-            if (tiles > kTutorialMaxTiles) {
-                fail(std::to_string(tiles) + " tiles: the tutorial's forced order needs at most " +
-                     std::to_string(kTutorialMaxTiles));
-                continue;
-            }
-            std::string reason;
-            for (int d = 0; d < 100 && reason.empty(); ++d)
-                reason = PlayTutorial(layout, SeededDeal(tiles, 1, kVerifySeed + d));
-            if (!reason.empty()) {
+            if (std::string reason = CheckTutorialLayout(layout); !reason.empty()) {
                 fail(reason);
                 continue;
             }
@@ -157,10 +173,21 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
         highLayers[g] = std::max(highLayers[g], layout.HEI());
     }
     progress.Finish();
-    out << "tilemaster: " << kShippedLevelCount - failures << "/" << kShippedLevelCount
-        << " levels good (tile counts multiples of 3, solver wins seeded deals, level 1's hand order wins "
-           "every "
-           "deal); tiles and layers per "
+    const int levelFailures = failures;
+    // The test map, read through the shared tile-map model as the board's test loader reads it.
+    bool readable = false;
+    const std::string mapPath = TiledFilePath(assetsDir, 1);
+    const std::string mapText = ReadText(mapPath, &readable);
+    const LevelLoadResult map = readable ? ParseTiledLevel(mapText, mapPath)
+                                         : LevelLoadResult{std::nullopt, mapPath + ": cannot read the file"};
+    std::string mapError = map.ok() ? CheckTutorialLayout(TileLayout::FromLevel(*map.level)) : map.error;
+    if (!mapError.empty()) {
+        out << "tilemaster test map: " << mapError << "\n";
+        ++failures;
+    }
+    out << "tilemaster: " << kShippedLevelCount - levelFailures << "/" << kShippedLevelCount
+        << " levels good (tile counts multiples of 3, solver wins seeded deals, level 1's and the test "
+           "map's hand order wins every deal); tiles and layers per "
         << kGroup << " levels:";
     for (size_t g = 0; g < fewest.size(); ++g) {
         out << " " << GroupLabel(static_cast<int>(g)) << " ";

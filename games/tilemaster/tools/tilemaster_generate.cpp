@@ -2,11 +2,13 @@
 // Each level is read back through the loader before it is written, so a file that lands on disk
 // is known to load; the generator kept it only when the deal solver won its sample of deals.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
+#include "games/tilemaster/rules/TiledLevel.h"
 #include "platform/progress.h"
 
 using namespace Velmora::Tilemaster;
@@ -20,6 +22,9 @@ int main(int argc, char** argv) {
     progress.Finish();
 
     int failures = 0;
+    std::error_code made;
+    std::filesystem::create_directories(assetsDir + "/Level", made);
+    std::filesystem::create_directories(assetsDir + "/Tiled", made);
     for (size_t i = 0; i < levels.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const GeneratedLevel& g = levels[i];
@@ -39,6 +44,23 @@ int main(int argc, char** argv) {
         const std::string path = LevelFilePath(assetsDir, number);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << text;
+        if (!out) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            ++failures;
+        }
+    }
+    // The test map, through the shared tile-map writer; read back through the test loader.
+    const Level test = TestMapLevel();
+    const std::string mapText = WriteTiledMap(TiledMapOfLevel(test));
+    const LevelLoadResult mapCheck = ParseTiledLevel(mapText, TiledResourceName(1));
+    if (!mapCheck.ok() ||
+        TileLayout::FromLevel(*mapCheck.level).Count() != TileLayout::FromLevel(test).Count()) {
+        std::fprintf(stderr, "the test map does not read back: %s\n", mapCheck.error.c_str());
+        ++failures;
+    } else {
+        const std::string path = TiledFilePath(assetsDir, 1);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << mapText;
         if (!out) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             ++failures;

@@ -6,8 +6,10 @@
 
 #include "games/tilemaster/rules/DealSolver.h"
 #include "games/tilemaster/rules/Level.h"
+#include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/PictureDeal.h"
+#include "games/tilemaster/rules/TiledLevel.h"
 #include "tests/games/tilemaster/TilemasterTestBoards.h"
 
 namespace Velmora::Tilemaster {
@@ -62,6 +64,37 @@ TEST(TilemasterLevel, TheWriterGivesTextTheLoaderReadsBack) {
     ASSERT_TRUE(back.ok()) << back.error;
     EXPECT_EQ(*back.level, level);
     EXPECT_EQ(LevelResourceName(12), "Level/12");
+}
+
+TEST(TilemasterLevel, TheTestLoaderTurnsEveryTiledCellIntoATile) {
+    // Any non-zero tile id is a tile; every value is followed by a comma, the last one too.
+    const auto r = ParseTiledLevel(R"({"width":3,"height":1,"layers":[)"
+                                   R"({"data":[5,0,1],"width":3,"height":1},)"
+                                   R"({"data":[0,9,0],"width":3,"height":1}]})",
+                                   "Tiled/lvl1");
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.level->layerData, (std::vector<std::string>{"0,-1,0,", "-1,0,-1,"}));
+    EXPECT_EQ(TileLayout::FromLevel(*r.level).Count(), 3);
+
+    // The generator's map goes through the shared writer and comes back the same.
+    const Level test = TestMapLevel();
+    const auto back = ParseTiledLevel(WriteTiledMap(TiledMapOfLevel(test)), "Tiled/lvl1");
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(TileLayout::FromLevel(*back.level).Places(), TileLayout::FromLevel(test).Places());
+
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (Case c :
+         {Case{"{", "Tiled/lvl1: "},
+          {R"({"width":2,"height":1,"layers":[{"data":[1],"width":1,"height":1}]})", "the map is 2 x 1"},
+          {R"({"width":2,"height":1,"layers":[]})", "layers, it must have 1 to"},
+          {R"({"width":0,"height":0,"layers":[{"data":[],"width":0,"height":0}]})", "each side"}}) {
+        const auto bad = ParseTiledLevel(c.text, "Tiled/lvl1");
+        EXPECT_FALSE(bad.ok()) << c.text;
+        EXPECT_NE(bad.error.find(c.reason), std::string::npos) << bad.error;
+    }
 }
 
 TEST(TilemasterDeal, TheKindsFollowTheLevelModThree) {

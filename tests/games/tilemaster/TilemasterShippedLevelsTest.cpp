@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,8 +14,8 @@ namespace Velmora::Tilemaster {
 namespace {
 
 std::string AssetsDir() {
-    const char* dir = std::getenv("VELMORA_ASSETS");
-    return dir ? dir : "assets";
+    if (const char* dir = std::getenv("VELMORA_ASSETS")) return dir;
+    return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
 }
 
 std::string ReadFile(const std::string& path) {

@@ -33,6 +33,8 @@ void RegisterAllScenes();
 bool StartEngine(const Options& options);
 
 int RunBench(const Options& options);
+// Every built game's robot over all its levels, games in parallel processes; one table.
+int AutoplayAll(const Options& options);
 int RunPlay(const Options& options);
 
 }  // namespace Velmora::App

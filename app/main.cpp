@@ -130,6 +130,7 @@ int Autoplay(App::Options o) {
         Usage();
         return 2;
     }
+    if (o.command[1] == "all") return App::AutoplayAll(o);
     const GameModule* g = App::FindGame(o.command[1]);
     if (!g || !g->autoplay) {
         std::cerr << "no robot player for " << o.command[1] << "\n";

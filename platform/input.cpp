@@ -12,6 +12,7 @@ struct State {
     std::deque<PointerEvent> queue;
     std::vector<Key> keyQueue;
     std::vector<Key> keysDown;
+    float wheelQueued = 0, wheel = 0;
     bool down = false, held = false, up = false;
     Vec2 position{};
     // UI routing of the current press.
@@ -126,6 +127,12 @@ void Input::Feed(const PointerEvent& e) {
 void Input::FeedKey(Key key) {
     S().keyQueue.push_back(key);
 }
+void Input::FeedWheel(float notches) {
+    S().wheelQueued += notches;
+}
+float Input::wheelDelta() {
+    return PointerCaptured() ? 0.f : S().wheel;
+}
 int Input::PendingEvents() {
     return static_cast<int>(S().queue.size());
 }
@@ -135,6 +142,8 @@ void Input::BeginFrame() {
     s.down = s.up = false;
     s.keysDown.swap(s.keyQueue);
     s.keyQueue.clear();
+    s.wheel = s.wheelQueued;
+    s.wheelQueued = 0;
     // Moves apply freely; at most one press or release per frame, so every game sees each one.
     while (!s.queue.empty()) {
         PointerEvent e = s.queue.front();

@@ -53,6 +53,10 @@ struct Input {
     // Backends and the robot player feed events; they apply at the start of the next frame.
     static void Feed(const PointerEvent& e);
     static void FeedKey(Key key);
+    // Mouse wheel, in notches (positive: away from the user, toward the top of a list).
+    static void FeedWheel(float notches);
+    // This frame's wheel notches at the pointer's position (0 while an overlay holds the pointer).
+    static float wheelDelta();
     static int PendingEvents();
 
     // Engine: turns this frame's events into state and UI events.

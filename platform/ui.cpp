@@ -320,6 +320,10 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 void ScrollRect::LateUpdate() {
     if (!content || dragging_) return;
     float dt = Time::unscaledDeltaTime;
+    // A wheel notch over the list flings it, so it glides like a released drag.
+    if (float wheel = Input::wheelDelta();
+        wheel != 0 && vertical && UI::FindHandler(Input::mousePosition(), kHandlesDrag) == gameObject)
+        velocity_.y -= wheel * kWheelFling;
     if (velocity_.SqrLength() > 1) {
         content->anchoredPosition += velocity_ * dt;
         velocity_ = velocity_ * std::pow(decelerationRate, dt);

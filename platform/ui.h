@@ -111,7 +111,8 @@ class ScrollRect : public Component {
   public:
     Transform* content = nullptr;
     bool horizontal = false, vertical = true;
-    float decelerationRate = 0.135f;  // velocity kept after one second
+    float decelerationRate = 0.135f;            // velocity kept after one second
+    static constexpr float kWheelFling = 1400;  // canvas units per second added by one notch
     int PointerHandlerMask() const override { return kHandlesDrag | kHandlesDownUp; }
     void OnPointerDown(PointerEventData&) override;
     void OnBeginDrag(PointerEventData&) override;

@@ -126,3 +126,50 @@ TEST_F(UIRouting, EveryPressAndReleaseIsSeenOnceEvenWhenTheyArriveTogether) {
     EXPECT_EQ(seen, (std::vector<std::string>{"down", "up", "down", "up"}));
     EXPECT_EQ(Input::mousePosition(), (Vec2{300, 300}));
 }
+
+TEST_F(UIRouting, AListScrollsByWheelOverItAndADragThatEndsOnAButtonDoesNotClickIt) {
+    GameObject* view = GameObject::CreateUI("view", &canvas->transform());
+    view->transform.sizeDelta = {400, 400};
+    view->AddComponent<UIImage>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::CreateUI("content", &view->transform);
+    content->transform.anchorMin = content->transform.anchorMax = content->transform.pivot = {0.5f, 1};
+    content->transform.sizeDelta = {400, 1600};
+    scroll->content = &content->transform;
+    int clicks = 0;
+    Button* item = MakeButton("item", {0, -300}, {400, 200}, &content->transform);
+    item->onClick.AddListener([&] { ++clicks; });
+    Frames(1);
+    const Vec2 centre = UI::ScreenCenter(view->transform);
+    const float top = content->transform.anchoredPosition.y;
+
+    Input::Feed({PointerAction::Move, centre + Vec2{0, 1000}});  // outside the list
+    Input::FeedWheel(-1);
+    Frames(30);
+    EXPECT_FLOAT_EQ(content->transform.anchoredPosition.y, top) << "a wheel elsewhere leaves the list";
+
+    Input::Feed({PointerAction::Move, centre});
+    Input::FeedWheel(-1);
+    Frames(30);
+    const float scrolled = content->transform.anchoredPosition.y;
+    EXPECT_GT(scrolled, top + 100) << "a notch toward the user shows what lies further down";
+    Input::FeedWheel(-40);
+    Frames(120);
+    EXPECT_NEAR(content->transform.anchoredPosition.y, top + 1200, 1) << "held at the list's end";
+
+    // Press on an item, drag the list, release on the item: a scroll, not a click.
+    Input::FeedWheel(40);
+    Frames(120);
+    const Vec2 onItem = UI::ScreenCenter(item->transform());
+    Input::Feed({PointerAction::Down, onItem});
+    Frames(1);
+    for (int i = 1; i <= 6; ++i) {
+        Input::Feed({PointerAction::Move, onItem + Vec2{0, 12.f * i}});
+        Frames(1);
+    }
+    Input::Feed({PointerAction::Up, UI::ScreenCenter(item->transform())});
+    Frames(2);
+    EXPECT_EQ(clicks, 0);
+    Tap(UI::ScreenCenter(item->transform()));
+    EXPECT_EQ(clicks, 1) << "a plain tap still opens it";
+}

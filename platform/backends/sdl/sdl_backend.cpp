@@ -79,6 +79,10 @@ class SdlBackend : public Backend {
                 case SDL_MOUSEMOTION:
                     Input::Feed({PointerAction::Move, ToScreen(e.motion.x, e.motion.y)});
                     break;
+                case SDL_MOUSEWHEEL:
+                    Input::FeedWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                 : e.wheel.preciseY);
+                    break;
                 case SDL_KEYDOWN:
                     if (Key key = KeyFromSdl(e.key.keysym.sym); key != Key::None) Input::FeedKey(key);
                     break;

@@ -164,6 +164,10 @@ class WebBackend : public Backend {
                     if (e.motion.which != SDL_TOUCH_MOUSEID && !fingerDown_)
                         Input::Feed({PointerAction::Move, PointToScreen(e.motion.x, e.motion.y)});
                     break;
+                case SDL_MOUSEWHEEL:
+                    Input::FeedWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                 : e.wheel.preciseY);
+                    break;
                 case SDL_KEYDOWN:
                     if (e.key.repeat) break;
                     if (Key key = KeyFromSdl(e.key.keysym.sym); key != Key::None) Input::FeedKey(key);

@@ -241,20 +241,32 @@ void Physics2D::Step(float dt) {
     auto ends = std::move(S().listener.ends);
     S().listener.begins.clear();
     S().listener.ends.clear();
-    std::set<std::pair<Collider2D*, Collider2D*>> fresh;
+    using Pair = std::pair<Collider2D*, Collider2D*>;
+    std::vector<Pair> begun, ended;
+    std::set<Pair> begunSet, endedSet;
     for (auto& e : begins) {
         if (!Live(e.a) || !Live(e.b) || !(e.a->isTrigger || e.b->isTrigger)) continue;
-        auto k = Key(e.a, e.b);
+        if (begunSet.insert(Key(e.a, e.b)).second) begun.push_back({e.a, e.b});
+    }
+    for (auto& e : ends)
+        if (endedSet.insert(Key(e.a, e.b)).second) ended.push_back({e.a, e.b});
+    // A pair that ends and begins in one step (a collider rebuilt at a new scale while it overlaps)
+    // goes on touching. Exits go first, so an object that jumped from one trigger to the next in a
+    // single step leaves the first before it enters the second.
+    std::set<Pair> fresh;
+    for (auto& [a, b] : ended) {
+        auto k = Key(a, b);
+        if (begunSet.count(k) || !S().touching.erase(k)) continue;
+        SendToObject(a, b, [](Component* c, Collider2D* o) { c->OnTriggerExit2D(o); });
+        SendToObject(b, a, [](Component* c, Collider2D* o) { c->OnTriggerExit2D(o); });
+    }
+    for (auto& [a, b] : begun) {
+        auto k = Key(a, b);
+        if (endedSet.count(k) && S().touching.count(k)) continue;
         if (!S().touching.insert(k).second) continue;
         fresh.insert(k);
-        SendToObject(e.a, e.b, [](Component* c, Collider2D* o) { c->OnTriggerEnter2D(o); });
-        SendToObject(e.b, e.a, [](Component* c, Collider2D* o) { c->OnTriggerEnter2D(o); });
-    }
-    for (auto& e : ends) {
-        auto k = Key(e.a, e.b);
-        if (!S().touching.erase(k)) continue;
-        SendToObject(e.a, e.b, [](Component* c, Collider2D* o) { c->OnTriggerExit2D(o); });
-        SendToObject(e.b, e.a, [](Component* c, Collider2D* o) { c->OnTriggerExit2D(o); });
+        SendToObject(a, b, [](Component* c, Collider2D* o) { c->OnTriggerEnter2D(o); });
+        SendToObject(b, a, [](Component* c, Collider2D* o) { c->OnTriggerEnter2D(o); });
     }
     auto still = S().touching;
     for (auto& k : still) {

@@ -109,3 +109,30 @@ TEST_F(Physics, DestroyedColliderLeavesNoDanglingPairs) {
     Frames(3);  // would crash or keep "staying" if the pair survived its collider
     EXPECT_EQ(log->log.size(), seen);
 }
+
+TEST_F(Physics, TriggerPairsFollowRescaledAndJumpingColliders) {
+    auto* left = Box("left", {0, 0, 0}, {1, 1});
+    left->isTrigger = true;
+    auto* leftLog = left->gameObject->AddComponent<TriggerLog>();
+    auto* right = Box("right", {3, 0, 0}, {1, 1});
+    right->isTrigger = true;
+    auto* rightLog = right->gameObject->AddComponent<TriggerLog>();
+    auto* mover = Box("mover", {0, 0, 0}, {0.4f, 0.4f});
+    Frames(1);
+    ASSERT_EQ(leftLog->log, (std::vector<std::string>{"enter:mover"}));
+    // Growing rebuilds the collider's shape each frame; the overlap goes on all the while.
+    for (int i = 1; i <= 3; ++i) {
+        mover->transform().localScale = {1 + 0.2f * i, 1 + 0.2f * i, 1};
+        Frames(1);
+    }
+    EXPECT_EQ(leftLog->log,
+              (std::vector<std::string>{"enter:mover", "stay:mover", "stay:mover", "stay:mover"}));
+    // One step from inside one trigger to inside the next: out of the first, then into the second.
+    auto* moverLog = mover->gameObject->AddComponent<TriggerLog>();
+    mover->transform().SetPosition({3, 0, 0});
+    Frames(1);
+    EXPECT_EQ(moverLog->log, (std::vector<std::string>{"exit:left", "enter:right"}));
+    EXPECT_EQ(rightLog->log, (std::vector<std::string>{"enter:mover"}));
+    Frames(1);
+    EXPECT_EQ(rightLog->log.back(), "stay:mover");
+}

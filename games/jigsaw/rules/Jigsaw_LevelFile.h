@@ -1,9 +1,11 @@
 #pragma once
-// A Jigsaw level file: the tile-map JSON document read into the level model, and written back.
+// A Jigsaw level file: a tile-map JSON document (the kit's TiledMap) read into the level model, and
+// the model written back as a tile map.
 #include <optional>
 #include <string>
 
 #include "games/jigsaw/rules/Jigsaw_Level.h"
+#include "games/kit/rules/TiledMap.h"
 
 namespace Velmora::Jigsaw {
 
@@ -15,6 +17,9 @@ struct LevelLoadResult {
 
 // Parses and validates a level text; `source` names it in the error.
 LevelLoadResult ParseLevel(const std::string& text, const std::string& source);
+// The level a map describes, checked (every layer W x H, the rules of ValidateLevel).
+LevelLoadResult LevelFromTiledMap(const TiledMap& map, const std::string& source);
+TiledMap LevelToTiledMap(const JigsawLevel& level);
 // The tile-map document of a level.
 std::string LevelToJson(const JigsawLevel& level);
 // assetsDir + "/Jigsaw/lvl" + n + ".json"

@@ -1,0 +1,373 @@
+#include "games/jigsaw/Jigsaw_Scene.h"
+
+#include <algorithm>
+#include <string>
+
+#include "games/jigsaw/Board.h"
+#include "games/jigsaw/Jigsaw_Art.h"
+#include "games/jigsaw/PoolingSystem.h"
+#include "games/jigsaw/Shape.h"
+#include "games/jigsaw/ShapeTile.h"
+#include "games/jigsaw/ShapesContainer.h"
+#include "games/jigsaw/SquareBoard.h"
+#include "games/jigsaw/UIBurst.h"
+#include "games/jigsaw/UIController.h"
+#include "games/jigsaw/WinComponent.h"
+#include "games/jigsaw/rules/Jigsaw_LevelFile.h"
+#include "games/kit/look/KitArt.h"
+#include "hub/HubArt.h"
+#include "hub/HubWidgets.h"
+#include "hub/MenuPanel.h"
+#include "hub/Toast.h"
+#include "platform/input.h"
+#include "platform/palette.h"
+#include "platform/physics.h"
+#include "platform/preferences.h"
+#include "platform/scene.h"
+#include "platform/tweens_on.h"
+
+namespace Velmora::Jigsaw {
+namespace {
+
+using namespace HubWidgets;
+
+const Color kAccent = Palette::GameAccent("jigsaw");
+// The board's pitch is the shapes' own cell, so a dragged shape at the board's scale lines up.
+constexpr float kPitch = kShapeCell;
+// Half a cell each: a tile's box overlaps at most one square's box when the tile is anywhere
+// within 40 units of that square's centre, and none when it is half a cell (41.5) off.
+constexpr float kColliderSide = 40;
+
+GameObject* SquareTemplate(Transform* parent) {
+    GameObject* o = GameObject::CreateUI("Square", parent);
+    o->transform.sizeDelta = {float(Art::kSquarePixels), float(Art::kSquarePixels)};
+    auto* image = o->AddComponent<UIImage>();
+    image->raycastTarget = false;
+    auto* box = o->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({kColliderSide, kColliderSide});
+    auto* square = o->AddComponent<SquareBoard>();
+    square->squareImage = image;
+    square->sprite = {Art::GroundSquare(), Art::GroundSquare(), Art::BlockSquare()};
+    const float side = float(Art::kSquarePixels + 16);
+    square->highLight = Picture(&o->transform, "HighLight", Art::HighLight(), {side, side})->gameObject;
+    square->highLight->SetActive(false);
+    return o;
+}
+
+GameObject* TileTemplate(Transform* parent) {
+    GameObject* o = GameObject::CreateUI("Tile", parent);
+    o->transform.sizeDelta = {float(Art::kSquarePixels), float(Art::kSquarePixels)};
+    auto* tile = o->AddComponent<ShapeTile>();
+    const float shadow = float(Art::kSquarePixels + 12);
+    tile->shadow = Picture(&o->transform, "Shadow", Art::TileShadow(), {shadow, shadow}, {0, -9})->gameObject;
+    tile->image =
+        Picture(&o->transform, "Image", Art::Tile(0), {float(Art::kSquarePixels), float(Art::kSquarePixels)});
+    tile->image->raycastTarget = true;  // the shape is picked up by its tiles
+    tile->rectt = &o->transform;
+    auto* box = o->AddComponent<BoxCollider2D>();
+    box->isTrigger = true;
+    box->SetSize({kColliderSide, kColliderSide});
+    return o;
+}
+
+GameObject* ShapeTemplate(Transform* parent) {
+    GameObject* o = GameObject::CreateUI("Shape", parent);
+    auto* shape = o->AddComponent<Shape>();
+    shape->group = o->AddComponent<CanvasGroup>();
+    return o;
+}
+
+Button* RoundButton(Transform* parent, const std::string& name, Vec2 pos, Vec2 anchor, float side,
+                    SpritePtr glyph, std::function<void()> onClick, Color face = kAccent) {
+    Button* b = ButtonWith(parent, name, HubArt::RoundButton(int(side), face), {side, side}, pos, anchor,
+                           std::move(onClick));
+    Picture(&b->transform(), "Glyph", std::move(glyph), {side * 0.56f, side * 0.56f}, {0, 4});
+    return b;
+}
+
+WinComponent* BuildWinPanel(Transform* canvas) {
+    GameObject* layer = GameObject::CreateUI("WinPanel", canvas);
+    layer->transform.StretchToParent();
+    Veil(&layer->transform, 0.7f);
+    auto* win = layer->AddComponent<WinComponent>();
+    UIImage* card = Picture(&layer->transform, "Card",
+                            HubArt::Card(940, 1480, Shade(Palette::kPanel, 0.08f), Palette::kPanel),
+                            {940, 1480}, {0, 20});
+    card->raycastTarget = true;
+    Transform* panel = &card->transform();
+    Text* title = Label(panel, "Title", "WELL DONE!", 96, true, {860, 120}, {0, 640});
+    title->color = Shade(kAccent, 0.35f);
+    // Three stars come up one after another, each with the bell.
+    GameObject* starsRow = Node(panel, "Stars", {600, 200}, {0, 480});
+    auto* stars = starsRow->AddComponent<starFxController>();
+    const float sx[3] = {-190, 0, 190}, sy[3] = {-12, 14, -12}, side[3] = {150, 190, 150};
+    for (int i = 0; i < 3; ++i) {
+        Picture(&starsRow->transform, "Slot", HubArt::StarSprite(false, 200), {side[i], side[i]},
+                {sx[i], sy[i]});
+        stars->starFX.push_back(Picture(&starsRow->transform, "Star", HubArt::StarSprite(true, 200),
+                                        {side[i], side[i]}, {sx[i], sy[i]})
+                                    ->gameObject);
+    }
+    GameObject* preview = Node(panel, "BoardPreview", {500, 440}, {0, 130});
+    win->boardPreview = &preview->transform;
+    GameObject* coins = Node(panel, "Coins", {500, 120}, {0, -190});
+    Picture(&coins->transform, "Coin", HubArt::CoinSprite(110), {100, 100}, {-80, 0});
+    win->textCoinGet = Label(&coins->transform, "CoinText", "+99", 80, true, {260, 110}, {70, 0});
+    win->textCoinGet->color = Color::Hex(0xFFE27A);
+    auto* coinFx = Node(&coins->transform, "EffectCoin", {10, 10}, {-80, 0})->AddComponent<UIBurst>();
+    coinFx->sprite = HubArt::CoinSprite(64);
+    coinFx->count = 16;
+    coinFx->spin = false;
+    coinFx->sizeMin = 40;
+    coinFx->sizeMax = 60;
+    coinFx->speedMin = 500;
+    coinFx->speedMax = 900;
+    coinFx->spreadDegrees = 80;
+    coinFx->lifetime = 1.1f;
+    win->effectCoin = coinFx;
+
+    Button* video = ButtonWith(panel, "VideoButton", HubArt::Pill(420, 150, Color::Hex(0xF4A300)), {420, 150},
+                               {-90, -370}, {0.5f, 0.5f}, [win] { win->Plus99Coins(); });
+    Picture(&video->transform(), "Video", HubArt::IconSprite(HubArt::Icon::Video, 80), {74, 74}, {-130, 4});
+    Label(&video->transform(), "Label", "+99", 64, true, {220, 100}, {40, 4});
+    Button* share = RoundButton(
+        panel, "ShareButton", {240, -370}, {0.5f, 0.5f}, 150, HubArt::IconSprite(HubArt::Icon::Share, 100),
+        [win] { win->Share(); }, Color::Hex(0x59627A));
+    Button* next = ButtonWith(panel, "NextButton", HubArt::Pill(560, 170, Color::Hex(0x2EC27E)), {560, 170},
+                              {0, -570}, {0.5f, 0.5f}, [win] { win->NextClick(); });
+    Label(&next->transform(), "Label", "NEXT", 76, true, {400, 120}, {0, 4});
+    win->nextButton = next->gameObject;
+    win->rects = {&title->transform(), &coins->transform, &video->transform(), &share->transform(),
+                  &next->transform()};
+    layer->SetActive(false);
+    return win;
+}
+
+}  // namespace
+
+Vec2 GrabPoint(const Shape& shape) {
+    if (shape.shapeTiles.empty()) {
+        const Vec3 p = shape.transform().position();
+        return {p.x, p.y};
+    }
+    const Vec3 p = shape.shapeTiles.front()->transform().position();
+    return {p.x, p.y};
+}
+
+Vec2 DropPoint(const Shape& shape, const Board& board) {
+    const ShapeTile* tile = shape.shapeTiles.empty() ? nullptr : shape.shapeTiles.front();
+    const SquareBoard* square = tile ? tile->GetRealPosition(shape.minX, shape.minY) : nullptr;
+    if (!square) return GrabPoint(shape);
+    const Vec3 target = square->transform().position();
+    const float s = board.scale * board.transform().lossyScale().y;
+    const int w = shape.maxX - shape.minX + 1, h = shape.maxY - shape.minY + 1;
+    const Point2 local = TileLocalPosition({tile->X, tile->Y}, w, h, kShapeCell);
+    return {target.x - local.x * s, target.y - local.y * s - shape.sizeDelta.y * s / 2 - kDragLift};
+}
+
+void BuildGameScene() {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform.SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Palette::kBackgroundBottom;
+    Camera::main = cam;
+
+    Canvas* canvas = Canvas::Create("Canvas", 0);
+    Transform* root = &canvas->transform();
+    GameObject* bg = GameObject::CreateUI("Background", root);
+    bg->transform.StretchToParent();
+    auto* bgImage = bg->AddComponent<UIImage>();
+    bgImage->sprite = HubArt::Background();
+    bgImage->raycastTarget = false;
+
+    GameObject* poolObj = GameObject::CreateUI("Pool", root);
+    auto* pool = poolObj->AddComponent<PoolingSystem>();
+    pool->squareTemplate = SquareTemplate;
+    pool->tileTemplate = TileTemplate;
+    pool->shapeTemplate = ShapeTemplate;
+
+    // The board between the header and the store.
+    GameObject* boardObj = Node(root, "Board", {1000, 860}, {0, 250});
+    boardObj->AddComponent<CanvasGroup>();
+    auto* board = boardObj->AddComponent<Board>();
+    board->sizeBlock = kPitch;
+    board->pixelPerUnit = 1;
+    GameObject* parentBoard = GameObject::CreateUI("ParentBoard", &boardObj->transform);
+    parentBoard->transform.StretchToParent();
+    board->parentBoard = &parentBoard->transform;
+
+    // The bottom bar holds the store.
+    GameObject* bottom = Node(root, "Bottom", {1080, 560}, {0, 450}, {0.5f, 0});
+    Picture(&bottom->transform, "Tray", Art::StoreTray(1000, 540), {1000, 540});
+    GameObject* storeShapes = Node(&bottom->transform, "StoreShapes", {960, 500}, {0, 0});
+    auto* store = bottom->AddComponent<ShapesContainer>();
+    store->storeShapes = &storeShapes->transform;
+    board->shapesContainer = store;
+
+    auto* confetti = Node(root, "Confetti", {10, 10}, {0, 250})->AddComponent<UIBurst>();
+    confetti->sprite = Art::Confetti();
+    confetti->colors = {Palette::Piece(0), Palette::Piece(1), Palette::Piece(2), Palette::Piece(3),
+                        Palette::Piece(4), Palette::Piece(6), Color::White()};
+    confetti->count = 90;
+    confetti->spreadDegrees = 100;
+    board->confettiParticle = confetti;
+
+    auto* ui = canvas->gameObject->AddComponent<UIController>();
+    GameObject* header = Node(root, "Header", {1080, 170}, {0, -50}, {0.5f, 1});
+    header->transform.pivot = {0.5f, 1};
+    Picture(&header->transform, "Bar", Art::Bar(1000, 160), {1000, 160});
+    RoundButton(&header->transform, "Home", {-400, 0}, {0.5f, 0.5f}, 130, Art::HomeGlyph(100),
+                [ui] { ui->Home(); });
+    ui->levelName = Label(&header->transform, "LevelName", "LEVEL 01", 72, true, {560, 110}, {0, 0});
+    Button* hint = RoundButton(
+        &header->transform, "HintButton", {400, 0}, {0.5f, 0.5f}, 130, Art::HintGlyph(100),
+        [ui] { ui->ShowHint(); }, Color::Hex(0xF4A300));
+    Picture(&hint->transform(), "AdBadge", HubArt::RoundButton(56, Color::Hex(0x2EC27E)), {56, 56},
+            {46, -46});
+    Picture(&hint->transform(), "AdGlyph", HubArt::IconSprite(HubArt::Icon::Video, 40), {34, 34}, {46, -44});
+
+    SpritePtr handSprite = Kit::Art::Hand();
+    UIImage* hand = Picture(root, "HandTutorial", handSprite, {170, 170});
+    hand->transform().pivot = handSprite->pivot;  // the fingertip
+    hand->gameObject->SetActive(false);
+
+    Canvas* popups = Canvas::Create("Popups", 10);
+    ui->win = BuildWinPanel(&popups->transform());
+    ui->rateParent = &popups->transform();
+    ui->boardPreview = &boardObj->transform;
+    ui->header = &header->transform;
+    ui->bottom = &bottom->transform;
+    ui->shapesContainer = store;
+    ui->handTutorial = hand->gameObject;
+    Toast::Create(&popups->transform());
+    MenuPanel::PublishReturnHooks();
+}
+
+namespace {
+
+// A finger driven frame by frame from inside the scene: presses on a shape, carries it to its
+// place and lets go (or keeps holding the last one), for the views below.
+class ScriptedFinger : public Component {
+  public:
+    int shapes = 0;  // how many shapes to carry; -1 every one
+    bool holdLast = false;
+    int waitFrames = 40;
+    void Update() override {
+        if (waitFrames-- > 0) return;
+        Board* board = Board::Instance();
+        if (!board || !board->shapesContainer) return;
+        auto& list = board->shapesContainer->listShapes;
+        const int total =
+            shapes < 0 ? static_cast<int>(list.size()) : std::min<int>(shapes, int(list.size()));
+        if (index_ >= total) return;
+        Shape* s = list[static_cast<size_t>(index_)];
+        if (step_ == 0) {
+            from_ = GrabPoint(*s);
+            Input::Feed({PointerAction::Move, Canvas::CanvasToScreen(from_)});
+            Input::Feed({PointerAction::Down, Canvas::CanvasToScreen(from_)});
+        } else if (step_ <= 16) {
+            const Vec2 to = DropPoint(*s, *board);
+            const Vec2 at = from_ + (to - from_) * (float(step_) / 16.f);
+            Input::Feed({PointerAction::Move, Canvas::CanvasToScreen(at)});
+        } else if (step_ == 20) {
+            if (holdLast && index_ == total - 1) return;
+            Input::Feed({PointerAction::Up, Canvas::CanvasToScreen(DropPoint(*s, *board))});
+        } else if (step_ > 26) {
+            ++index_;
+            step_ = 0;
+            return;
+        }
+        ++step_;
+    }
+
+  private:
+    int index_ = 0, step_ = 0;
+    Vec2 from_{};
+};
+
+class OpenOnStart : public Component {
+  public:
+    std::function<void()> open;
+    int frames = 30;
+    void Update() override {
+        if (--frames == 0 && open) open();
+    }
+};
+
+void AtLevel(int level) {
+    PlayerPrefs::SetInt(kGameKey, level);
+}
+
+// Twenty-four boards spread over the levels, each drawn solved: ground, blocks, shapes in colour.
+void BuildSheetScene() {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->backgroundColor = Palette::kBackgroundBottom;
+    Camera::main = cam;
+    Canvas* canvas = Canvas::Create("Canvas", 0);
+    Transform* root = &canvas->transform();
+    GameObject* bg = GameObject::CreateUI("Background", root);
+    bg->transform.StretchToParent();
+    bg->AddComponent<UIImage>()->sprite = HubArt::Background();
+    const int columns = 4, rows = 6;
+    const Vec2 cell{1040.f / columns, 1880.f / rows};
+    for (int i = 0; i < columns * rows; ++i) {
+        const int n = 1 + (i * (kLevelCount - 1) + (columns * rows - 1) / 2) / (columns * rows - 1);
+        std::optional<JigsawLevel> level;
+        if (JigsawLevel model; LevelUtility::GetTiledMap(n, &model)) level = std::move(model);
+        const Vec2 centre{-520 + cell.x * (i % columns + 0.5f), 940 - cell.y * (i / columns + 0.5f)};
+        Label(root, "Caption", std::to_string(n), 30, true, {cell.x, 40},
+              {centre.x, centre.y - cell.y / 2 + 24});
+        if (!level) continue;
+        const float pitch = std::min((cell.x - 20) / level->W, (cell.y - 60) / level->H);
+        for (int y = 0; y < level->H; ++y)
+            for (int x = 0; x < level->W; ++x) {
+                if (!level->Ground(x, y)) continue;
+                const Vec2 p{centre.x + (x - level->W / 2.f + 0.5f) * pitch,
+                             centre.y + 14 + (y - level->H / 2.f + 0.5f) * pitch};
+                SpritePtr sprite = level->Block(x, y) ? Art::BlockSquare() : Art::GroundSquare();
+                for (int s = 0; s < level->ShapeCount(); ++s)
+                    if (level->At(s + 2, x, y) > 0) sprite = Art::Tile(s);
+                Picture(root, "Cell", sprite, {pitch - 1, pitch - 1}, p);
+            }
+    }
+}
+
+void RegisterView(const std::string& name, int level, std::function<void()> open) {
+    SceneRegistry::Register(std::string(kSceneName) + "/" + name, [level, open] {
+        AtLevel(level);
+        BuildGameScene();
+        if (open) {
+            GameObject* o = GameObject::Create("OpenView");
+            o->AddComponent<OpenOnStart>()->open = open;
+        }
+    });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    SceneRegistry::Register(kSceneName, BuildGameScene);
+    for (int level = 1; level <= kLevelCount; ++level)
+        RegisterView("L" + std::to_string(level), level, nullptr);
+    SceneRegistry::Register(std::string(kSceneName) + "/Drag", [] {
+        AtLevel(40);
+        BuildGameScene();
+        auto* finger = GameObject::Create("Finger")->AddComponent<ScriptedFinger>();
+        finger->shapes = 2;
+        finger->holdLast = true;
+    });
+    RegisterView("Hint", 60, [] {
+        if (UIController* ui = UIController::Instance()) ui->HintReward();
+    });
+    SceneRegistry::Register(std::string(kSceneName) + "/Win", [] {
+        AtLevel(120);
+        BuildGameScene();
+        GameObject::Create("Finger")->AddComponent<ScriptedFinger>()->shapes = -1;
+    });
+    SceneRegistry::Register(std::string(kSceneName) + "/Sheet", BuildSheetScene);
+}
+
+}  // namespace Velmora::Jigsaw

@@ -10,6 +10,7 @@
 #include "games/jigsaw/rules/Jigsaw_Generator.h"
 #include "games/jigsaw/rules/Jigsaw_LevelFile.h"
 #include "games/jigsaw/rules/Jigsaw_Solver.h"
+#include "tests/platform/services_test_support.h"
 
 namespace Velmora::Jigsaw {
 namespace {
@@ -50,8 +51,9 @@ TEST(JigsawShippedLevels, TileExactlyAndGrowFromTheTutorialLevels) {
 }
 
 TEST(JigsawShippedLevels, VerifyReportsABrokenLevelByNumber) {
-    const auto dir = std::filesystem::temp_directory_path() / "jigsaw_verify_test";
-    std::filesystem::remove_all(dir);
+    // A folder of its own: other runs of this test may be going on at the same time.
+    Velmora::Testing::ScratchDir scratch;
+    const std::filesystem::path dir = scratch.path();
     std::filesystem::create_directories(dir / "Jigsaw");
     for (int n = 1; n <= kLevelCount; ++n)
         std::filesystem::copy_file(LevelFilePath(AssetsDir(), n), LevelFilePath(dir.string(), n));
@@ -67,7 +69,6 @@ TEST(JigsawShippedLevels, VerifyReportsABrokenLevelByNumber) {
     EXPECT_NE(out.str().find("jigsaw level 5: Jigsaw/lvl5: free square"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("jigsaw level 9: Jigsaw/lvl9: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("198/200"), std::string::npos) << out.str();
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -160,7 +160,10 @@ int RunBench(const Options& o) {
         }
         return g->benchSolve(std::cout);
     }
-    std::cerr << "usage: velmora bench frames | bench roundtrips [ROUNDS] | bench solve GAME\n";
+    // A game without levels benchmarks its rules under its own name ("bench blockpuzzle").
+    if (o.command.size() == 2)
+        if (const GameModule* g = FindGame(o.command[1]); g && g->benchSolve) return g->benchSolve(std::cout);
+    std::cerr << "usage: velmora bench frames | bench roundtrips [ROUNDS] | bench solve GAME | bench GAME\n";
     return 2;
 }
 

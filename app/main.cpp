@@ -21,8 +21,8 @@ void Usage() {
            "       velmora levels verify [GAME]\n"
            "       velmora levels survey GAME\n"
            "       velmora solve GAME LEVEL\n"
-           "       velmora autoplay GAME --levels A-B\n"
-           "       velmora bench frames | bench solve GAME\n"
+           "       velmora autoplay GAME --levels A-B | autoplay GAME --games N\n"
+           "       velmora bench frames | bench roundtrips [ROUNDS] | bench solve GAME | bench GAME\n"
            "       velmora games                         the built games: folder, levels, progress key\n";
 }
 
@@ -147,6 +147,11 @@ int Autoplay(App::Options o) {
                                                       ParseInt(r.substr(dash + 1), ro.lastLevel);
             if (!ok || ro.firstLevel < 1 || ro.lastLevel < ro.firstLevel) {
                 std::cerr << "bad level range " << r << "\n";
+                return 2;
+            }
+        } else if (o.command[i] == "--games" && i + 1 < o.command.size()) {
+            if (!ParseInt(o.command[++i], ro.games) || ro.games < 1) {
+                std::cerr << "bad game count " << o.command[i] << "\n";
                 return 2;
             }
         } else if (o.command[i] == "--screenshots" && i + 1 < o.command.size()) {

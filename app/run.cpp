@@ -60,6 +60,7 @@ void RegisterAllScenes() {
         entry.name = g.sceneName;
         entry.levelMax = g.levelMax;
         entry.keyLevel = g.keyLevel;
+        entry.valueLabel = g.valueLabel;
         entry.accent = g.accent;
         entry.drawAvatar = g.avatar;
         DataGW::Register(std::move(entry));

@@ -34,7 +34,10 @@ void ButtonGame::SetStart(int s) {
 void ButtonGame::UpdateGame() {
     // A key the game never wrote (or one holding another type, logged by the store) reads as 0.
     int reached = gameD.keyLevel.empty() ? 0 : PlayerPrefs::GetInt(gameD.keyLevel, 0);
-    if (levelPass) levelPass->text = std::to_string(reached) + "/" + std::to_string(gameD.levelMax);
+    if (!levelPass) return;
+    levelPass->text = gameD.valueLabel.empty()
+                          ? std::to_string(reached) + "/" + std::to_string(gameD.levelMax)
+                          : gameD.valueLabel + " " + std::to_string(reached);
 }
 
 TweenPtr ButtonGame::ScaleOne() {

@@ -18,6 +18,9 @@ class DataGW {
         std::string keyLevel;       // preference key holding the level reached (read as an integer)
         Velmora::Color accent = Velmora::Color::Hex(0x4f8cff);
         std::function<Velmora::Image(int size)> drawAvatar;  // optional painter of the avatar
+        // A game without levels: when set, the line reads this word and the stored value
+        // ("BEST 1200") in place of "reached/levelMax".
+        std::string valueLabel;
     };
 
     std::vector<Game> listGames;

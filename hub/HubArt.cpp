@@ -214,6 +214,33 @@ SpritePtr IconSprite(Icon icon, int size, Color color) {
                         color);
                     break;
                 }
+                case Icon::Home: {
+                    // A house: roof, walls and a door cut out of them.
+                    p.FillPolygon({{s * 0.50f, s * 0.14f}, {s * 0.88f, s * 0.48f}, {s * 0.12f, s * 0.48f}},
+                                  color);
+                    p.FillRoundedRect({s * 0.22f, s * 0.44f, s * 0.56f, s * 0.42f}, s * 0.05f, color);
+                    p.FillRoundedRect({s * 0.42f, s * 0.60f, s * 0.16f, s * 0.26f}, s * 0.03f,
+                                      Shade(color, -0.75f));
+                    break;
+                }
+                case Icon::Replay: {
+                    // Three quarters of a ring, opening at the top right, with its arrow head.
+                    const float r = s * 0.28f;
+                    Vec2 prev{};
+                    for (int i = 0; i <= 24; ++i) {
+                        float a = (-60.f - i * (270.f / 24)) * kDeg2Rad;
+                        Vec2 q{c.x + r * std::cos(a), c.y + r * std::sin(a)};
+                        if (i > 0) p.Line(prev, q, s * 0.09f, color);
+                        prev = q;
+                    }
+                    const float a0 = -60.f * kDeg2Rad;
+                    Vec2 end{c.x + r * std::cos(a0), c.y + r * std::sin(a0)};
+                    p.FillPolygon({{end.x - s * 0.16f, end.y - s * 0.02f},
+                                   {end.x + s * 0.10f, end.y - s * 0.14f},
+                                   {end.x + s * 0.06f, end.y + s * 0.14f}},
+                                  color);
+                    break;
+                }
             }
         });
 }

@@ -19,7 +19,21 @@ Velmora::SpritePtr RoundButton(int size, Velmora::Color color);
 // A pill-shaped button face.
 Velmora::SpritePtr Pill(int width, int height, Velmora::Color color);
 
-enum class Icon { Gear, Share, Star, Video, Close, Music, Sound, Vibrate, Document, Heart, Play };
+enum class Icon {
+    Gear,
+    Share,
+    Star,
+    Video,
+    Close,
+    Music,
+    Sound,
+    Vibrate,
+    Document,
+    Heart,
+    Play,
+    Home,
+    Replay
+};
 Velmora::SpritePtr IconSprite(Icon icon, int size, Velmora::Color color = Velmora::Color::White());
 
 Velmora::SpritePtr StarSprite(bool lit, int size);

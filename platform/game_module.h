@@ -14,6 +14,7 @@ struct RobotOptions {
     int lastLevel = 1;
     unsigned seed = 1;
     std::string screenshotDir;  // when set, the robot saves a frame of each won level there
+    int games = 0;              // endless games: how many whole games to play (--games N)
 };
 
 struct GameModule {
@@ -23,6 +24,8 @@ struct GameModule {
     // reached, its accent colour and its avatar drawn at `size` pixels square.
     int levelMax = 0;
     std::string keyLevel;
+    // A game without levels names what its key holds instead ("BEST"): the hub shows "BEST 1200".
+    std::string valueLabel;
     Color accent = Color::Hex(0x4f8cff);
     std::function<Image(int size)> avatar;
     // Adds the game's scenes to the scene registry.

@@ -60,7 +60,7 @@ bool TapUI(const GameObject* object, int settleFrames) {
     return true;
 }
 
-void Drag(Vec2 from, Vec2 to, int steps, int settleFrames) {
+void Drag(Vec2 from, Vec2 to, int steps, int settleFrames, int holdFrames) {
     if (steps < 1) steps = 1;
     WaitForFreePointer();
     Input::Feed({PointerAction::Move, from});
@@ -71,6 +71,7 @@ void Drag(Vec2 from, Vec2 to, int steps, int settleFrames) {
         Input::Feed({PointerAction::Move, from + (to - from) * t});
         OneFrame();
     }
+    for (int i = 0; i < holdFrames; ++i) OneFrame();
     Input::Feed({PointerAction::Up, to});
     OneFrame();
     Frames(settleFrames);

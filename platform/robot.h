@@ -25,8 +25,8 @@ void Tap(Vec2 screen, int settleFrames = 2);
 void TapWorld(Vec2 world, int settleFrames = 2);
 // Taps the centre of a UI element (a button). False when it is missing or hidden.
 bool TapUI(const GameObject* object, int settleFrames = 2);
-// Press at `from`, move to `to` in `steps` frames, release there.
-void Drag(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2);
+// Press at `from`, move to `to` in `steps` frames, hold still there `holdFrames` frames, release.
+void Drag(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2, int holdFrames = 0);
 void DragWorld(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2);
 
 // Runs frames until `done` holds or `seconds` of game time pass. True when it held.

@@ -1,0 +1,31 @@
+#pragma once
+// The game's pictures, drawn in code and cached: the board and its squares, the tiles in the
+// palette's colours with their shadow, highlight and landing preview, the shards of the break
+// effect, the tutorial hand and the hub's avatar.
+#include "platform/painter.h"
+#include "platform/render.h"
+
+namespace Velmora::BlockFit::Art {
+
+inline constexpr int kTilePixels = 91;  // one square at scale 1: tiles take their native size
+
+SpritePtr Background();
+SpritePtr BoardFrame(int size);
+SpritePtr Square();
+// A raised tile in the palette colour `color`.
+SpritePtr Tile(int color);
+Color TileColor(int color);
+int TileColorCount();
+SpritePtr TileShadow();
+SpritePtr TileHighlight();
+SpritePtr Preview();
+SpritePtr Shard();
+// The hand with its fingertip at the sprite's pivot.
+SpritePtr Hand();
+inline constexpr int kHandPixels = 200;
+SpritePtr Panel(int w, int h);
+
+// The hub button's picture: a corner of the board with a few coloured blocks.
+Image Avatar(int size);
+
+}  // namespace Velmora::BlockFit::Art

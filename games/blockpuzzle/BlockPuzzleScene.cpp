@@ -1,0 +1,401 @@
+#include "games/blockpuzzle/BlockPuzzleScene.h"
+
+#include "games/blockpuzzle/BlockPuzzleArt.h"
+#include "games/blockpuzzle/BoardManager.h"
+#include "games/blockpuzzle/BreakEffect.h"
+#include "games/blockpuzzle/EndGameComponent.h"
+#include "games/blockpuzzle/InventoryStored.h"
+#include "games/blockpuzzle/PoolingSystem.h"
+#include "games/blockpuzzle/Shape.h"
+#include "games/blockpuzzle/ShapeTile.h"
+#include "games/blockpuzzle/SquareBoard.h"
+#include "games/blockpuzzle/StoredShape.h"
+#include "games/blockpuzzle/UIController.h"
+#include "games/blockpuzzle/rules/ShapeCatalogue.h"
+#include "games/blockpuzzle/rules/Tutorial.h"
+#include "hub/HubArt.h"
+#include "hub/HubWidgets.h"
+#include "hub/Toast.h"
+#include "platform/input.h"
+#include "platform/palette.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/tweens_on.h"
+
+namespace Velmora::BlockFit {
+namespace {
+
+using HubWidgets::ButtonWith;
+using HubWidgets::Label;
+using HubWidgets::Node;
+using HubWidgets::Picture;
+
+const Color kAccent = Palette::GameAccent("blockpuzzle");
+
+// Layout in canvas units (1080 wide, y up from the centre).
+constexpr float kBoardY = 80;
+constexpr float kBoardFrame = 960;
+constexpr float kSlotY = -610, kSlotDx = 340, kSlotSize = 300;
+constexpr float kTutorialY = 668;
+// Trigger areas: a tile counts over a square when their centres are less than 40 apart, so an
+// aligned tile overlaps exactly one square and a tile half-way between two overlaps neither.
+constexpr float kSquareArea = 60, kTileArea = 20;
+
+// ---- templates ----
+
+GameObject* SquareTemplate(Transform* parent) {
+    GameObject* o = Node(parent, "Square", {91, 91});
+    auto* square = o->AddComponent<SquareBoard>();
+    square->rectTransform = &o->transform;
+    square->normalSp = Art::Square();
+    square->shadowSp = Art::Preview();
+    square->square = Picture(&o->transform, "Picture", square->normalSp, {91, 91});
+    square->square->raycastTarget = false;
+    square->shadow = Picture(&o->transform, "Preview", square->shadowSp, {91, 91});
+    square->shadow->raycastTarget = false;
+    square->shadow->gameObject->SetActive(false);
+    auto* area = o->AddComponent<BoxCollider2D>();
+    area->isTrigger = true;
+    area->SetSize({kSquareArea, kSquareArea});
+    return o;
+}
+
+GameObject* TileTemplate(Transform* parent) {
+    GameObject* o = Node(parent, "Tile", {91, 91});
+    auto* tile = o->AddComponent<ShapeTile>();
+    tile->rectTransform = &o->transform;
+    UIImage* shadow = Picture(&o->transform, "Shadow", Art::TileShadow(), {91, 91}, {0, -6});
+    shadow->raycastTarget = false;
+    tile->shadow = shadow->gameObject;
+    tile->image = Picture(&o->transform, "Picture", Art::Tile(0), {91, 91});
+    tile->image->raycastTarget = false;
+    tile->highLight = Picture(&o->transform, "Highlight", Art::TileHighlight(), {91, 91});
+    tile->highLight->raycastTarget = false;
+    tile->highLight->gameObject->SetActive(false);
+    auto* body = o->AddComponent<BoxCollider2D>();
+    body->isTrigger = true;
+    body->SetSize({kTileArea, kTileArea});
+    return o;
+}
+
+GameObject* ShapeTemplate(Transform* parent) {
+    GameObject* o = Node(parent, "Shape", {400, 400});
+    // An invisible face over the whole shape takes the finger, so a shape is easy to pick up
+    // even between its tiles.
+    auto* face = o->AddComponent<UIImage>();
+    face->color = Color::Clear();
+    auto* shape = o->AddComponent<Shape>();
+    shape->rectTransform = &o->transform;
+    return o;
+}
+
+GameObject* EffectTemplate(Transform* parent) {
+    GameObject* o = Node(parent, "BreakEffect", {10, 10});
+    auto* effect = o->AddComponent<BreakEffect>();
+    for (int i = 0; i < 8; ++i) {
+        UIImage* shard = Picture(&o->transform, "Shard", Art::Shard(), {26, 26});
+        shard->raycastTarget = false;
+        effect->shards.push_back(shard);
+    }
+    return o;
+}
+
+// ---- screens ----
+
+Button* IconButton(Transform* parent, const std::string& name, HubArt::Icon icon, Vec2 pos, Vec2 anchor,
+                   float size, Color face, std::function<void()> onClick) {
+    Button* b = ButtonWith(parent, name, HubArt::RoundButton(int(size), face), {size, size}, pos, anchor,
+                           std::move(onClick));
+    Picture(&b->transform(), "Icon", HubArt::IconSprite(icon, int(size * 0.6f)), {size * 0.6f, size * 0.6f})
+        ->raycastTarget = false;
+    return b;
+}
+
+Button* WideButton(Transform* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
+                   Color face, std::function<void()> onClick) {
+    Button* b = ButtonWith(parent, name, HubArt::Pill(int(size.x), int(size.y), face), size, pos,
+                           {0.5f, 0.5f}, std::move(onClick));
+    Label(&b->transform(), "Label", text, size.y * 0.42f, true, {size.x - 40, size.y - 20}, {0, 4});
+    return b;
+}
+
+// The points popup: "+N" rises over the board and fades.
+void BindPopup(Animator* animator, Text* text) {
+    animator->BindTrigger("Anim", [text] {
+        Transform& t = text->transform();
+        Tweens::Kill(&t);
+        Tweens::Kill(text);
+        text->gameObject->SetActive(true);
+        t.anchoredPosition = {0, kBoardY + 60};
+        t.localScale = {0.6f, 0.6f, 1};
+        text->color.a = 1;
+        Tw::Scale(t, 1.f, 0.25f)->SetEase(Ease::OutBack);
+        Tw::AnchorPos(t, {0, kBoardY + 220}, 0.9f);
+        Tw::Fade(*text, 0.f, 0.4f)->SetDelay(0.6f).OnComplete([text] { text->gameObject->SetActive(false); });
+    });
+}
+
+EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIController* ui) {
+    GameObject* screen = GameObject::CreateUI("EndGame", root);
+    screen->transform.StretchToParent();
+    auto* veil = screen->AddComponent<UIImage>();
+    veil->color = Color::Black().WithAlpha(0.72f);
+    auto* end = screen->AddComponent<EndGameComponent>();
+    end->boardManager = board;
+
+    GameObject* words = Node(&screen->transform, "NoSpaceLeft", {1000, 300});
+    end->textParent = words;
+    const char* texts[] = {"NO", "SPACE", "LEFT!"};
+    const float xs[] = {-330, 0, 350}, widths[] = {220, 400, 320};
+    for (int i = 0; i < 3; ++i) {
+        Text* word = Label(&words->transform, texts[i], texts[i], 130, true, {widths[i], 170}, {xs[i], 0});
+        word->color = i == 2 ? kAccent : Palette::kText;
+        word->wrap = false;
+        end->NoSpaceLeftTexts.push_back(&word->transform());
+    }
+
+    GameObject* content = Node(&screen->transform, "Content", {980, 1500}, {0, 40});
+    end->content = content;
+    Picture(&content->transform, "Panel", Art::Panel(980, 1500), {980, 1500})->raycastTarget = true;
+    Label(&content->transform, "Title", "NO SPACE LEFT", 64, true, {900, 90}, {0, 650})->color = kAccent;
+    end->scoreText = Label(&content->transform, "Score", "0", 120, true, {800, 140}, {0, 530});
+    end->bestText = Label(&content->transform, "Best", "BEST 0", 46, false, {800, 60}, {0, 440});
+    end->bestText->color = Palette::kTextMuted;
+    end->previewPivot = &Node(&content->transform, "PreviewPivot", {10, 10}, {0, 110})->transform;
+    end->Buttons.push_back(&IconButton(&content->transform, "Home", HubArt::Icon::Home, {-300, -330},
+                                       {0.5f, 0.5f}, 150, Shade(Palette::kPanel, 0.25f),
+                                       [end] { end->Home(); })
+                                ->transform());
+    end->Buttons.push_back(
+        &WideButton(&content->transform, "Replay", "REPLAY", {0, -330}, {300, 150}, kAccent, [end] {
+             end->Replay();
+         })->transform());
+    end->Buttons.push_back(&IconButton(&content->transform, "Share", HubArt::Icon::Share, {300, -330},
+                                       {0.5f, 0.5f}, 150, Shade(Palette::kPanel, 0.25f),
+                                       [end] { end->Share(); })
+                                ->transform());
+    Button* video = WideButton(&content->transform, "Claim99", "       +99", {0, -540}, {560, 150},
+                               Color::Hex(0x2EC27E), [end] { end->Claim99(); });
+    Picture(&video->transform(), "Video", HubArt::IconSprite(HubArt::Icon::Video, 90), {90, 90}, {-150, 2})
+        ->raycastTarget = false;
+    Picture(&video->transform(), "Coin", HubArt::CoinSprite(64), {64, 64}, {160, 2})->raycastTarget = false;
+    end->Buttons.push_back(&video->transform());
+
+    words->SetActive(false);
+    content->SetActive(false);
+    screen->SetActive(false);
+    (void)ui;
+    return end;
+}
+
+}  // namespace
+
+Grid GridFromPicture(const std::vector<std::string>& rows) {
+    Grid g;
+    for (int r = 0; r < int(rows.size()) && r < kBoardSize; ++r)
+        for (int x = 0; x < int(rows[size_t(r)].size()) && x < kBoardSize; ++x)
+            g.Set(x, kBoardSize - 1 - r, rows[size_t(r)][size_t(x)] == '#');
+    return g;
+}
+
+void BuildGameScene() {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform.SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Palette::kBackgroundBottom;
+    Camera::main = cam;
+
+    Canvas* canvas = Canvas::Create("Canvas", 0);
+    Transform* root = &canvas->transform();
+    auto* ui = canvas->gameObject->AddComponent<UIController>();
+
+    // Child 0: the background; 1: the top bar; 2: the board (replay puts it back there).
+    GameObject* bg = GameObject::CreateUI("Background", root);
+    bg->transform.StretchToParent();
+    auto* bgImage = bg->AddComponent<UIImage>();
+    bgImage->sprite = Art::Background();
+    bgImage->raycastTarget = false;
+
+    GameObject* bar = GameObject::CreateUI("TopBar", root);
+    bar->transform.StretchToParent();
+    const Vec2 top{0.5f, 1};
+    IconButton(&bar->transform, "HomeButton", HubArt::Icon::Home, {-405, -135}, top, 140, kAccent,
+               [ui] { ui->Home(); });
+    IconButton(&bar->transform, "ReplayButton", HubArt::Icon::Replay, {250, -135}, top, 140,
+               Shade(Palette::kPanel, 0.25f), [ui] { ui->ReplayGame(); });
+    IconButton(&bar->transform, "ShareButton", HubArt::Icon::Share, {405, -135}, top, 140,
+               Shade(Palette::kPanel, 0.25f), [ui] { ui->Share(); });
+    ui->score = Label(&bar->transform, "Score", "0", 110, true, {380, 130}, {-40, -120}, top);
+    ui->score->wrap = false;
+    ui->score->bestFit = true;
+    ui->best = Label(&bar->transform, "Best", "BEST 0", 40, false, {380, 54}, {-40, -212}, top);
+    ui->best->color = Palette::kTextMuted;
+    ui->best->wrap = false;
+    ui->best->bestFit = true;
+
+    GameObject* boardObj = Node(root, "Board", {kBoardFrame, kBoardFrame}, {0, kBoardY});
+    Picture(&boardObj->transform, "Frame", Art::BoardFrame(int(kBoardFrame)), {kBoardFrame, kBoardFrame})
+        ->raycastTarget = false;
+    GameObject* squares = Node(&boardObj->transform, "Squares", {910, 910});
+    auto* board = boardObj->AddComponent<BoardManager>();
+    board->parentBoard = &squares->transform;
+    board->squareTemplate = SquareTemplate;
+    board->ui = ui;
+    board->tutorial = &TutorialAsset();
+    for (int c = 0; c < Art::TileColorCount(); ++c) {
+        board->tileSprites.push_back(Art::Tile(c));
+        board->tileColors.push_back(Art::TileColor(c));
+    }
+    ui->boardManager = board;
+
+    GameObject* catalogue = GameObject::Create("StoredShape");
+    board->storedShape = catalogue->AddComponent<StoredShape>();
+    board->storedShape->datas = ShapeCatalogue();
+
+    GameObject* inventoryObj = GameObject::CreateUI("Inventory", root);
+    inventoryObj->transform.StretchToParent();
+    auto* inventory = inventoryObj->AddComponent<InventoryStored>();
+    for (int s = 0; s < kInventorySlots; ++s) {
+        GameObject* slot = Node(&inventoryObj->transform, "Slot " + std::to_string(s + 1),
+                                {kSlotSize, kSlotSize}, {(s - 1) * kSlotDx, kSlotY});
+        inventory->inventories.push_back(&slot->transform);
+    }
+    board->inventoryStored = inventory;
+
+    // The tutorial: its panel with the typed text, and the hand over the slots and the board.
+    GameObject* panel = Node(root, "TutorialPanel", {960, 190}, {0, kTutorialY});
+    Picture(&panel->transform, "Panel", Art::Panel(960, 190), {960, 190})->raycastTarget = false;
+    ui->TutorialOb = &panel->transform;
+    ui->TutorialText = Label(&panel->transform, "Text", "", 46, false, {880, 150});
+    panel->SetActive(false);
+
+    // The pool: effects fly over the board; what is free waits here hidden.
+    GameObject* poolObj = GameObject::CreateUI("Pool", root);
+    poolObj->transform.StretchToParent();
+    auto* pool = poolObj->AddComponent<PoolingSystem>();
+    pool->shapeTemplate = ShapeTemplate;
+    pool->tileTemplate = TileTemplate;
+    pool->effectTemplate = EffectTemplate;
+
+    UIImage* hand =
+        Picture(root, "TutorialHand", Art::Hand(), {float(Art::kHandPixels), float(Art::kHandPixels)});
+    hand->raycastTarget = false;
+    hand->transform().pivot = {58.f / Art::kHandPixels, 1.f - 18.f / Art::kHandPixels};
+    hand->gameObject->SetActive(false);
+    board->handTutorial = hand->gameObject;
+
+    Text* popup = Label(root, "PointsPopup", "+0", 120, true, {500, 150}, {0, kBoardY + 60});
+    popup->color = Color::Hex(0xFFD54A);
+    popup->outlineColor = Color::Black().WithAlpha(0.5f);
+    popup->gameObject->SetActive(false);
+    auto* animator = canvas->gameObject->AddComponent<Animator>();
+    BindPopup(animator, popup);
+    ui->animScore = animator;
+    ui->animScoreText = popup;
+
+    Canvas* over = Canvas::Create("EndGameCanvas", 10);
+    ui->endGameComponent = BuildEndGame(&over->transform(), board, ui);
+    Toast::Create(&over->transform());
+}
+
+namespace {
+
+std::vector<ShapeData> NamedShapes(const std::vector<const char*>& names) {
+    std::vector<ShapeData> out;
+    for (const char* name : names)
+        for (const ShapeData& s : ShapeCatalogue())
+            if (s.name == name) out.push_back(s);
+    return out;
+}
+
+// Opens the scene as a returning player, on a board of its own, then runs `after` once started.
+class ViewSetUp : public Component {
+  public:
+    Grid board;
+    std::vector<const char*> shapes;  // the deal, by catalogue name; empty keeps the random one
+    std::function<void()> after;
+    void Start() override {
+        BoardManager* b = BoardManager::Instance;
+        if (!b) return;
+        b->PlaceTiles(board);
+        if (!shapes.empty() && b->inventoryStored) b->inventoryStored->SpawnGiven(NamedShapes(shapes));
+        if (after) after();
+    }
+};
+
+// Holds the pointer on a shape, dragged so its top-left tile lies over square (x, y).
+class HoldDrag : public Component {
+  public:
+    int slot = 0, x = 0, y = 0;
+    bool release = false;
+    void Start() override { StartCoroutine(Run()); }
+
+  private:
+    Routine Run() {
+        co_await WaitForSeconds{0.4f};
+        BoardManager* b = BoardManager::Instance;
+        Shape* shape = b ? b->inventoryStored->listShapesCurrent[size_t(slot)] : nullptr;
+        if (!shape) co_return;
+        const Vec2 from = UI::ScreenCenter(shape->transform());
+        const Vec2 to = b->DragScreenPoint(*shape, Fit{y, x});
+        Input::Feed({PointerAction::Move, from});
+        Input::Feed({PointerAction::Down, from});
+        for (int i = 1; i <= 10; ++i) {
+            co_await NextFrame{};
+            Input::Feed({PointerAction::Move, from + (to - from) * (float(i) / 10)});
+        }
+        co_await NextFrame{};
+        co_await NextFrame{};
+        if (release) Input::Feed({PointerAction::Up, to});
+    }
+};
+
+void RegisterView(const std::string& name, std::vector<std::string> rows, std::vector<const char*> shapes,
+                  std::function<void(GameObject*)> extra = {}) {
+    SceneRegistry::Register(std::string(kSceneName) + "/" + name, [rows, shapes, extra] {
+        BuildGameScene();
+        if (BoardManager* b = FindObjectOfType<BoardManager>()) b->skipTutorial = true;
+        GameObject* o = GameObject::Create("ViewSetUp");
+        auto* set = o->AddComponent<ViewSetUp>();
+        set->board = GridFromPicture(rows);
+        set->shapes = shapes;
+        if (extra) extra(o);
+    });
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    SceneRegistry::Register(kSceneName, BuildGameScene);
+    // Dropping the straight four down column 9 fills that column and the bottom row at once.
+    const std::vector<std::string> midGame = {
+        ".........#", "#........#", "##.......#", "###...#..#", "####.##..#",
+        "#####.#.##", "##.####.#.", "###.#####.", "#.#######.", "#########.",
+    };
+    // A shape held over the board: its landing squares and the column it would fill light up.
+    RegisterView("Drag", midGame, {"I4 vertical", "T up", "Square 2x2"}, [](GameObject* o) {
+        auto* hold = o->AddComponent<HoldDrag>();
+        hold->slot = 0;
+        hold->x = 9;
+        hold->y = 3;
+    });
+    // The same drop let go: a row and a column clear at once.
+    RegisterView("Clear", midGame, {"I4 vertical", "T up", "Square 2x2"}, [](GameObject* o) {
+        auto* hold = o->AddComponent<HoldDrag>();
+        hold->slot = 0;
+        hold->x = 9;
+        hold->y = 3;
+        hold->release = true;
+    });
+    const std::vector<std::string> crowded = {
+        "#.##.##.##", "##.##.##.#", ".##.##.##.", "#.##.##.##", "##.##.##.#",
+        ".##.##.##.", "#.##.##.##", "##.##.##.#", ".##.##.##.", "#.##.##.##",
+    };
+    // Only single squares are left free: the two larger shapes are greyed out beside the dot.
+    RegisterView("Greyed", crowded, {"Dot", "Square 3x3", "Domino horizontal"});
+    // No shape fits: the game-over screen opens 2 s later.
+    RegisterView("GameOver", crowded, {"Square 3x3", "I5 horizontal", "Square 2x2"});
+}
+
+}  // namespace Velmora::BlockFit

@@ -1,0 +1,45 @@
+#include "games/blockpuzzle/module.h"
+
+#include <fstream>
+#include <ostream>
+
+#include "games/blockpuzzle/BlockPuzzleArt.h"
+#include "games/blockpuzzle/BlockPuzzleScene.h"
+#include "games/blockpuzzle/BoardManager.h"
+#include "games/blockpuzzle/rules/BlockPuzzleTools.h"
+#include "platform/palette.h"
+#include "platform/resources.h"
+
+namespace Velmora::BlockFit {
+namespace {
+
+// The asset folder the tutorial map is read from: the first search folder that holds it.
+std::string AssetsDir() {
+    for (const std::string& dir : Resources::SearchPaths())
+        if (std::ifstream(TutorialMapFile(dir))) return dir;
+    return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
+}
+
+}  // namespace
+
+const Velmora::GameModule& Module() {
+    static const GameModule module = [] {
+        GameModule m;
+        m.folder = "blockpuzzle";
+        m.sceneName = kSceneName;
+        // No levels: the hub shows the best score, written when a game ends.
+        m.levelMax = 0;
+        m.keyLevel = BoardManager::BEST;
+        m.valueLabel = "BEST";
+        m.accent = Palette::GameAccent("blockpuzzle");
+        m.avatar = [](int size) { return Art::Avatar(size); };
+        m.registerScenes = [] { RegisterScenes(); };
+        m.verifyLevels = [](std::ostream& out) { return VerifyContent(AssetsDir(), out); };
+        m.benchSolve = [](std::ostream& out) { return BenchRules(out); };
+        m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
+        return m;
+    }();
+    return module;
+}
+
+}  // namespace Velmora::BlockFit

@@ -2,8 +2,13 @@
 
 #include <fstream>
 
+#include "games/ordering/ORB_Art.h"
+#include "games/ordering/ORB_GameManager.h"
+#include "games/ordering/ORB_Robot.h"
+#include "games/ordering/ORB_Scene.h"
 #include "games/ordering/rules/ORB_Generator.h"
 #include "games/ordering/rules/ORB_LevelTools.h"
+#include "platform/palette.h"
 #include "platform/resources.h"
 
 namespace {
@@ -22,12 +27,18 @@ const Velmora::GameModule& ORB_Module() {
     static const Velmora::GameModule module = [] {
         Velmora::GameModule m;
         m.folder = "ordering";
-        m.sceneName = "Ordering";
+        m.sceneName = ORB_Scene::kSceneName;
         m.levelMax = kOrderShippedLevels;
-        m.keyLevel = "Order";
+        m.keyLevel = ORB_GameManager::kLevelKey;
+        m.accent = Velmora::Palette::GameAccent("ordering");
+        m.avatar = [](int size) { return ORB_Art::Avatar(size); };
+        m.registerScenes = [] { ORB_Scene::RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return ORB_VerifyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return ORB_SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return ORB_BenchSolve(LevelsDir(), out); };
+        m.autoplay = [](const Velmora::RobotOptions& options, std::ostream& out) {
+            return ORB_Robot::Autoplay(options, out);
+        };
         return m;
     }();
     return module;

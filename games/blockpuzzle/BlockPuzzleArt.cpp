@@ -87,15 +87,6 @@ SpritePtr Shard() {
     });
 }
 
-SpritePtr Hand() {
-    // The fingertip sits at (58, 18) of the 200 px picture: the pivot, so the hand points there.
-    return Sprites::Paint("blockpuzzle/hand", kHandPixels, kHandPixels,
-                          [](Painter& p) {
-                              p.Hand({58, 18}, 170, Color::Hex(0xFFF4E6), Color::Hex(0x2A2F45));
-                          },
-                          100, {58.f / kHandPixels, 1.f - 18.f / kHandPixels});
-}
-
 SpritePtr Panel(int w, int h) {
     return Sprites::Paint("blockpuzzle/panel" + std::to_string(w) + "x" + std::to_string(h), w, h,
                           [w, h](Painter& p) {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's pictures, drawn in code and cached: the board and its squares, the tiles in the
 // palette's colours with their shadow, highlight and landing preview, the shards of the break
-// effect, the tutorial hand and the hub's avatar.
+// effect and the hub's avatar.
 #include "platform/painter.h"
 #include "platform/render.h"
 
@@ -20,9 +20,6 @@ SpritePtr TileShadow();
 SpritePtr TileHighlight();
 SpritePtr Preview();
 SpritePtr Shard();
-// The hand with its fingertip at the sprite's pivot.
-SpritePtr Hand();
-inline constexpr int kHandPixels = 200;
 SpritePtr Panel(int w, int h);
 
 // The hub button's picture: a corner of the board with a few coloured blocks.

@@ -13,6 +13,7 @@
 #include "games/blockpuzzle/UIController.h"
 #include "games/blockpuzzle/rules/ShapeCatalogue.h"
 #include "games/blockpuzzle/rules/Tutorial.h"
+#include "games/kit/look/KitArt.h"
 #include "hub/HubArt.h"
 #include "hub/HubWidgets.h"
 #include "hub/Toast.h"
@@ -278,10 +279,12 @@ void BuildGameScene() {
     pool->tileTemplate = TileTemplate;
     pool->effectTemplate = EffectTemplate;
 
+    // The house hand, its fingertip on the point it shows.
+    SpritePtr handSprite = Kit::Art::Hand();
     UIImage* hand =
-        Picture(root, "TutorialHand", Art::Hand(), {float(Art::kHandPixels), float(Art::kHandPixels)});
+        Picture(root, "TutorialHand", handSprite, {float(handSprite->width), float(handSprite->height)});
     hand->raycastTarget = false;
-    hand->transform().pivot = {58.f / Art::kHandPixels, 1.f - 18.f / Art::kHandPixels};
+    hand->transform().pivot = handSprite->pivot;
     hand->gameObject->SetActive(false);
     board->handTutorial = hand->gameObject;
 

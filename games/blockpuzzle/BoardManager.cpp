@@ -7,6 +7,7 @@
 #include "games/blockpuzzle/ShapeTile.h"
 #include "games/blockpuzzle/SquareBoard.h"
 #include "games/blockpuzzle/UIController.h"
+#include "games/kit/HandTutorial.h"
 #include "games/kit/rules/TiledMap.h"
 #include "hub/SoundManager.h"
 #include "platform/log.h"
@@ -109,10 +110,9 @@ void BoardManager::OnGenerateTutorial(int pLevel) {
             Vec2 p = space ? space->InverseTransformPoint({w.x, w.y}) : Vec2{w.x, w.y};
             return Vec3{p.x, p.y, 0};
         };
-        Tweens::Kill(hand);
-        hand->SetLocalPosition(local(*inventoryStored->inventories[1]));
-        Tw::LocalMove(*hand, local(squareBoards[kTutorialTargetY][kTutorialTargetX]->transform()), 1.f)
-            ->SetLoops(-1, LoopType::Restart);
+        Kit::LoopHandLocal(*hand, local(*inventoryStored->inventories[1]),
+                           local(squareBoards[kTutorialTargetY][kTutorialTargetX]->transform()), 1.f,
+                           Kit::HandLoop::Restart);
     }
 }
 

@@ -8,22 +8,29 @@
 namespace Velmora::BlockFit {
 namespace {
 
+// A new object from the template, hidden under the pool.
 template <class T>
-T* Take(std::vector<T*>& list, const Template& templ, Transform* pool, bool (*free)(const T*)) {
-    for (T* item : list)
-        if (free(item)) return item;
-    if (!templ) return nullptr;
-    GameObject* made = Instantiate(templ, pool);
-    made->SetActive(false);
-    T* item = made->GetComponent<T>();
-    if (item) list.push_back(item);
-    return item;
+std::function<T*()> Maker(const Template* templ, Transform* pool) {
+    return [templ, pool]() -> T* {
+        if (!*templ) return nullptr;
+        GameObject* made = Instantiate(*templ, pool);
+        made->SetActive(false);
+        return made->GetComponent<T>();
+    };
+}
+
+bool Inactive(const Component& c) {
+    return !c.gameObject->activeSelf();
 }
 
 }  // namespace
 
 void PoolingSystem::Awake() {
     Instance = this;
+    // The makers read the templates when they run, so the scene may set them after this.
+    shapes.SetMaker(Maker<Shape>(&shapeTemplate, &transform()));
+    tiles.SetMaker(Maker<ShapeTile>(&tileTemplate, &transform()));
+    effects.SetMaker(Maker<BreakEffect>(&effectTemplate, &transform()));
 }
 
 void PoolingSystem::OnDestroy() {
@@ -31,30 +38,27 @@ void PoolingSystem::OnDestroy() {
 }
 
 Shape* PoolingSystem::GetShape() {
-    return Take<Shape>(shapes, shapeTemplate, &transform(),
-                       [](const Shape* s) { return !s->gameObject->activeSelf(); });
+    return shapes.GetFree(Inactive);
 }
 
 ShapeTile* PoolingSystem::GetTile() {
-    ShapeTile* tile = Take<ShapeTile>(tiles, tileTemplate, &transform(),
-                                      [](const ShapeTile* t) { return !t->gameObject->activeSelf(); });
+    ShapeTile* tile = tiles.GetFree(Inactive);
     if (tile) tile->ResetLook();
     return tile;
 }
 
 BreakEffect* PoolingSystem::GetEffectBreak() {
-    return Take<BreakEffect>(effects, effectTemplate, &transform(), [](const BreakEffect* e) {
-        return !(e->gameObject->activeSelf() && e->isPlaying());
-    });
+    return effects.GetFree(
+        [](const BreakEffect& e) { return !(e.gameObject->activeSelf() && e.isPlaying()); });
 }
 
 void PoolingSystem::ResetPooling() {
-    for (ShapeTile* tile : tiles) {
+    for (ShapeTile* tile : tiles.items()) {
         tile->gameObject->SetActive(false);
         tile->ResetLook();
         tile->transform().SetParent(&transform(), false);
     }
-    for (Shape* shape : shapes) {
+    for (Shape* shape : shapes.items()) {
         shape->gameObject->SetActive(false);
         Tweens::Kill(&shape->transform());
         shape->transform().SetParent(&transform(), false);

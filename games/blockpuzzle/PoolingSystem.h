@@ -3,6 +3,7 @@
 // clones a new one from its template when there is none. Pools only grow.
 #include <vector>
 
+#include "games/kit/Pool.h"
 #include "platform/object.h"
 
 namespace Velmora::BlockFit {
@@ -16,9 +17,9 @@ class PoolingSystem : public Component {
     static inline PoolingSystem* Instance = nullptr;
 
     Template shapeTemplate, tileTemplate, effectTemplate;
-    std::vector<Shape*> shapes;
-    std::vector<ShapeTile*> tiles;
-    std::vector<BreakEffect*> effects;
+    Kit::Pool<Shape> shapes;
+    Kit::Pool<ShapeTile> tiles;
+    Kit::Pool<BreakEffect> effects;
 
     Shape* GetShape();
     ShapeTile* GetTile();

@@ -27,6 +27,17 @@ class Pool {
         }
         return items_[index_++];
     }
+    // For objects that come back one by one (an endless game's tiles, finished effects): the first
+    // made object for which `free` holds, else a new one from the maker (nullptr when it makes
+    // none). The caller shows it. The next-free index of Get() is left alone.
+    template <class Free>
+    T* GetFree(Free&& free) {
+        for (T* item : items_)
+            if (free(*item)) return item;
+        T* made = make_ ? make_() : nullptr;
+        if (made) items_.push_back(made);
+        return made;
+    }
     // Every object hidden, handed out again from the first.
     void Reset() {
         index_ = 0;

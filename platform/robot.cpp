@@ -1,5 +1,7 @@
 #include "platform/robot.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 
 #include "platform/engine.h"
@@ -73,6 +75,26 @@ void Drag(Vec2 from, Vec2 to, int steps, int settleFrames, int holdFrames) {
     }
     for (int i = 0; i < holdFrames; ++i) OneFrame();
     Input::Feed({PointerAction::Up, to});
+    OneFrame();
+    Frames(settleFrames);
+}
+
+void DragThrough(const std::vector<Vec2>& points, float stepPixels, int settleFrames) {
+    if (points.empty()) return;
+    if (stepPixels <= 0) stepPixels = 12;
+    WaitForFreePointer();
+    Input::Feed({PointerAction::Move, points.front()});
+    Input::Feed({PointerAction::Down, points.front()});
+    OneFrame();
+    for (size_t k = 1; k < points.size(); ++k) {
+        const Vec2 from = points[k - 1], to = points[k];
+        const int steps = std::max(1, int(std::ceil(Vec2::Distance(from, to) / stepPixels)));
+        for (int i = 1; i <= steps; ++i) {
+            Input::Feed({PointerAction::Move, from + (to - from) * (float(i) / float(steps))});
+            OneFrame();
+        }
+    }
+    Input::Feed({PointerAction::Up, points.back()});
     OneFrame();
     Frames(settleFrames);
 }

@@ -4,6 +4,7 @@
 // physics queries, tweens and screens as a player's finger.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 
@@ -28,6 +29,9 @@ bool TapUI(const GameObject* object, int settleFrames = 2);
 // Press at `from`, move to `to` in `steps` frames, hold still there `holdFrames` frames, release.
 void Drag(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2, int holdFrames = 0);
 void DragWorld(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2);
+// Press at the first point, slide through the others in order (no leg longer than `stepPixels`
+// a frame, so the finger crosses everything on its way) and release on the last.
+void DragThrough(const std::vector<Vec2>& screenPoints, float stepPixels = 12, int settleFrames = 2);
 
 // Runs frames until `done` holds or `seconds` of game time pass. True when it held.
 bool WaitFor(const std::function<bool()>& done, float seconds);

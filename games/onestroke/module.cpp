@@ -2,6 +2,10 @@
 
 #include <fstream>
 
+#include "games/onestroke/OneStroke_Art.h"
+#include "games/onestroke/OneStroke_GameManager.h"
+#include "games/onestroke/OneStroke_Robot.h"
+#include "games/onestroke/OneStroke_Scene.h"
 #include "games/onestroke/rules/OneStrokeTools.h"
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
 #include "platform/palette.h"
@@ -23,11 +27,16 @@ const Velmora::GameModule& Module() {
     static const GameModule module = [] {
         GameModule m;
         m.folder = "onestroke";
+        m.sceneName = kSceneName;
         m.levelMax = kShippedLevelCount;
+        m.keyLevel = OneStroke_GameManager::LevelUnlock_KEY;
         m.accent = Palette::GameAccent("onestroke");
+        m.avatar = [](int size) { return Art::Avatar(size); };
+        m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
+        m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
         return m;
     }();
     return module;

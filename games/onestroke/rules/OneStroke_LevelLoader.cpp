@@ -1,5 +1,6 @@
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
 
+#include <climits>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +20,54 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OneStroke_Level, edges, color, v
 namespace {
 
 constexpr size_t kMaxLevelTextBytes = 1 << 20;
+constexpr int kMaxRepeat = 99;             // a badge shows two digits
+constexpr double kMaxCoordinate = 100000;  // level units; far beyond any screen
+
+// Numbers the records cannot hold are refused before conversion: a fraction or a huge value in a
+// whole-number key, a coordinate out of all reason.
+std::string CheckNumbers(const nlohmann::json& doc) {
+    auto whole = [](const nlohmann::json& o, const char* key, long long lo, long long hi,
+                    const std::string& where) -> std::string {
+        auto it = o.find(key);
+        if (it == o.end()) return {};
+        if (!it->is_number_integer()) return where + std::string(key) + " is not a whole number";
+        const bool huge = it->is_number_unsigned() && it->get<unsigned long long>() > (unsigned long long)hi;
+        const long long v = huge ? hi + 1 : it->get<long long>();
+        if (v < lo || v > hi)
+            return where + std::string(key) + " is outside " + std::to_string(lo) + ".." + std::to_string(hi);
+        return {};
+    };
+    auto real = [](const nlohmann::json& o, const char* key, const std::string& where) -> std::string {
+        auto it = o.find(key);
+        if (it == o.end() || !it->is_number()) return {};  // a wrong type is reported by the conversion
+        const double v = it->get<double>();
+        if (!(v >= -kMaxCoordinate && v <= kMaxCoordinate))
+            return where + std::string(key) + " is out of range";
+        return {};
+    };
+    if (!doc.is_object()) return {};
+    if (auto edges = doc.find("edges"); edges != doc.end() && edges->is_array())
+        for (size_t i = 0; i < edges->size(); ++i) {
+            const nlohmann::json& e = (*edges)[i];
+            if (!e.is_object()) continue;
+            const std::string where = "edge " + std::to_string(i + 1) + ": ";
+            for (std::string why :
+                 {whole(e, "repeat", 0, kMaxRepeat, where), whole(e, "id", INT_MIN, INT_MAX, where)})
+                if (!why.empty()) return why;
+        }
+    if (auto vertices = doc.find("vertices"); vertices != doc.end() && vertices->is_array())
+        for (size_t i = 0; i < vertices->size(); ++i) {
+            const nlohmann::json& v = (*vertices)[i];
+            if (!v.is_object()) continue;
+            const std::string where = "vertex " + std::to_string(i + 1) + ": ";
+            for (std::string why : {real(v, "x", where), real(v, "y", where)})
+                if (!why.empty()) return why;
+        }
+    if (auto graph = doc.find("graph"); graph != doc.end() && graph->is_object())
+        for (std::string why : {real(*graph, "width", "graph: "), real(*graph, "height", "graph: ")})
+            if (!why.empty()) return why;
+    return {};
+}
 
 LevelLoadResult Fail(const std::string& source, const std::string& reason) {
     return LevelLoadResult{std::nullopt, source + ": " + reason};
@@ -36,9 +85,12 @@ std::string LevelFilePath(const std::string& assetsDir, int level) {
 
 LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
     if (text.size() > kMaxLevelTextBytes) return Fail(source, "file too large for a level");
-    OneStroke_Level level;
+    nlohmann::json document;
     std::string error;
-    if (!Json::Parse(text, level, &error)) return Fail(source, error);
+    if (!Json::ParseDocument(text, document, &error)) return Fail(source, error);
+    if (std::string why = CheckNumbers(document); !why.empty()) return Fail(source, why);
+    OneStroke_Level level;
+    if (!Json::Convert(document, level, &error)) return Fail(source, error);
     if (level.vertices.empty()) return Fail(source, "the level has no vertices");
 
     int owner[kTableSize];

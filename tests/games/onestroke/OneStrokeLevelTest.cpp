@@ -38,6 +38,15 @@ TEST(OneStrokeLevelLoader, RefusesWhatTheTableCannotHold) {
         {R"({"vertices": [{"id": "A", "x": 0, "y": 0}, {"id": "0", "x": 1, "y": 0}], )" + v + "}",
          "share index"},
         {Text(E("A", "Q")), "does not have"},
+        // Numbers the records cannot hold (found by fuzzing: a huge id was converted to int).
+        {Text(R"({"start": "A", "end": "B", "repeat": 1, "id": 8e95})"), "id is not a whole number"},
+        {Text(R"({"start": "A", "end": "B", "repeat": 1, "id": 99999999999})"), "id is outside"},
+        {Text(R"({"start": "A", "end": "B", "repeat": 1.5})"), "repeat is not a whole number"},
+        {Text(R"({"start": "A", "end": "B", "repeat": -1})"), "repeat is outside 0..99"},
+        {Text(R"({"start": "A", "end": "B", "repeat": 18446744073709551615})"), "repeat is outside"},
+        {R"({"vertices": [{"id": "A", "x": 1e300, "y": 0}], )" + v + "}", "x is out of range"},
+        {R"({"vertices": [{"id": "A", "x": 0, "y": 0}], "graph": {"width": -1e40}})",
+         "width is out of range"},
     };
     for (const auto& [text, reason] : cases) {
         const LevelLoadResult r = ParseLevel(text, "lvl9");

@@ -1,0 +1,453 @@
+#include "games/onestroke/OneStroke_Scene.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "games/onestroke/OneStroke_Art.h"
+#include "games/onestroke/OneStroke_BallAgent.h"
+#include "games/onestroke/OneStroke_GameManager.h"
+#include "games/onestroke/OneStroke_SoundManager.h"
+#include "games/onestroke/OneStroke_UIController.h"
+#include "games/onestroke/rules/OneStroke_Generator.h"
+#include "games/onestroke/rules/OneStroke_Hint.h"
+#include "hub/GM_Rate.h"
+#include "hub/HubArt.h"
+#include "hub/HubWidgets.h"
+#include "hub/Toast.h"
+#include "platform/palette.h"
+#include "platform/physics.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+#include "platform/tweens_on.h"
+
+namespace Velmora::OneStroke {
+namespace {
+
+using HubWidgets::Label;
+using HubWidgets::Node;
+using HubWidgets::Picture;
+
+// A button with a face, an optional glyph, One Stroke's click sound and bounce.
+Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, SpritePtr glyph, Vec2 size,
+                   Vec2 position, Vec2 anchor, std::function<void()> onClick) {
+    GameObject* o = Node(parent, name, size, position, anchor);
+    auto* image = o->AddComponent<UIImage>();
+    image->sprite = std::move(face);
+    auto* button = o->AddComponent<Button>();
+    button->targetGraphic = image;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    o->AddComponent<OneStroke_AnimationButton>();
+    if (glyph) {
+        const float side = std::min(size.x, size.y) * 0.58f;
+        Picture(&o->transform, "Glyph", std::move(glyph), {side, side}, {0, 4});
+    }
+    return button;
+}
+
+Button* TextButton(Transform* parent, const std::string& name, bool accent, const std::string& text,
+                   Vec2 size, Vec2 position, Vec2 anchor, std::function<void()> onClick) {
+    Button* b =
+        MakeButton(parent, name, Art::WideFace(accent), nullptr, size, position, anchor, std::move(onClick));
+    Text* t = Label(&b->transform(), "Label", text, size.y * 0.36f, true, {size.x - 40, size.y - 30}, {0, 6});
+    t->color = accent ? Art::Ink() : Palette::kText;
+    return b;
+}
+
+// A number badge on a button's upper-right corner; returns its text (the badge is its parent).
+Text* CounterBadge(Transform* button, const std::string& name) {
+    UIImage* badge =
+        Picture(button, name, HubArt::RoundButton(80, Color::Hex(0x2EC27E)), {72, 72}, {-10, -10}, {1, 1});
+    return Label(&badge->transform(), "Count", "0", 38, true, {70, 60}, {0, 2});
+}
+
+// A full-screen layer that dims the board under it and takes the pointer.
+GameObject* DimLayer(Transform* canvas, const std::string& name, float alpha = 0.55f) {
+    GameObject* layer = GameObject::CreateUI(name, canvas);
+    layer->transform.StretchToParent();
+    HubWidgets::Veil(&layer->transform, alpha);
+    return layer;
+}
+
+Transform* PanelOn(GameObject* layer, Vec2 size) {
+    UIImage* panel =
+        Picture(&layer->transform, "Content", Art::Panel(int(size.x / 2), int(size.y / 2)), size);
+    panel->raycastTarget = true;
+    return &panel->transform();
+}
+
+// ---- world templates ----
+
+GameObject* BallTemplate(Transform* parent) {
+    GameObject* o = GameObject::Create("Vertex", parent);
+    o->layer = kVertexLayer;
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = Art::Marker();
+    sr->SetSize({Art::kMarkerDiameter, Art::kMarkerDiameter});
+    sr->sortingOrder = 3;
+    // A fingertip: wider than the marker, narrower than the gap from an edge to a vertex it misses.
+    o->AddComponent<CircleCollider2D>()->SetRadius(0.42f);
+    GameObject* pin = GameObject::Create("Pin", &o->transform);
+    auto* pinSr = pin->AddComponent<SpriteRenderer>();
+    pinSr->sprite = Art::Pin();
+    pinSr->SetSize({0.44f, 0.44f});
+    pinSr->sortingOrder = 4;
+    pin->SetActive(false);
+    o->AddComponent<OneStroke_BallAgent>()->effectBall = pin;
+    return o;
+}
+
+GameObject* LineTemplate(Transform* parent) {
+    GameObject* o = GameObject::Create("Edge", parent);
+    auto* lr = o->AddComponent<LineRenderer>();
+    lr->startWidth = lr->endWidth = Art::kEdgeWidth;
+    lr->sortingOrder = 0;
+    return o;
+}
+
+GameObject* ArrowTemplate(Transform* parent) {
+    GameObject* o = GameObject::Create("OneWay", parent);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = Art::Chevron();
+    sr->SetSize({0.62f, 0.43f});
+    sr->sortingOrder = 2;
+    return o;
+}
+
+GameObject* RepeatBoxTemplate(Transform* parent) {
+    GameObject* o = GameObject::Create("Repeat", parent);
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = Art::Badge();
+    sr->SetSize({Art::kBadgeDiameter, Art::kBadgeDiameter});
+    sr->sortingOrder = 5;
+    GameObject* label = GameObject::Create("Text", &o->transform);
+    auto* text = label->AddComponent<TextRenderer>();
+    text->fontSize = 0.3f;
+    text->color = Palette::kText;
+    text->sortingOrder = 6;
+    o->AddComponent<OneStroke_RepeatBox>()->repeatText = text;
+    return o;
+}
+
+GameObject* LevelButtonTemplate(Transform* parent) {
+    GameObject* o = GameObject::CreateUI("LevelButton", parent);
+    o->transform.sizeDelta = {150, 150};
+    auto* face = o->AddComponent<UIImage>();
+    face->sprite = Art::LevelFace("locked");
+    auto* button = o->AddComponent<Button>();
+    button->targetGraphic = face;
+    o->AddComponent<OneStroke_AnimationButton>();
+    auto* lb = o->AddComponent<OneStroke_LevelButton>();
+    lb->buttonBackground = face;
+    lb->levelPassed = Label(&o->transform, "Passed", "1", 54, true, {140, 80}, {0, 6});
+    lb->levelCurrent = Label(&o->transform, "Current", "1", 60, true, {140, 80}, {0, 6});
+    lb->levelCurrent->color = Art::Ink();
+    lb->levelLocked = Label(&o->transform, "Locked", "1", 44, true, {140, 70}, {0, 22});
+    lb->levelLocked->color = Palette::kTextMuted;
+    lb->lockIcon = Picture(&o->transform, "Lock", Art::Glyph("lock", true), {46, 46}, {0, -34})->gameObject;
+    lb->lockIcon->GetComponent<UIImage>()->color = Palette::kTextMuted;
+    return o;
+}
+
+// ---- screens ----
+
+OneStroke_Popup* MessagePopup(Transform* canvas, const std::string& name, const std::string& title,
+                              const std::string& text, Vec2 size) {
+    GameObject* layer = DimLayer(canvas, name);
+    auto* popup = layer->AddComponent<OneStroke_Popup>();
+    popup->content = PanelOn(layer, size);
+    Transform* panel = popup->content;
+    float textTop = -70;
+    if (!title.empty()) {
+        Label(panel, "Title", title, 66, true, {size.x - 120, 90}, {0, -100}, {0.5f, 1});
+        textTop = -170;
+    }
+    popup->notify = Label(panel, "Text", text, 46, false, {size.x - 140, size.y + textTop - 230},
+                          {0, textTop - (size.y + textTop - 230) / 2}, {0.5f, 1});
+    TextButton(panel, "OK", true, "OK", {340, 140}, {0, 120}, {0.5f, 0}, [popup] { popup->OnClose(); });
+    layer->SetActive(false);
+    return popup;
+}
+
+// A tutorial popup with a little figure drawn on it: two vertices and the edge between them.
+OneStroke_Popup* TutorialPopup(Transform* canvas, const std::string& name, const std::string& title,
+                               const std::string& text, bool oneWay) {
+    const Vec2 size{900, 980};
+    OneStroke_Popup* popup = MessagePopup(canvas, name, title, text, size);
+    Transform* panel = popup->content;
+    popup->notify->transform().anchoredPosition = {0, -600};
+    popup->notify->transform().sizeDelta = {760, 190};
+    GameObject* figure = Node(panel, "Figure", {700, 300}, {0, -370}, {0.5f, 1});
+    UIImage* line = Picture(&figure->transform, "Edge", HubArt::Rounded(16, 16, 7, Color::Hex(0x5C6F99)),
+                            {460, 22}, {0, 0});
+    line->type = UIImage::Type::Sliced;
+    Picture(&figure->transform, "A", Art::Marker(), {96, 96}, {-250, 0});
+    Picture(&figure->transform, "B", Art::Marker(), {96, 96}, {250, 0});
+    if (oneWay) {
+        UIImage* chevron = Picture(&figure->transform, "Arrow", Art::Chevron(), {96, 66}, {0, 0});
+        chevron->transform().localRotation = -90;  // from A to B
+    } else {
+        Picture(&figure->transform, "Badge", Art::Badge(), {80, 80}, {0, 0});
+        Label(&figure->transform, "Count", "2", 48, true, {80, 70}, {0, 2});
+    }
+    if (oneWay)
+        popup->gameObject->AddComponent<OneStroke_PopupTutorialDirection>();
+    else
+        popup->gameObject->AddComponent<OneStroke_PopupTutorialRepeat>();
+    return popup;
+}
+
+OneStroke_Popup* HowToPlayPopup(Transform* canvas) {
+    OneStroke_Popup* popup = MessagePopup(canvas, "HowToPlay", "HOW TO PLAY",
+                                          "Press a dot and draw through the lines without lifting your "
+                                          "stroke's end. Every line must be drawn. A number says how often "
+                                          "a line is drawn; an arrow says it goes one way only. Lift your "
+                                          "finger to rest, then go on from the last dot.",
+                                          {920, 1100});
+    popup->notify->transform().anchoredPosition = {0, -560};
+    popup->notify->transform().sizeDelta = {780, 360};
+    GameObject* figure = Node(popup->content, "Figure", {520, 300}, {0, -300}, {0.5f, 1});
+    const Vec2 pts[3] = {{-180, -110}, {180, -110}, {0, 120}};
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 a = pts[i], b = pts[(i + 1) % 3];
+        const Vec2 mid = (a + b) * 0.5f, d = b - a;
+        UIImage* edge = Picture(&figure->transform, "Edge",
+                                HubArt::Rounded(16, 16, 7, i == 0 ? Art::Accent() : Color::Hex(0x5C6F99)),
+                                {d.Length(), i == 0 ? 26.f : 20.f}, mid);
+        edge->type = UIImage::Type::Sliced;
+        edge->transform().localRotation = std::atan2(d.y, d.x) * 180.f / 3.14159265f;
+    }
+    for (int i = 0; i < 3; ++i) Picture(&figure->transform, "Dot", Art::Marker(), {84, 84}, pts[i]);
+    Picture(&figure->transform, "PinA", Art::Pin(), {58, 58}, pts[0]);
+    Picture(&figure->transform, "PinB", Art::Pin(), {58, 58}, pts[1]);
+    Picture(&figure->transform, "Hand", Art::Hand(), {108, 126}, pts[1] + Vec2{44, -52});
+    return popup;
+}
+
+OneStroke_PopupWin* WinPopup(Transform* canvas) {
+    GameObject* layer = DimLayer(canvas, "WinPopup", 0.6f);
+    auto* win = layer->AddComponent<OneStroke_PopupWin>();
+    Transform* panel = PanelOn(layer, {900, 1040});
+    const float starX[3] = {-210, 0, 210}, starY[3] = {-200, -170, -200}, side[3] = {170, 220, 170};
+    UIImage* glow =
+        Picture(panel, "Glow", HubArt::IconSprite(HubArt::Icon::Star, 256, Color(1, 0.85f, 0.3f, 0.1f)),
+                {420, 420}, {0, -170}, {0.5f, 1});
+    win->particleEffectImage = &glow->transform();
+    for (int i = 0; i < 3; ++i) {
+        Picture(panel, "StarSlot", HubArt::StarSprite(false, 220), {side[i], side[i]}, {starX[i], starY[i]},
+                {0.5f, 1});
+        win->star.push_back(&Picture(panel, "Star", HubArt::StarSprite(true, 220), {side[i], side[i]},
+                                     {starX[i], starY[i]}, {0.5f, 1})
+                                 ->transform());
+    }
+    Text* title = Label(panel, "Header", "WELL DONE!", 88, true, {800, 120}, {0, -370}, {0.5f, 1});
+    title->color = Art::Accent();
+    win->headerImage = &title->transform();
+    win->levelText = Label(panel, "Level", "Level 1", 52, false, {800, 70}, {0, -460}, {0.5f, 1});
+    win->levelText->color = Palette::kTextMuted;
+    GameObject* reward = Node(panel, "Reward", {500, 120}, {0, -40});
+    win->rewaredImage = &reward->transform;
+    Picture(&reward->transform, "Coin", HubArt::CoinSprite(120), {110, 110}, {-90, 0});
+    win->coinText = Label(&reward->transform, "Coins", "+135", 76, true, {260, 100}, {70, 0});
+    win->coinText->color = Color::Hex(0xFFE27A);
+    Button* next = TextButton(panel, "NextButton", true, "NEXT", {440, 160}, {0, 180}, {0.5f, 0},
+                              [win] { win->NextClickButton(); });
+    win->nextBtn = &next->transform();
+    layer->SetActive(false);
+    return win;
+}
+
+OneStroke_LevelSelectedUI* LevelSelect(Transform* canvas, OneStroke_UIController* ui) {
+    GameObject* layer = DimLayer(canvas, "LevelSelect", 0.7f);
+    auto* select = layer->AddComponent<OneStroke_LevelSelectedUI>();
+    Transform* panel = PanelOn(layer, {980, 1500});
+    select->stageName = Label(panel, "Stage", "Stage 1", 72, true, {560, 100}, {0, -105}, {0.5f, 1});
+    GameObject* grid = Node(panel, "Levels", {880, 1060}, {0, 20});
+    auto* layout = grid->AddComponent<LayoutGroup>();
+    layout->kind = LayoutGroup::Kind::Grid;
+    layout->columns = 5;
+    layout->cellSize = {150, 150};
+    layout->spacing = {26, 26};
+    select->contentLevel = &grid->transform;
+    select->levelButtonTemplate = LevelButtonTemplate;
+    select->previousStageBtn = MakeButton(panel, "Previous", Art::RoundFace(true), Art::Glyph("left", false),
+                                          {140, 140}, {140, 130}, {0, 0}, nullptr);
+    select->nextStageBtn = MakeButton(panel, "Next", Art::RoundFace(true), Art::Glyph("right", false),
+                                      {140, 140}, {-140, 130}, {1, 0}, nullptr);
+    MakeButton(panel, "Close", Art::RoundFace(false), Art::Glyph("close", true), {124, 124}, {-90, -100},
+               {1, 1}, [ui] { ui->BackToGame(); });
+    layer->SetActive(false);
+    return select;
+}
+
+OneStroke_Popup* LevelMissingPopup(Transform* canvas, OneStroke_UIController* ui) {
+    GameObject* layer = DimLayer(canvas, "LevelMissing", 0.55f);
+    auto* popup = layer->AddComponent<OneStroke_Popup>();
+    popup->content = PanelOn(layer, {900, 720});
+    Label(popup->content, "Title", "LEVEL MISSING", 66, true, {780, 90}, {0, -100}, {0.5f, 1});
+    popup->notify = Label(popup->content, "Text", "", 46, false, {760, 240}, {0, -290}, {0.5f, 1});
+    MakeButton(popup->content, "Home", Art::RoundFace(true), Art::Glyph("home", false), {150, 150},
+               {-120, 150}, {0.5f, 0}, [ui] { ui->BackToGameHub(); });
+    MakeButton(popup->content, "Levels", Art::RoundFace(true), Art::Glyph("levels", false), {150, 150},
+               {120, 150}, {0.5f, 0}, [ui] { ui->OpenLevelSelect(); });
+    layer->SetActive(false);
+    return popup;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform.SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Palette::kBackgroundBottom;
+    Camera::main = cam;
+    camObj->AddComponent<OneStroke_ResolutionMatch>()->mCamera = cam;
+
+    GameObject* bg = GameObject::Create("Background");
+    auto* bgSr = bg->AddComponent<SpriteRenderer>();
+    bgSr->sprite = Art::Background();
+    bgSr->SetSize({16, 28.5f});  // covers the tallest phones
+    bgSr->sortingOrder = -100;
+
+    GameObject* poolObj = GameObject::Create("Pool");
+    auto* pool = poolObj->AddComponent<OneStroke_Pooling>();
+    pool->balls.make = BallTemplate;
+    pool->lines.make = LineTemplate;
+    pool->arrows.make = ArrowTemplate;
+    pool->repeatBoxes.make = RepeatBoxTemplate;
+
+    GameObject::Create("SoundManager")->AddComponent<OneStroke_SoundManager>();
+
+    // ---- the game screen ----
+    Canvas* canvas = Canvas::Create("Canvas", 0);
+    Transform* root = &canvas->transform();
+    auto* ui = canvas->gameObject->AddComponent<OneStroke_UIController>();
+    const Vec2 top{0.5f, 1}, bottom{0.5f, 0};
+    MakeButton(root, "Home", Art::RoundFace(true), Art::Glyph("home", false), {130, 130}, {-405, -135}, top,
+               [ui] { ui->BackToGameHub(); });
+    MakeButton(root, "LevelSelectButton", Art::RoundFace(false), Art::Glyph("levels", true), {130, 130},
+               {-255, -135}, top, [ui] { ui->OpenLevelSelect(); });
+    ui->levelName = Label(root, "LevelName", "Level 1", 68, true, {360, 100}, {40, -135}, top);
+    MakeButton(root, "HowToPlayButton", Art::RoundFace(false), Art::Glyph("help", true), {130, 130},
+               {405, -135}, top, [ui] { ui->Tutorial(); });
+
+    MakeButton(root, "ReplayButton", Art::RoundFace(false), Art::Glyph("replay", true), {150, 150},
+               {-290, 330}, bottom, [ui] { ui->ReplayOnClick(); });
+    Button* undo = MakeButton(root, "UndoButton", Art::RoundFace(true), Art::Glyph("undo", false), {170, 170},
+                              {0, 330}, bottom, [ui] { ui->PreviousOnClick(); });
+    ui->BackCount = CounterBadge(&undo->transform(), "UndoBadge");
+    Button* hint = MakeButton(root, "HintButton", Art::RoundFace(true), Art::Glyph("hint", false), {150, 150},
+                              {290, 330}, bottom, [ui] { ui->HintOnClick(); });
+    ui->HintCount = CounterBadge(&hint->transform(), "HintBadge");
+    UIImage* ad = Picture(&hint->transform(), "AdIcon", HubArt::RoundButton(80, Color::Hex(0x3A2A00)),
+                          {72, 72}, {-10, -10}, {1, 1});
+    Picture(&ad->transform(), "Video", HubArt::IconSprite(HubArt::Icon::Video, 64), {46, 46}, {0, 0});
+    ui->adIconHint = ad->gameObject;
+
+    // ---- popups over the game screen ----
+    Canvas* popups = Canvas::Create("Popups", 10);
+    Transform* proot = &popups->transform();
+    ui->levelMissing = LevelMissingPopup(proot, ui);
+    ui->levelSelect = LevelSelect(proot, ui);  // over the missing-level message it leads to
+    ui->tutorialRepeat = TutorialPopup(proot, "TutorialRepeat", "DRAW IT AGAIN",
+                                       "The number on a line says how many times it must be drawn. It "
+                                       "counts down as you go.",
+                                       false);
+    ui->tutorialDir = TutorialPopup(proot, "TutorialDirection", "ONE WAY ONLY",
+                                    "A line with an arrow can only be drawn the way the arrow points.", true);
+    ui->popupLevel1 = HowToPlayPopup(proot);
+    ui->winPopup = WinPopup(proot);
+    ui->popupNotify = MessagePopup(proot, "Notify", "", "", {860, 560});
+    ui->ratebox = GM_Rate::CreateFromTemplate(proot);
+    if (ui->ratebox) ui->ratebox->gameObject->SetActive(false);  // until level 3 opens it
+    Toast::Create(proot);
+
+    // The splash flash over everything; it never takes the pointer.
+    Canvas* veil = Canvas::Create("Splash", 20);
+    UIImage* splash = Picture(&veil->transform(), "SplashScreen", Art::Splash(), {10, 10});
+    splash->transform().StretchToParent();
+    splash->color = Color(1, 1, 1, 0);
+    splash->gameObject->SetActive(false);
+    ui->splashScreen = splash;
+
+    // ---- the manager, its stroke and hint hand ----
+    GameObject* managerObj = GameObject::Create("GameManager");
+    auto* manager = managerObj->AddComponent<OneStroke_GameManager>();
+    manager->ui = ui;
+    manager->data = &OneStroke_Data::Shipped();
+    manager->levelDir = kLevelDir;
+    manager->levelRepeat = kLevelRepeat;
+    GameObject* stroke = GameObject::Create("Stroke", &managerObj->transform);
+    auto* lr = stroke->AddComponent<LineRenderer>();
+    lr->startWidth = lr->endWidth = Art::kStrokeWidth;
+    lr->startColor = lr->endColor = Art::Accent();
+    lr->sortingOrder = 1;
+    manager->mainLr = lr;
+    GameObject* hand = GameObject::Create("HintHand", &managerObj->transform);
+    auto* handSr = hand->AddComponent<SpriteRenderer>();
+    handSr->sprite = Art::Hand();
+    handSr->SetSize({1.0f, 1.17f});
+    handSr->sortingOrder = 20;
+    hand->SetActive(false);
+    manager->handTutorial = &hand->transform;
+}
+
+namespace {
+
+// Opens one screen once the scene has started (views for screenshots and checks).
+class OpenOnStart : public Component {
+  public:
+    std::function<void()> open;
+    int frames = 0;
+    void Update() override {
+        if (++frames == 2 && open) open();
+    }
+};
+
+void RegisterView(const std::string& name, std::function<void(OneStroke_GameManager*)> open) {
+    SceneRegistry::Register(std::string(kSceneName) + "/" + name, [open] {
+        BuildGameScene();
+        GameObject::Create("OpenView")->AddComponent<OpenOnStart>()->open = [open] {
+            if (auto* m = OneStroke_GameManager::Instance) open(m);
+        };
+    });
+}
+
+// Draws the first `steps` steps of the level's hint path, as a finger would have.
+void DrawHintSteps(OneStroke_GameManager* m, size_t steps) {
+    if (!m->levelMain) return;
+    const std::vector<std::string> path = HintPath(*m->levelMain);
+    for (size_t k = 0; k < path.size() && k <= steps; ++k) m->PressVertex(m->listBalls[path[k]]);
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    OneStroke_SoundManager::RegisterClips();
+    SceneRegistry::Register(kSceneName, BuildGameScene);
+    RegisterView("LevelSelect", [](OneStroke_GameManager* m) { m->ui->OpenLevelSelect(); });
+    RegisterView("LevelSelectLast", [](OneStroke_GameManager* m) {
+        m->ui->OpenLevelSelect();
+        m->ui->levelSelect->PreviousStageOnClick();
+    });
+    RegisterView("HowToPlay", [](OneStroke_GameManager* m) { m->ui->Tutorial(); });
+    RegisterView("OneWay", [](OneStroke_GameManager* m) { m->ui->ShowTutorialDir(); });
+    RegisterView("Repeat", [](OneStroke_GameManager* m) { m->ui->ShowTutorialRepeat(); });
+    RegisterView("Win", [](OneStroke_GameManager* m) {
+        if (!m->levelMain) return;
+        DrawHintSteps(m, m->levelMain->edges.size());
+    });
+    // A stroke in progress: about half of the level drawn.
+    RegisterView("Stroke", [](OneStroke_GameManager* m) {
+        if (m->levelMain) DrawHintSteps(m, m->levelMain->edges.size() / 2);
+    });
+    for (int level = 1; level <= kShippedLevelCount; ++level)
+        RegisterView("Level/" + std::to_string(level), [level](OneStroke_GameManager* m) {
+            OneStroke_GameManager::SetLevelCurrent(level);
+            m->SetUp(false, false);
+        });
+}
+
+}  // namespace Velmora::OneStroke

@@ -1,0 +1,293 @@
+#include "games/onestroke/OneStroke_UIController.h"
+
+#include "ads/ADSManager.h"
+#include "games/onestroke/OneStroke_GameManager.h"
+#include "games/onestroke/OneStroke_SoundManager.h"
+#include "hub/GM_Analytics.h"
+#include "hub/GM_Utils.h"
+#include "hub/MenuPanel.h"
+#include "platform/log.h"
+#include "platform/tweens_on.h"
+
+namespace Velmora::OneStroke {
+
+// ---- popups ----
+
+void OneStroke_Popup::OnShow(const std::string& text) {
+    if (!text.empty() && notify) notify->text = text;
+    gameObject->SetActive(true);
+    if (content) {
+        Tweens::Kill(content);
+        content->localScale = {0, 0, 1};
+        Tw::Scale(*content, 1.f, 0.2f);
+    }
+}
+
+void OneStroke_Popup::OnClose() {
+    if (!content) {
+        gameObject->SetActive(false);
+        return;
+    }
+    GameObject* self = gameObject;
+    Tweens::Kill(content);
+    Tw::Scale(*content, 0.f, 0.2f)->OnComplete([self] { self->SetActive(false); });
+}
+
+// ---- win popup ----
+
+void OneStroke_PopupWin::OnShow() {
+    GM_Analytics::OnWinGame(kAnalyticsName, OneStroke_GameManager::pLevel, 0);
+    if (auto* sound = OneStroke_SoundManager::Instance) sound->WinSound();
+    GM_Utils::COIN += kWinCoins;
+    if (levelText) levelText->text = "Level " + std::to_string(OneStroke_GameManager::pLevel);
+    if (coinText) coinText->text = "+" + std::to_string(kWinCoins + kWinBonusCoins);
+    gameObject->SetActive(true);
+    isShowing = true;
+    if (nextBtn) {
+        Tweens::Kill(nextBtn);
+        nextBtn->localScale = {0, 0, 1};
+        Tw::Scale(*nextBtn, 1.f, 0.6f)->SetEase(Ease::OutBounce);
+    }
+    SequencePtr stars = Tweens::NewSequence();
+    for (Transform* s : star) {
+        Tweens::Kill(s);
+        s->localScale = {0, 0, 1};
+        stars->Append(Tw::Scale(*s, 1.f, 0.3f)->SetEase(Ease::Linear).shared_from_this());
+    }
+    stars->SetLink(gameObject->AliveToken());
+    GM_Utils::COIN += kWinBonusCoins;
+}
+
+void OneStroke_PopupWin::OnClose() {
+    if (OneStroke_Pooling::Instance) OneStroke_Pooling::Instance->ResetPool();
+    isShowing = false;
+    gameObject->SetActive(false);
+}
+
+void OneStroke_PopupWin::NextClickButton() {
+    if (!isShowing) return;  // a second tap in the 0.1 s would skip a level
+    isShowing = false;
+    std::weak_ptr<void> alive = AliveToken();
+    Tweens::Delay(0.1f, [this, alive] {
+        if (alive.expired()) return;
+        OnClose();
+        if (auto* m = OneStroke_GameManager::Instance) m->NextLevel();
+    })->SetLink(alive);
+}
+
+// ---- level select ----
+
+int StageOfLevel(int level, int levelPerStage) {
+    return level < 1 ? 0 : (level - 1) / levelPerStage;
+}
+
+int StageCount(int allLevel, int levelPerStage) {
+    return allLevel / levelPerStage + 1;
+}
+
+int NextStage(int stage, int stageMax) {
+    return stageMax > 0 ? (stage + 1) % stageMax : 0;
+}
+
+int PreviousStage(int stage, int stageMax) {
+    return stage - 1 < 0 ? stageMax - 1 : stage - 1;
+}
+
+void OneStroke_LevelButton::Init(int id, bool current, bool passed, bool locked) {
+    ID = id;
+    for (Text* t : {levelPassed, levelCurrent, levelLocked})
+        if (t) t->text = std::to_string(id);
+    const OneStroke_Data& data = OneStroke_GameManager::Instance && OneStroke_GameManager::Instance->data
+                                     ? *OneStroke_GameManager::Instance->data
+                                     : OneStroke_Data::Shipped();
+    auto only = [this](Text* shown) {
+        for (Text* t : {levelPassed, levelCurrent, levelLocked})
+            if (t) t->gameObject->SetActive(t == shown);
+    };
+    if (locked) {
+        only(levelLocked);
+        if (buttonBackground) buttonBackground->sprite = data.btnLockedSprite;
+    }
+    if (passed) {
+        only(levelPassed);
+        if (buttonBackground) buttonBackground->sprite = data.btnPassedSprite;
+    }
+    if (current) {
+        only(levelCurrent);
+        if (buttonBackground) buttonBackground->sprite = data.btnCurrentSprite;
+    }
+    if (lockIcon) lockIcon->SetActive(locked && !passed && !current);
+    if (auto* button = GetComponent<Button>()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { LevelButtonOnClicked(); });
+    }
+}
+
+void OneStroke_LevelButton::LevelButtonOnClicked() {
+    if (ID > OneStroke_GameManager::LevelUnlock) {
+        Log::Debug("Level Locked");
+        return;
+    }
+    OneStroke_GameManager::SetLevelCurrent(ID);
+    if (auto* m = OneStroke_GameManager::Instance) m->SetUp(true, false);
+}
+
+void OneStroke_LevelSelectedUI::Start() {
+    if (nextStageBtn) nextStageBtn->onClick.AddListener([this] { NextStageOnClick(); });
+    if (previousStageBtn) previousStageBtn->onClick.AddListener([this] { PreviousStageOnClick(); });
+}
+
+void OneStroke_LevelSelectedUI::OnEnable() {
+    stageCurrent = StageOfLevel(OneStroke_GameManager::LevelUnlock, levelPerStage);
+    stageMax = StageCount(OneStroke_GameManager::AllLevel, levelPerStage);
+    if (listBtn.empty() && levelButtonTemplate && contentLevel)
+        for (int k = 0; k < levelPerStage; ++k)
+            listBtn.push_back(
+                Instantiate(levelButtonTemplate, contentLevel)->GetComponent<OneStroke_LevelButton>());
+    RefreshSelectUI();
+}
+
+void OneStroke_LevelSelectedUI::RefreshSelectUI() {
+    if (stageName) stageName->text = "Stage " + std::to_string(stageCurrent + 1);
+    const int unlocked = OneStroke_GameManager::LevelUnlock;
+    for (size_t k = 0; k < listBtn.size(); ++k) {
+        OneStroke_LevelButton* b = listBtn[k];
+        if (!b) continue;
+        const int id = levelPerStage * stageCurrent + int(k) + 1;
+        b->gameObject->SetActive(id <= OneStroke_GameManager::AllLevel);
+        b->Init(id, id == unlocked, id<unlocked, id> unlocked);
+    }
+}
+
+void OneStroke_LevelSelectedUI::NextStageOnClick() {
+    stageCurrent = NextStage(stageCurrent, stageMax);
+    if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
+    RefreshSelectUI();
+}
+
+void OneStroke_LevelSelectedUI::PreviousStageOnClick() {
+    stageCurrent = PreviousStage(stageCurrent, stageMax);
+    if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
+    RefreshSelectUI();
+}
+
+// ---- button feedback ----
+
+void OneStroke_AnimationButton::Awake() {
+    auto* button = GetComponent<Button>();
+    if (!button) return;
+    button->pressedScale = 1;  // the bounce is the pressed look
+    Transform* t = &transform();
+    button->onClick.AddListener([t] {
+        if (auto* sound = OneStroke_SoundManager::Instance) sound->ButtonClickSound();
+        Tweens::Kill(t);
+        Tw::Scale(*t, 1.1f, 0.05f)->OnComplete([t] { Tw::Scale(*t, 1.f, 0.05f); });
+    });
+}
+
+void OneStroke_AnimationButton::OnDestroy() {
+    Tweens::Kill(&transform());
+}
+
+// ---- the controller ----
+
+void OneStroke_UIController::Awake() {
+    Instance = this;
+}
+
+void OneStroke_UIController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void OneStroke_UIController::PreviousOnClick() {
+    if (auto* m = OneStroke_GameManager::Instance) m->UndoMovement();
+}
+
+void OneStroke_UIController::HintOnClick() {
+    if (auto* m = OneStroke_GameManager::Instance) m->ShowHint();
+}
+
+void OneStroke_UIController::ReplayOnClick() {
+    Log::Debug("Replay game");
+    if (auto* m = OneStroke_GameManager::Instance) m->SetUp(false, false);
+}
+
+void OneStroke_UIController::OpenLevelSelect() {
+    OpenSplashScreen();
+    if (levelSelect) levelSelect->gameObject->SetActive(true);
+}
+
+void OneStroke_UIController::BackToGame() {
+    OpenSplashScreen();
+    if (levelSelect) levelSelect->gameObject->SetActive(false);
+}
+
+void OneStroke_UIController::Tutorial() {
+    OpenPopupLevel1();
+}
+
+void OneStroke_UIController::BackToGameHub() {
+    Tweens::Delay(0.1f, [] {
+        if (MenuPanel::openMenu) MenuPanel::openMenu();
+    })->SetLink(AliveToken());
+}
+
+void OneStroke_UIController::OpenADS() {
+    if (ADSManager::ads) ADSManager::ads->ShowRewardedAd([] {}, false, false);
+}
+
+void OneStroke_UIController::ShowWinPopup() {
+    if (winPopup) winPopup->OnShow();
+}
+
+void OneStroke_UIController::UpdateHintText(int n) {
+    if (HintCount) {
+        HintCount->text = std::to_string(n);
+        if (Transform* badge = HintCount->transform().parent()) badge->gameObject->SetActive(n > 0);
+    }
+    if (adIconHint) adIconHint->SetActive(n <= 0);
+}
+
+void OneStroke_UIController::UpdateBackText(int n) {
+    if (!BackCount) return;
+    BackCount->text = std::to_string(n);
+    if (Transform* badge = BackCount->transform().parent()) badge->gameObject->SetActive(n > 0);
+}
+
+void OneStroke_UIController::OpenSplashScreen() {
+    if (levelName) levelName->text = "Level " + std::to_string(OneStroke_GameManager::pLevel);
+    if (!splashScreen) return;
+    UIImage* splash = splashScreen;
+    splash->gameObject->SetActive(true);
+    Tweens::Kill(splash);
+    splash->color.a = 0.6f;
+    Tw::Fade(*splash, 0.f, 0.2f)->OnComplete([splash] { splash->gameObject->SetActive(false); });
+}
+
+void OneStroke_UIController::ShowNotify(const std::string& text) {
+    if (popupNotify) popupNotify->OnShow(text);
+}
+
+void OneStroke_UIController::ShowTutorialDir() {
+    if (tutorialDir) tutorialDir->OnShow();
+}
+
+void OneStroke_UIController::ShowTutorialRepeat() {
+    if (tutorialRepeat) tutorialRepeat->OnShow();
+}
+
+void OneStroke_UIController::OpenPopupLevel1() {
+    if (popupLevel1) popupLevel1->OnShow();
+}
+
+void OneStroke_UIController::ShowLevelMissing(int level) {
+    if (levelMissing)
+        levelMissing->OnShow("Level " + std::to_string(level) +
+                             " could not be loaded. Pick another level or go back home.");
+}
+
+void OneStroke_UIController::HideLevelMissing() {
+    if (levelMissing && levelMissing->IsShowing()) levelMissing->gameObject->SetActive(false);
+}
+
+}  // namespace Velmora::OneStroke

@@ -1,0 +1,129 @@
+#pragma once
+// The screens around the board: counters, level name and splash, popups, the win popup, the
+// level select in pages of 30 and the buttons' click feedback.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/object.h"
+#include "platform/ui.h"
+
+class GM_Rate;
+
+namespace Velmora::OneStroke {
+
+class OneStroke_Popup : public Component {
+  public:
+    Text* notify = nullptr;
+    Transform* content = nullptr;
+    void OnShow(const std::string& text = {});
+    void OnClose();
+    bool IsShowing() const { return gameObject->activeSelf(); }
+};
+
+class OneStroke_PopupTutorialDirection : public Component {};
+class OneStroke_PopupTutorialRepeat : public Component {};
+
+class OneStroke_PopupWin : public Component {
+  public:
+    Transform* headerImage = nullptr;
+    Transform* particleEffectImage = nullptr;
+    Transform* rewaredImage = nullptr;
+    Transform* nextBtn = nullptr;
+    std::vector<Transform*> star;
+    Text* levelText = nullptr;
+    Text* coinText = nullptr;
+    bool isShowing = false;
+    void OnShow();
+    void OnClose();
+    void NextClickButton();
+};
+
+class OneStroke_LevelButton : public Component {
+  public:
+    Text* levelPassed = nullptr;
+    Text* levelCurrent = nullptr;
+    Text* levelLocked = nullptr;
+    GameObject* lockIcon = nullptr;
+    UIImage* buttonBackground = nullptr;
+    int ID = 0;
+    void Init(int id, bool current, bool passed, bool locked);
+    void LevelButtonOnClicked();
+};
+
+class OneStroke_LevelSelectedUI : public Component {
+  public:
+    Template levelButtonTemplate;
+    Transform* contentLevel = nullptr;
+    Text* stageName = nullptr;
+    int levelPerStage = 30;
+    std::vector<OneStroke_LevelButton*> listBtn;
+    int stageCurrent = 0;
+    int stageMax = 0;
+    Button* nextStageBtn = nullptr;
+    Button* previousStageBtn = nullptr;
+
+    void Start() override;
+    void OnEnable() override;
+    void RefreshSelectUI();
+    void NextStageOnClick();
+    void PreviousStageOnClick();
+};
+
+// The page that opens on the level select, the number of pages and a page's first level.
+int StageOfLevel(int level, int levelPerStage);
+int StageCount(int allLevel, int levelPerStage);
+int NextStage(int stage, int stageMax);
+int PreviousStage(int stage, int stageMax);
+
+class OneStroke_AnimationButton : public Component {
+  public:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+class OneStroke_UIController : public Component {
+  public:
+    static inline OneStroke_UIController* Instance = nullptr;
+
+    Text* HintCount = nullptr;
+    Text* BackCount = nullptr;
+    GameObject* adIconHint = nullptr;
+    Text* levelName = nullptr;
+    OneStroke_PopupWin* winPopup = nullptr;
+    OneStroke_LevelSelectedUI* levelSelect = nullptr;
+    OneStroke_Popup* popupNotify = nullptr;
+    OneStroke_Popup* tutorialRepeat = nullptr;
+    OneStroke_Popup* tutorialDir = nullptr;
+    OneStroke_Popup* popupLevel1 = nullptr;
+    OneStroke_Popup* levelMissing = nullptr;  // a level file that cannot be read
+    GM_Rate* ratebox = nullptr;
+    UIImage* splashScreen = nullptr;
+
+    // Buttons.
+    void PreviousOnClick();
+    void HintOnClick();
+    void ReplayOnClick();
+    void OpenLevelSelect();
+    void BackToGame();
+    void Tutorial();
+    void BackToGameHub();
+    void OpenADS();
+
+    // Called by the rules.
+    void ShowWinPopup();
+    void UpdateHintText(int n);
+    void UpdateBackText(int n);
+    void OpenSplashScreen();
+    void ShowNotify(const std::string& text);
+    void ShowTutorialDir();
+    void ShowTutorialRepeat();
+    void OpenPopupLevel1();
+    void ShowLevelMissing(int level);
+    void HideLevelMissing();
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Velmora::OneStroke

@@ -1,0 +1,139 @@
+// The screens around the board: level select pages, level buttons, counters, the level
+// splash, a missing level, the house rules for buttons, and the robot player end to end.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "games/onestroke/OneStroke_Robot.h"
+#include "hub/GM_Rate.h"
+#include "hub/MenuPanel.h"
+#include "hub/TemplateLibrary.h"
+#include "tests/games/onestroke/OneStrokeSceneFixture.h"
+#include "tests/support/button_rules.h"
+
+namespace Velmora::OneStroke::Testing {
+namespace {
+
+using TestLevels::E;
+
+TEST(OneStrokePages, PageArithmetic) {
+    EXPECT_EQ(StageOfLevel(30, 30), 0);
+    EXPECT_EQ(StageOfLevel(31, 30), 1);
+    EXPECT_EQ(StageOfLevel(758, 30), 25);
+    EXPECT_EQ(StageCount(758, 30), 26);
+    EXPECT_EQ(NextStage(25, 26), 0);
+    EXPECT_EQ(PreviousStage(0, 26), 25);
+    EXPECT_EQ(NextStage(3, 26), 4);
+}
+
+class OneStrokeScreens : public OneStrokeScene {
+  protected:
+    std::vector<OneStroke_LevelButton*> Shown() const {
+        std::vector<OneStroke_LevelButton*> out;
+        for (auto* b : ui->levelSelect->listBtn)
+            if (b->gameObject->activeSelf()) out.push_back(b);
+        return out;
+    }
+};
+
+TEST_F(OneStrokeScreens, LevelSelectOpensOnThePageOfTheHighestLevelAndWrapsRound) {
+    for (int reached : {30, 31}) {
+        World::Clear();
+        Open(reached);
+        ui->OpenLevelSelect();
+        Frames(2);
+        EXPECT_EQ(ui->levelSelect->stageName->text, reached == 30 ? "Stage 1" : "Stage 2");
+        auto* current = ui->levelSelect->listBtn[size_t((reached - 1) % 30)];
+        EXPECT_EQ(current->ID, reached);
+        EXPECT_TRUE(current->levelCurrent->gameObject->activeSelf());
+        EXPECT_FALSE(current->levelLocked->gameObject->activeSelf());
+    }
+    ui->levelSelect->PreviousStageOnClick();
+    ui->levelSelect->PreviousStageOnClick();
+    EXPECT_EQ(ui->levelSelect->stageName->text, "Stage 26");
+    const auto last = Shown();
+    ASSERT_EQ(last.size(), 8u);
+    EXPECT_EQ(last.front()->ID, 751);
+    EXPECT_EQ(last.back()->ID, 758);
+    EXPECT_TRUE(last.back()->levelLocked->gameObject->activeSelf());
+    ui->levelSelect->NextStageOnClick();
+    EXPECT_EQ(ui->levelSelect->stageName->text, "Stage 1");
+    EXPECT_EQ(Shown().size(), 30u);
+    EXPECT_TRUE(Shown()[0]->levelPassed->gameObject->activeSelf());
+}
+
+TEST_F(OneStrokeScreens, ALockedLevelButtonDoesNothingAndAnOpenOnePlaysThatLevel) {
+    for (int level = 1; level <= 40; ++level) WriteLevel(level, E("A", "B"));
+    Open(5);
+    ui->OpenLevelSelect();
+    Frames(2);
+    Robot::TapUI(ui->levelSelect->listBtn[8]->gameObject, 2);  // level 9: locked
+    EXPECT_EQ(OneStroke_GameManager::pLevel, 5);
+    EXPECT_TRUE(ui->levelSelect->gameObject->activeSelf());
+    Robot::TapUI(ui->levelSelect->listBtn[1]->gameObject, 2);  // level 2: passed
+    EXPECT_EQ(OneStroke_GameManager::pLevel, 2);
+    EXPECT_FALSE(ui->levelSelect->gameObject->activeSelf());
+    EXPECT_EQ(ui->levelName->text, "Level 2");
+    EXPECT_EQ(OneStroke_GameManager::LevelUnlock, 5);
+}
+
+TEST_F(OneStrokeScreens, AMissingLevelSaysSoAndOffersHomeAndTheLevelSelect) {
+    OneStroke_GameManager::AllLevel = 3;
+    assets_.Write("onestroke/lvl1.json", TestLevels::Text(E("A", "B")));
+    assets_.Write("onestroke/lvl2.json", "{\"vertices\": 7}");
+    Open(2);
+    ASSERT_TRUE(ui->levelMissing->IsShowing());
+    EXPECT_FALSE(manager->levelMain);
+    EXPECT_TRUE(manager->listBalls.empty());
+    bool home = false;
+    MenuPanel::openMenu = [&home] { home = true; };
+    Frames(15);
+    Robot::TapUI(ui->levelMissing->content->Find("Home")->gameObject, 12);
+    EXPECT_TRUE(home);
+    Robot::TapUI(ui->levelMissing->content->Find("Levels")->gameObject, 2);
+    EXPECT_TRUE(ui->levelSelect->gameObject->activeSelf());
+    Robot::TapUI(ui->levelSelect->listBtn[0]->gameObject, 2);
+    EXPECT_TRUE(manager->levelMain);
+    EXPECT_FALSE(ui->levelMissing->IsShowing());
+    MenuPanel::openMenu = nullptr;
+}
+
+TEST_F(OneStrokeScreens, EveryScreensButtonsKeepTheHouseRules) {
+    WriteLevel(5, E("A", "B"));
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1080, 2400}}) {
+        World::Clear();
+        Screen::width = w;
+        Screen::height = h;
+        Open(5, 0);
+        EXPECT_TRUE(Velmora::Testing::ButtonsKeepTheHouseRules()) << "game screen " << w << "x" << h;
+        for (auto* open : {+[](OneStroke_UIController* u) { u->OpenLevelSelect(); },
+                           +[](OneStroke_UIController* u) { u->Tutorial(); },
+                           +[](OneStroke_UIController* u) { u->ShowTutorialDir(); },
+                           +[](OneStroke_UIController* u) { u->ShowWinPopup(); }}) {
+            open(ui);
+            Frames(40);
+            EXPECT_TRUE(Velmora::Testing::ButtonsKeepTheHouseRules()) << w << "x" << h;
+        }
+    }
+}
+
+TEST_F(OneStrokeScreens, RobotWinsShippedLevelsPastTheRatePromptAndTheFirstOneWayLevel) {
+    if (!TemplateLibrary::Has(GM_Rate::kTemplatePath))
+        TemplateLibrary::Register(GM_Rate::kTemplatePath,
+                                  [](Transform* p) { return GM_Rate::BuildTemplate(p); });
+    RegisterScenes();
+    for (auto [first, last] : {std::pair{2, 4}, std::pair{119, 122}}) {
+        GM_Utils::SHOWRATEME = false;  // level 3 asks for a rating
+        std::ostringstream out;
+        RobotOptions o;
+        o.firstLevel = first;
+        o.lastLevel = last;
+        EXPECT_EQ(Autoplay(o, out), 0) << out.str();
+        const std::string want = std::to_string(last - first + 1) + "/" + std::to_string(last - first + 1);
+        EXPECT_NE(out.str().find(want + " levels won"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("lifted once"), std::string::npos) << out.str();
+    }
+}
+
+}  // namespace
+}  // namespace Velmora::OneStroke::Testing

@@ -1,6 +1,7 @@
 // The games built into this binary, in the hub's registry order. A game folder provides
 // `const GameModule& Module()` in its namespace (games/<game>/module.h).
 #include "app/cli.h"
+#include "games/birdsort/module.h"
 #include "games/blockpuzzle/module.h"
 #include "games/jigsaw/module.h"
 #include "games/numberconnect/module.h"
@@ -22,6 +23,7 @@ const std::vector<GameModule>& Games() {
         list.push_back(Tilemaster::Module());
         list.push_back(Jigsaw::Module());
         list.push_back(SortBall::Module());
+        list.push_back(BirdSort::Module());
         list.push_back(OneStroke::Module());
         list.push_back(ChainsNumber::Module());
         list.push_back(BlockFit::Module());

@@ -1,0 +1,375 @@
+#include "games/birdsort/BirdSort_Art.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/palette.h"
+#include "platform/sprites.h"
+
+namespace Velmora::BirdSort::Art {
+namespace {
+
+const Color kAccent = Palette::GameAccent("birdsort");
+constexpr int kBirdPixels = 128;
+constexpr Color kInk = Color::Hex(0x1B1F33);
+constexpr Color kBeak = Color::Hex(0xFFB627);
+constexpr Color kBark = Color::Hex(0x7A5230);
+
+// An arc of a circle as round-capped segments (angles in degrees, 0 = right, y down).
+void Arc(Painter& p, Vec2 c, float r, float from, float to, float width, Color col) {
+    const int steps = 24;
+    for (int i = 0; i < steps; ++i) {
+        const float a = (from + (to - from) * i / steps) * kDeg2Rad,
+                    b = (from + (to - from) * (i + 1) / steps) * kDeg2Rad;
+        p.Line({c.x + r * std::cos(a), c.y + r * std::sin(a)}, {c.x + r * std::cos(b), c.y + r * std::sin(b)},
+               width, col);
+    }
+}
+
+float Luma(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+// The symbol each kind wears on its breast; kinds past the palette's twelve colours take a
+// colour again but a symbol of their own and a crest, so no two kinds look alike.
+int KindSymbol(int kind) {
+    return kind < 12 ? kind : (kind * 7 + 3) % 12;
+}
+bool HasCrest(int kind) {
+    return kind >= 12 && kind != 16;
+}
+
+}  // namespace
+
+Color KindColor(int kind) {
+    if (kind < 12) return Palette::Piece(kind);
+    static const Color extra[5] = {Color::Hex(0xE63946), Color::Hex(0x2EC4B6), Color::Hex(0xFF7F50),
+                                   Color::Hex(0xA0522D), Color::Hex(0xFFD700)};
+    return extra[std::clamp(kind - 12, 0, 4)];
+}
+
+// The bird faces right: tail on the left, head and beak on the right, feet at the bottom.
+void PaintBird(Painter& p, int kind, Vec2 o, float size, bool withWing) {
+    const float s = size / 128.f;
+    auto P = [&](float x, float y) { return Vec2{o.x + (x - 64) * s, o.y + (y - 64) * s}; };
+    const Color body = KindColor(kind);
+    const Color dark = Shade(body, -0.3f);
+    // Tail, feet, then the body over them.
+    p.FillPolygon({P(30, 70), P(4, 52), P(8, 70), P(2, 86), P(30, 90)}, dark);
+    p.Line(P(58, 104), P(56, 118), 4 * s, kBeak);
+    p.Line(P(74, 104), P(76, 118), 4 * s, kBeak);
+    p.FillEllipse(P(62, 78), Vec2{42, 34} * s, body);
+    p.FillCircle(P(84, 46), 26 * s, body);
+    p.FillEllipse(P(70, 88), Vec2{28, 20} * s, Shade(body, 0.38f));
+    p.FillEllipse(P(74, 30), Vec2{14, 7} * s, Color(1, 1, 1, 0.35f));
+    p.FillEllipse(P(52, 62), Vec2{16, 8} * s, Color(1, 1, 1, 0.22f));
+    if (HasCrest(kind))
+        for (int i = 0; i < 3; ++i)
+            p.FillEllipse(P(72.f + 9 * i, 20.f - 3 * (i == 1)), Vec2{5, 11} * s, dark);
+    if (kind == 16) {  // the boss: a crown
+        p.FillPolygon({P(66, 26), P(64, 4), P(76, 16), P(86, 0), P(96, 16), P(108, 4), P(104, 26)},
+                      Color::Hex(0xFFD23F));
+        p.FillCircle(P(86, 14), 3.5f * s, Color::Hex(0xE63946));
+    }
+    p.FillPolygon({P(106, 40), P(126, 50), P(106, 58)}, kBeak);
+    p.Line(P(107, 49), P(122, 50), 1.5f * s, Shade(kBeak, -0.35f));
+    p.FillCircle(P(92, 40), 8 * s, Color::White());
+    p.FillCircle(P(94, 41), 4.5f * s, kInk);
+    p.FillCircle(P(95.5f, 39), 1.6f * s, Color::White());
+    p.FillCircle(P(100, 56), 4 * s, Color::Hex(0xFF8FA3, false).WithAlpha(0.55f));
+    const Color mark = Luma(body) > 0.62f ? kInk.WithAlpha(0.8f) : Color(1, 1, 1, 0.9f);
+    DrawSymbol(p, KindSymbol(kind), P(68, 88), 22 * s, mark);
+    if (withWing) p.FillEllipse(P(52, 74), Vec2{24, 15} * s, dark);
+}
+
+SpritePtr BirdBody(int kind) {
+    return Sprites::Paint(
+        "birdsort/bird/" + std::to_string(kind), kBirdPixels, kBirdPixels,
+        [kind](Painter& p) {
+            PaintBird(p, kind, {64, 64}, 128, false);
+        },
+        kBirdPixels / kBirdWorldSize);
+}
+
+// The wing rides on the body, its pivot at the shoulder (the sprite's right middle).
+SpritePtr BirdWing(int kind) {
+    return Sprites::Paint(
+        "birdsort/wing/" + std::to_string(kind), 64, 40,
+        [kind](Painter& p) {
+            const Color c = Shade(KindColor(kind), -0.3f);
+            p.FillPolygon({{62, 14}, {40, 4}, {12, 8}, {2, 22}, {18, 30}, {44, 32}, {62, 26}}, c);
+            p.Line({50, 14}, {14, 14}, 2, Shade(c, -0.25f));
+            p.Line({50, 22}, {10, 22}, 2, Shade(c, -0.25f));
+            p.FillEllipse({44, 12}, {12, 4}, Color(1, 1, 1, 0.2f));
+        },
+        kBirdPixels / kBirdWorldSize, {1.f, 0.5f});
+}
+
+SpritePtr BirdEyelid(int kind) {
+    return Sprites::Paint(
+        "birdsort/eyelid/" + std::to_string(kind), 24, 24,
+        [kind](Painter& p) {
+            p.FillCircle({12, 12}, 9, KindColor(kind));
+            p.Line({4, 13}, {20, 13}, 2, Shade(KindColor(kind), -0.45f));
+        },
+        kBirdPixels / kBirdWorldSize);
+}
+
+// A glow around the bird's silhouette, drawn behind it while it is selected.
+SpritePtr BirdOutline(int kind) {
+    return Sprites::Paint(
+        "birdsort/outline/" + std::to_string(kind), kBirdPixels + 24, kBirdPixels + 24,
+        [kind](Painter& p) {
+            const Color glow = Color::Hex(0xFFF3B0);
+            const Vec2 o{76, 76};
+            auto P = [&](float x, float y) { return Vec2{o.x + x - 64, o.y + y - 64}; };
+            p.FillEllipse(P(62, 78), {50, 42}, glow.WithAlpha(0.95f));
+            p.FillCircle(P(84, 46), 34, glow.WithAlpha(0.95f));
+            p.FillPolygon({P(34, 64), P(-4, 46), P(0, 70), P(-6, 92), P(34, 98)}, glow.WithAlpha(0.95f));
+            p.FillPolygon({P(104, 32), P(134, 50), P(104, 66)}, glow.WithAlpha(0.95f));
+            (void)kind;
+        },
+        kBirdPixels / kBirdWorldSize);
+}
+
+// A bark-brown branch growing from its left end (the screen edge) with a few leaves.
+SpritePtr Branch() {
+    return Sprites::Paint(
+        "birdsort/branch", 460, 70,
+        [](Painter& p) {
+            p.Shadow({0, 28, 456, 26}, 13, 8, Color(0, 0, 0, 0.35f));
+            p.FillRoundedRectGradient({0, 22, 452, 24}, 12, Shade(kBark, 0.25f), Shade(kBark, -0.25f));
+            p.FillRoundedRect({6, 25, 440, 6}, 3, Color(1, 1, 1, 0.18f));
+            p.Line({120, 34}, {150, 8}, 7, kBark);
+            p.Line({300, 34}, {330, 60}, 6, kBark);
+            const Color leaf = Color::Hex(0x6BBF3A);
+            p.FillEllipse({156, 8}, {16, 7}, leaf);
+            p.FillEllipse({336, 62}, {15, 6}, Shade(leaf, -0.15f));
+            p.FillEllipse({448, 30}, {14, 7}, leaf);
+        },
+        100, {0.f, 0.5f});
+}
+
+SpritePtr MarkSame() {
+    return Sprites::Paint("birdsort/mark/same", 96, 96, [](Painter& p) {
+        p.FillCircle({48, 48}, 44, Color::Hex(0x2EC27E));
+        p.Ring({48, 48}, 42, 4, Color(1, 1, 1, 0.6f));
+        p.Line({28, 50}, {42, 64}, 10, Color::White());
+        p.Line({42, 64}, {70, 32}, 10, Color::White());
+    });
+}
+
+SpritePtr MarkDifferent() {
+    return Sprites::Paint("birdsort/mark/different", 96, 96, [](Painter& p) {
+        p.FillCircle({48, 48}, 44, Color::Hex(0xE63946));
+        p.Ring({48, 48}, 42, 4, Color(1, 1, 1, 0.6f));
+        p.Line({32, 32}, {64, 64}, 10, Color::White());
+        p.Line({64, 32}, {32, 64}, 10, Color::White());
+    });
+}
+
+namespace {
+void PaintPadlock(Painter& p, Vec2 c, float r, Color body) {
+    p.Ring({c.x, c.y - r * 0.45f}, r * 0.55f, r * 0.22f, Color::Hex(0xC9CED6));
+    p.FillRoundedRect({c.x - r * 0.8f, c.y - r * 0.3f, r * 1.6f, r * 1.2f}, r * 0.25f, body);
+    p.FillRoundedRect({c.x - r * 0.65f, c.y - r * 0.2f, r * 1.3f, r * 0.3f}, r * 0.12f, Color(1, 1, 1, 0.3f));
+    p.FillCircle({c.x, c.y + r * 0.25f}, r * 0.18f, kInk);
+}
+void PaintKey(Painter& p, Vec2 c, float r, Color col) {
+    p.Ring({c.x - r * 0.5f, c.y}, r * 0.38f, r * 0.2f, col);
+    p.Line({c.x - r * 0.1f, c.y}, {c.x + r * 0.9f, c.y}, r * 0.2f, col);
+    p.Line({c.x + r * 0.6f, c.y}, {c.x + r * 0.6f, c.y + r * 0.35f}, r * 0.18f, col);
+    p.Line({c.x + r * 0.85f, c.y}, {c.x + r * 0.85f, c.y + r * 0.3f}, r * 0.18f, col);
+}
+const Color kCageColors[6] = {Color::Hex(0xFFD23F), Color::Hex(0x66CCEE), Color::Hex(0xF15BB5),
+                              Color::Hex(0x8AC926), Color::Hex(0xFF9F1C), Color::Hex(0xC0C0C0)};
+}  // namespace
+
+SpritePtr BranchLock() {
+    return Sprites::Paint("birdsort/branchlock", 120, 120, [](Painter& p) {
+        p.FillCircle({60, 60}, 56, Color(0, 0, 0, 0.45f));
+        PaintPadlock(p, {60, 64}, 40, Color::Hex(0xFFB627));
+    });
+}
+
+SpritePtr BranchKey() {
+    return Sprites::Paint("birdsort/branchkey", 96, 96, [](Painter& p) {
+        p.FillCircle({48, 48}, 44, Color(0, 0, 0, 0.5f));
+        PaintKey(p, {48, 48}, 36, Color::Hex(0xFFB627));
+    });
+}
+
+SpritePtr CageKey(int n) {
+    return Sprites::Paint("birdsort/cagekey/" + std::to_string(n), 96, 96, [n](Painter& p) {
+        p.FillCircle({48, 48}, 44, Color(0, 0, 0, 0.5f));
+        PaintKey(p, {48, 48}, 36, kCageColors[((n % 6) + 6) % 6]);
+    });
+}
+
+SpritePtr Cage() {
+    return Sprites::Paint("birdsort/cage", 140, 150, [](Painter& p) {
+        const Color bar = Color::Hex(0xD8DEE9);
+        p.FillEllipse({70, 20}, {52, 14}, Color(0, 0, 0, 0.15f));
+        for (int i = 0; i < 6; ++i) {
+            const float x = 20 + i * 20.f;
+            p.Line({x, 22}, {x, 136}, 5, bar);
+        }
+        p.FillRoundedRect({10, 8, 120, 16}, 8, bar);
+        p.FillRoundedRect({10, 132, 120, 14}, 7, Shade(bar, -0.2f));
+    });
+}
+
+SpritePtr Padlock(int n) {
+    return Sprites::Paint("birdsort/padlock/" + std::to_string(n), 80, 80, [n](Painter& p) {
+        PaintPadlock(p, {40, 44}, 28, kCageColors[((n % 6) + 6) % 6]);
+    });
+}
+
+SpritePtr Bomb() {
+    return Sprites::Paint("birdsort/bomb", 120, 120, [](Painter& p) {
+        p.GlossyBall({56, 66}, 44, Color::Hex(0x2B2D42));
+        p.FillRoundedRect({62, 14, 22, 18}, 4, Color::Hex(0x8D99AE));
+        p.Line({74, 16}, {96, 4}, 4, Color::Hex(0xC8A165));
+        p.FillStar({100, 6}, 10, 4, 6, 0, Color::Hex(0xFFB627));
+    });
+}
+
+SpritePtr Sparkle() {
+    return Sprites::Paint("birdsort/sparkle", 48, 48, [](Painter& p) {
+        p.FillStar({24, 24}, 22, 7, 4, 0, Color::Hex(0xFFF3B0));
+        p.FillCircle({24, 24}, 5, Color::White());
+    });
+}
+
+SpritePtr Hand() {
+    return Sprites::Paint("birdsort/hand", 160, 160,
+                          [](Painter& p) {
+                              p.Hand({30, 22}, 130, Color::White(), kInk);
+                          },
+                          100, {0.19f, 0.86f});
+}
+
+SpritePtr Background() {
+    return Sprites::Paint(
+        "birdsort/background", 540, 960,
+        [](Painter& p) {
+            p.VerticalGradient(Color::Hex(0x23406B), Palette::kBackgroundBottom);
+            // A low moon and a few soft clouds keep it calm behind the branches.
+            p.FillCircle({420, 150}, 60, Color::Hex(0xFFF3D6).WithAlpha(0.18f));
+            p.FillCircle({420, 150}, 44, Color::Hex(0xFFF3D6).WithAlpha(0.25f));
+            for (int i = 0; i < 4; ++i) {
+                const float y = 260.f + i * 170, x = 80.f + (i % 2) * 280;
+                p.FillEllipse({x, y}, {90, 18}, Color(1, 1, 1, 0.04f));
+                p.FillEllipse({x + 40, y - 12}, {50, 16}, Color(1, 1, 1, 0.04f));
+            }
+            for (int i = 0; i < 26; ++i)
+                p.FillCircle({float((i * 197) % 540), float((i * 113) % 420)}, 1.5f + (i % 3) * 0.6f,
+                             Color(1, 1, 1, 0.35f));
+        },
+        50);
+}
+
+SpritePtr ButtonFace(const std::string& key, Color base, int w, int h) {
+    return Sprites::Paint("birdsort/button/" + key, w, h, [=](Painter& p) {
+        const float r = std::min(w, h) * 0.3f;
+        p.Shadow({6, 12, w - 12.f, h - 14.f}, r, 10, Color(0, 0, 0, 0.4f));
+        p.FillRoundedRectGradient({6, 4, w - 12.f, h - 14.f}, r, Shade(base, 0.18f), Shade(base, -0.18f));
+        p.FillRoundedRect({18, 12, w - 36.f, (h - 14.f) * 0.36f}, r * 0.6f, Color(1, 1, 1, 0.18f));
+        p.StrokeRoundedRect({6, 4, w - 12.f, h - 14.f}, r, 3, Color(1, 1, 1, 0.22f));
+    });
+}
+
+SpritePtr Panel(int w, int h) {
+    return Sprites::Paint(
+        "birdsort/panel/" + std::to_string(w) + "x" + std::to_string(h), w, h, [=](Painter& p) {
+            p.Shadow({16, 26, w - 32.f, h - 36.f}, 56, 22, Color(0, 0, 0, 0.5f));
+            p.FillRoundedRectGradient({16, 12, w - 32.f, h - 36.f}, 56, Shade(Palette::kPanel, 0.08f),
+                                      Shade(Palette::kPanel, -0.12f));
+            p.StrokeRoundedRect({16, 12, w - 32.f, h - 36.f}, 56, 4, kAccent.WithAlpha(0.7f));
+        });
+}
+
+SpritePtr Veil() {
+    return Sprites::Paint("birdsort/veil", 8, 8, [](Painter& p) { p.Clear(Color(0.02f, 0.03f, 0.06f, 1)); });
+}
+
+SpritePtr Glyph(const std::string& name) {
+    return Sprites::Paint("birdsort/glyph/" + name, 128, 128, [=](Painter& p) {
+        const Color ink = Palette::kText;
+        if (name == "home") {
+            p.FillPolygon({{64, 18}, {112, 60}, {100, 60}, {100, 108}, {28, 108}, {28, 60}, {16, 60}}, ink);
+            p.FillRoundedRect({54, 74, 20, 34}, 4, Shade(kAccent, -0.3f));
+        } else if (name == "undo") {
+            Arc(p, {66, 70}, 34, 180, 450, 12, ink);
+            p.FillPolygon({{14, 70}, {48, 48}, {48, 92}}, ink);
+        } else if (name == "branch") {
+            p.Line({14, 80}, {114, 80}, 14, Color::Hex(0xC89A6A));
+            p.Line({60, 80}, {80, 58}, 8, Color::Hex(0xC89A6A));
+            p.FillEllipse({84, 54}, {12, 6}, Color::Hex(0x8AC926));
+            p.Line({96, 14}, {96, 50}, 10, ink);
+            p.Line({78, 32}, {114, 32}, 10, ink);
+        } else if (name == "skip") {
+            p.FillPolygon({{24, 24}, {70, 64}, {24, 104}}, ink);
+            p.FillPolygon({{64, 24}, {110, 64}, {64, 104}}, ink);
+        } else if (name == "settings") {
+            p.FillStar({64, 64}, 50, 36, 8, 0, ink);
+            p.FillCircle({64, 64}, 34, ink);
+            p.FillCircle({64, 64}, 16, Shade(kAccent, -0.3f));
+        } else if (name == "retry") {
+            Arc(p, {64, 66}, 36, -60, 250, 12, ink);
+            p.FillPolygon({{78, 10}, {110, 36}, {72, 48}}, ink);
+        } else if (name == "video") {
+            p.FillRoundedRect({14, 34, 70, 60}, 12, ink);
+            p.FillPolygon({{84, 64}, {116, 40}, {116, 88}}, ink);
+        } else if (name == "close") {
+            p.Line({34, 34}, {94, 94}, 16, ink);
+            p.Line({94, 34}, {34, 94}, 16, ink);
+        } else if (name == "star") {
+            p.FillStar({64, 66}, 60, 26, 5, 0, Color::Hex(0xFFD23F));
+            p.FillStar({64, 66}, 40, 17, 5, 0, Color::Hex(0xFFE680));
+        } else if (name == "halo") {
+            for (int i = 0; i < 12; ++i) {
+                const float a = i * 30 * kDeg2Rad;
+                p.FillPolygon({{64, 64},
+                               {64 + 64 * std::cos(a - 0.12f), 64 + 64 * std::sin(a - 0.12f)},
+                               {64 + 64 * std::cos(a + 0.12f), 64 + 64 * std::sin(a + 0.12f)}},
+                              Color::Hex(0xFFF3B0).WithAlpha(0.35f));
+            }
+        } else if (name == "sound") {
+            p.FillPolygon({{18, 48}, {44, 48}, {72, 22}, {72, 106}, {44, 80}, {18, 80}}, ink);
+            Arc(p, {72, 64}, 24, -45, 45, 8, ink);
+            Arc(p, {72, 64}, 42, -45, 45, 8, ink);
+        } else if (name == "music") {
+            p.FillEllipse({40, 96}, {18, 14}, ink);
+            p.FillEllipse({94, 84}, {18, 14}, ink);
+            p.Line({56, 96}, {56, 26}, 8, ink);
+            p.Line({110, 84}, {110, 16}, 8, ink);
+            p.Line({56, 28}, {110, 16}, 14, ink);
+        } else if (name == "vibrate") {
+            p.FillRoundedRect({40, 16, 48, 96}, 10, ink);
+            p.FillRoundedRect({48, 28, 32, 64}, 4, Shade(kAccent, -0.3f));
+            p.Line({22, 44}, {22, 84}, 6, ink);
+            p.Line({106, 44}, {106, 84}, 6, ink);
+        } else if (name == "coin") {
+            p.FillCircle({64, 64}, 56, Color::Hex(0xE0A800));
+            p.FillCircle({64, 64}, 44, Color::Hex(0xFFD23F));
+            p.FillStar({64, 64}, 26, 11, 5, 0, Color::Hex(0xE0A800));
+        } else if (name == "off") {
+            p.Line({16, 112}, {112, 16}, 12, Color::Hex(0xE63946));
+        }
+    });
+}
+
+Image Avatar(int size) {
+    Painter p(size, size);
+    const float s = static_cast<float>(size);
+    p.FillRoundedRectGradient({0, 0, s, s}, s * 0.2f, Shade(kAccent, 0.05f), Shade(kAccent, -0.5f));
+    p.FillCircle({s * 0.78f, s * 0.2f}, s * 0.1f, Color::Hex(0xFFF3D6).WithAlpha(0.5f));
+    p.Line({-s * 0.05f, s * 0.74f}, {s * 0.92f, s * 0.74f}, s * 0.06f, kBark);
+    p.FillEllipse({s * 0.9f, s * 0.72f}, {s * 0.05f, s * 0.025f}, Color::Hex(0x6BBF3A));
+    for (int i = 0; i < 3; ++i)
+        PaintBird(p, i == 1 ? 0 : 4, {s * (0.2f + 0.28f * i), s * 0.56f}, s * 0.34f, true);
+    return p.Take();
+}
+
+}  // namespace Velmora::BirdSort::Art

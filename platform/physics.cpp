@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -112,8 +113,8 @@ void Collider2D::OnDestroy() {
 
 void Collider2D::Sync() {
     EnsureBody();
-    Vec2 scale = transform().lossyScale();
-    scale = {std::fabs(scale.x), std::fabs(scale.y)};
+    // The shape keeps its size on a mirrored object; its offset mirrors with it.
+    const Vec2 scale = transform().lossyScale();
     if (shapeDirty_ || scale.x != builtScale_.x || scale.y != builtScale_.y ||
         builtLayer_ != gameObject->layer) {
         if (fixture_) body_->DestroyFixture(fixture_);
@@ -149,8 +150,9 @@ void BoxCollider2D::BuildFixture(Vec2 scale) {
     // would abort the program), so a box never shrinks below 2 x 2 thousandths of a unit.
     constexpr float kMinHalfExtent = 1e-3f;
     b2PolygonShape shape;
-    float hx = std::max(kMinHalfExtent, size_.x * scale.x / 2),
-          hy = std::max(kMinHalfExtent, size_.y * scale.y / 2);
+    // A mirrored object (negative scale) keeps its box's size; only the offset mirrors.
+    float hx = std::max(kMinHalfExtent, size_.x * std::fabs(scale.x) / 2),
+          hy = std::max(kMinHalfExtent, size_.y * std::fabs(scale.y) / 2);
     shape.SetAsBox(hx, hy, {offset.x * scale.x, offset.y * scale.y}, 0);
     b2FixtureDef def;
     def.shape = &shape;
@@ -161,7 +163,7 @@ void BoxCollider2D::BuildFixture(Vec2 scale) {
 
 void CircleCollider2D::BuildFixture(Vec2 scale) {
     b2CircleShape shape;
-    shape.m_radius = std::max(1e-4f, radius_ * std::max(scale.x, scale.y));
+    shape.m_radius = std::max(1e-4f, radius_ * std::max(std::fabs(scale.x), std::fabs(scale.y)));
     shape.m_p.Set(offset.x * scale.x, offset.y * scale.y);
     b2FixtureDef def;
     def.shape = &shape;

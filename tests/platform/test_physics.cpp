@@ -48,6 +48,19 @@ TEST_F(Physics, PointQueryFindsTheColliderUnderAPoint) {
     EXPECT_EQ(Physics2D::OverlapPoint({3, 0}), nullptr);
 }
 
+TEST_F(Physics, MirroredCollidersKeepTheirSizeAndMirrorTheirOffset) {
+    auto* box = Box("mirrored", {5, 0, 0}, {4, 1});
+    box->offset = {2, 0};
+    box->transform().localScale = {-1, 1, 1};
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 0}), box) << "the box reaches in from the right";
+    EXPECT_EQ(Physics2D::OverlapPoint({6, 0}), nullptr);
+    GameObject* c = GameObject::Create("mirrored circle");
+    c->transform.SetPosition({0, -5, 0});
+    c->transform.localScale = {-2, 2, 1};
+    c->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+    EXPECT_NE(Physics2D::OverlapPoint({0.9f, -5}), nullptr);
+}
+
 TEST_F(Physics, NearestToTheCameraWinsOverlaps) {
     Box("back", {0, 0, 1}, {2, 2});
     auto* front = Box("front", {0, 0, -1}, {2, 2});

@@ -33,7 +33,8 @@ float Luma(Color c) {
 // The symbol each kind wears on its breast; kinds past the palette's twelve colours take a
 // colour again but a symbol of their own and a crest, so no two kinds look alike.
 int KindSymbol(int kind) {
-    return kind < 12 ? kind : (kind * 7 + 3) % 12;
+    static const int again[5] = {6, 4, 9, 11, 8};
+    return kind < 12 ? kind : again[std::clamp(kind - 12, 0, 4)];
 }
 bool HasCrest(int kind) {
     return kind >= 12 && kind != 16;
@@ -43,9 +44,11 @@ bool HasCrest(int kind) {
 
 Color KindColor(int kind) {
     if (kind < 12) return Palette::Piece(kind);
-    static const Color extra[5] = {Color::Hex(0xE63946), Color::Hex(0x2EC4B6), Color::Hex(0xFF7F50),
-                                   Color::Hex(0xA0522D), Color::Hex(0xFFD700)};
-    return extra[std::clamp(kind - 12, 0, 4)];
+    // Past the palette's twelve: its colours again, each with a crest and a symbol of its own;
+    // the boss is rose red and crowned.
+    static const int again[4] = {1, 3, 7, 0};
+    if (kind < 16) return Palette::Piece(again[std::clamp(kind - 12, 0, 3)]);
+    return Color::Hex(0xD1495B);
 }
 
 // The bird faces right: tail on the left, head and beak on the right, feet at the bottom.
@@ -293,6 +296,34 @@ SpritePtr Veil() {
     return Sprites::Paint("birdsort/veil", 8, 8, [](Painter& p) { p.Clear(Color(0.02f, 0.03f, 0.06f, 1)); });
 }
 
+SpritePtr Halo() {
+    return Sprites::Paint("birdsort/halo", 512, 512, [](Painter& p) {
+        const Vec2 c{256, 256};
+        p.FillCircle(c, 150, Color::Hex(0xFFF3B0).WithAlpha(0.12f));
+        for (int i = 0; i < 12; ++i) {
+            const float a = i * 30 * kDeg2Rad;
+            p.FillPolygon({c, c + Vec2{std::cos(a - 0.11f), std::sin(a - 0.11f)} * 256.f,
+                           c + Vec2{std::cos(a + 0.11f), std::sin(a + 0.11f)} * 256.f},
+                          Color::Hex(0xFFF3B0).WithAlpha(0.16f));
+        }
+    });
+}
+
+SpritePtr Toggle(bool on) {
+    return Sprites::Paint(on ? "birdsort/toggle/on" : "birdsort/toggle/off", 200, 110, [on](Painter& p) {
+        const Color base = on ? Color::Hex(0x2EC27E) : Color::Hex(0x59627A);
+        p.Shadow({6, 12, 188, 88}, 44, 8, Color(0, 0, 0, 0.35f));
+        p.FillRoundedRectGradient({6, 6, 188, 88}, 44, Shade(base, 0.15f), Shade(base, -0.15f));
+        const Vec2 knob{on ? 148.f : 52.f, 50};
+        p.FillCircle(knob, 36, Color::White());
+        p.Ring(knob, 35, 2, Color(0, 0, 0, 0.15f));
+        if (on)
+            p.Line({40, 50}, {82, 50}, 10, Color(1, 1, 1, 0.7f));
+        else
+            p.Ring({140, 50}, 16, 7, Color(1, 1, 1, 0.6f));
+    });
+}
+
 SpritePtr Glyph(const std::string& name) {
     return Sprites::Paint("birdsort/glyph/" + name, 128, 128, [=](Painter& p) {
         const Color ink = Palette::kText;
@@ -327,14 +358,6 @@ SpritePtr Glyph(const std::string& name) {
         } else if (name == "star") {
             p.FillStar({64, 66}, 60, 26, 5, 0, Color::Hex(0xFFD23F));
             p.FillStar({64, 66}, 40, 17, 5, 0, Color::Hex(0xFFE680));
-        } else if (name == "halo") {
-            for (int i = 0; i < 12; ++i) {
-                const float a = i * 30 * kDeg2Rad;
-                p.FillPolygon({{64, 64},
-                               {64 + 64 * std::cos(a - 0.12f), 64 + 64 * std::sin(a - 0.12f)},
-                               {64 + 64 * std::cos(a + 0.12f), 64 + 64 * std::sin(a + 0.12f)}},
-                              Color::Hex(0xFFF3B0).WithAlpha(0.35f));
-            }
         } else if (name == "sound") {
             p.FillPolygon({{18, 48}, {44, 48}, {72, 22}, {72, 106}, {44, 80}, {18, 80}}, ink);
             Arc(p, {72, 64}, 24, -45, 45, 8, ink);

@@ -37,7 +37,9 @@ SpritePtr Background();
 SpritePtr ButtonFace(const std::string& key, Color base, int w, int h);
 SpritePtr Panel(int w, int h);
 SpritePtr Veil();
-// home, undo, branch, skip, settings, retry, video, close, star, halo, sound, music, vibrate, coin
+SpritePtr Halo();           // the win panel's turning rays
+SpritePtr Toggle(bool on);  // the settings switch: a pill with its knob right (on) or left
+// home, undo, branch, skip, settings, retry, video, close, star, sound, music, vibrate, coin
 SpritePtr Glyph(const std::string& name);
 
 Image Avatar(int size);

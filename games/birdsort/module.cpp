@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "games/birdsort/BirdSort_Art.h"
+#include "games/birdsort/BirdSort_Scene.h"
 #include "games/birdsort/rules/BirdSortTools.h"
 #include "games/birdsort/rules/GameLevelData.h"
 #include "games/birdsort/rules/LevelNumbering.h"
@@ -30,6 +31,8 @@ const Velmora::GameModule& Module() {
         m.keyLevel = "Bird Sort";
         m.accent = Palette::GameAccent("birdsort");
         m.avatar = [](int size) { return Art::Avatar(size); };
+        m.registerScenes = [] { RegisterScenes(); };
+        m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
         m.surveyLevels = [](std::ostream& out) { return SurveyLevels(1000, out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };

@@ -1,0 +1,145 @@
+#include "games/birdsort/AudioManage.h"
+
+#include "ads/ADSManager.h"
+#include "games/birdsort/DataPlayer.h"
+#include "hub/GM_Utils.h"
+#include "hub/Vibrator.h"
+
+using namespace Velmora;
+
+namespace {
+constexpr const char* kClipFly = "birdsort/chimBay";
+constexpr const char* kClipClick = "birdsort/click";
+constexpr const char* kClipFlyWin = "birdsort/chimBayWin";
+constexpr const char* kClipWin = "birdsort/win";
+constexpr const char* kClipMusic = "birdsort/music";
+}  // namespace
+
+void AudioManage::RegisterClips() {
+    Audio::RegisterClip(kClipFly, "fly");
+    Audio::RegisterClip(kClipClick, "button");
+    Audio::RegisterClip(kClipFlyWin, "clear");
+    Audio::RegisterClip(kClipWin, "win");
+    Audio::RegisterClip(kClipMusic, "music_calm");
+}
+
+void AudioManage::Awake() {
+    if (Instance && Instance != this) {
+        GameObject::Destroy(gameObject);
+        return;
+    }
+    Instance = this;
+    if (!transform().parent()) GameObject::DontDestroyOnLoad(gameObject);
+    source = gameObject->AddComponent<AudioSource>();
+    bgSource = gameObject->AddComponent<AudioSource>();
+    bgSource->loop = true;
+    bgSource->volume = 0.5f;
+    chimBaySound = Audio::LoadClip(kClipFly);
+    clickButtonSound = Audio::LoadClip(kClipClick);
+    chimBayWin = Audio::LoadClip(kClipFlyWin);
+    winSound = Audio::LoadClip(kClipWin);
+    bgMusic = Audio::LoadClip(kClipMusic);
+    bgSource->clip = bgMusic;
+}
+
+void AudioManage::Start() {
+    ReSetSound();
+}
+
+void AudioManage::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void AudioManage::ReSetSound() {
+    canSfx = DataPlayer::GetSfx() == 1;
+    canVib = DataPlayer::GetVib() == 1;
+    canMusic = DataPlayer::GetMusic() == 1;
+}
+
+void AudioManage::PlayChimBayBase() {
+    if (GM_Utils::SFX && canSfx && source) source->PlayOneShot(chimBaySound);
+}
+
+void AudioManage::PlayerClickSound() {
+    if (GM_Utils::SFX && canSfx && source) source->PlayOneShot(clickButtonSound);
+}
+
+void AudioManage::PlayChimBayWinSound() {
+    if (GM_Utils::SFX && canSfx && source) source->PlayOneShot(chimBayWin);
+}
+
+void AudioManage::PlayerWinSound() {
+    if (GM_Utils::SFX && canMusic && source) {
+        source->loop = false;
+        source->PlayOneShot(winSound);
+    }
+}
+
+void AudioManage::PlayerVib() {
+    if (GM_Utils::VIBRATE && canVib) Vibrator::Vibrate(75);
+}
+
+// The game's own music switch gates the music too: both must be on.
+void AudioManage::TurnBGMusic(bool on) {
+    if (!bgSource) return;
+    if (!on) return StopBGMusic();
+    if (!GM_Utils::MUSIC || !canMusic) return;
+    bgSource->SetEnabled(true);
+    if (!bgSource->isPlaying()) bgSource->Play();
+}
+
+void AudioManage::StopBGMusic() {
+    if (!bgSource) return;
+    bgSource->Stop();
+    bgSource->SetEnabled(false);
+}
+
+// ---- FreeMess ----
+
+void FreeMess::Awake() {
+    if (Instance && Instance != this) {
+        GameObject::Destroy(gameObject);
+        return;
+    }
+    Instance = this;
+    if (!transform().parent()) GameObject::DontDestroyOnLoad(gameObject);
+    OffMess();
+}
+
+void FreeMess::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void FreeMess::ShowMess(const std::string& text) {
+    if (guide) guide->text = text;
+    if (panelMess) panelMess->SetActive(true);
+}
+
+void FreeMess::OffMess() {
+    if (panelMess) panelMess->SetActive(false);
+}
+
+void FreeMess::SetAdsOrNot(bool isAds) {
+    if (btOkSprite) btOkSprite->sprite = isAds ? btAds : btNormal;
+    if (adsIcon) adsIcon->SetActive(isAds);
+}
+
+void AskForVideo(const std::string& text, bool toast, std::function<void()> reward) {
+    FreeMess* mess = FreeMess::Instance;
+    if (!mess || !mess->btOk) return;
+    mess->btOk->onClick.RemoveAllListeners();
+    mess->SetAdsOrNot(true);
+    mess->ShowMess(text);
+    mess->btOk->onClick.AddListener([mess, toast, reward] {
+        if (AudioManage::Instance) AudioManage::Instance->PlayerClickSound();
+        const bool shown = ADSManager::ads && ADSManager::ads->ShowRewardedAd(reward, toast, false);
+        mess->btOk->onClick.RemoveAllListeners();
+        if (!shown) {
+            mess->SetAdsOrNot(false);
+            mess->ShowMess("ADS NOT AVAILABLE");
+            mess->btOk->onClick.AddListener([mess] { mess->OffMess(); });
+        } else {
+            mess->OffMess();
+        }
+    });
+}

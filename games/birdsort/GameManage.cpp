@@ -315,38 +315,40 @@ void GameManage::FlyAlong(ChimElement* chim, CanhCayControl* to) {
 void GameManage::CheckChimFlyAway(const BirdSortMoveResult& move, std::vector<ChimElement*> birds,
                                   bool fromRight) {
     ++pendingFlyAways_;
-    Tweens::Delay(0.75f,
-                  [this, move, birds, fromRight] {
-                      --pendingFlyAways_;
-                      if (AudioManage::Instance) AudioManage::Instance->PlayChimBayWinSound();
-                      const BirdSortOpening opened = play.OnChimsFlyAway(move);
-                      const float x = ScreenRightX(), y = ScreenTopY();
-                      const FlightTarget t = FlyAwayTarget(fromRight, x, y);
-                      for (ChimElement* chim : birds) {
-                          chim->OnChimFlyAway();
-                          chim->flying = false;
-                          chim->leaving = true;
-                          chim->transform().SetParent(&transform(), true);
-                          const float r = Random::Range(-2.f, 2.f);
-                          Tweens::Kill(&chim->transform());
-                          Tw::Move(chim->transform(), {t.x + r, t.y + r, 0}, 4.f)
-                              ->SetEase(Ease::OutBack)
-                              .OnComplete([chim] {
-                                  chim->leaving = false;
-                                  chim->gameObject->SetActive(false);
-                              });
-                      }
-                      if (opened.branchUnlocked)
-                          for (CanhCayControl* c : canhCays)
-                              if (c->ID == play.board.LockBranchId()) c->OpenLockByOne();
-                      if (ChimPooling* pool = ChimPooling::Instance)
-                          for (int key : opened.cagesOpened)
-                              for (ChimElement* c : pool->chims)
-                                  if (c->isLock && c->lockID == key) c->OpenSingleLock();
-                      play.listMovements.clear();
-                  })
+    Tweens::Delay(0.75f, [this, move, birds, fromRight] { FlyAway(move, birds, fromRight); })
         ->SetUpdate(true)
         .SetLink(AliveToken());
+}
+
+void GameManage::FlyAway(const BirdSortMoveResult& move, const std::vector<ChimElement*>& birds,
+                         bool fromRight) {
+    --pendingFlyAways_;
+    if (AudioManage::Instance) AudioManage::Instance->PlayChimBayWinSound();
+    play.OnChimsFlyAway(move);  // the rule's board: the lock and the cages still on branches
+    const FlightTarget t = FlyAwayTarget(fromRight, ScreenRightX(), ScreenTopY());
+    for (ChimElement* chim : birds) {
+        chim->OnChimFlyAway();
+        chim->flying = false;
+        chim->leaving = true;
+        chim->transform().SetParent(&transform(), true);
+        const float r = Random::Range(-2.f, 2.f);
+        Tweens::Kill(&chim->transform());
+        Tw::Move(chim->transform(), {t.x + r, t.y + r, 0}, 4.f)->SetEase(Ease::OutBack).OnComplete([chim] {
+            chim->leaving = false;
+            chim->gameObject->SetActive(false);
+        });
+    }
+    // The scene's birds open what their keys open, a cage flying away with its key as well.
+    ChimPooling* pool = ChimPooling::Instance;
+    for (ChimElement* chim : birds) {
+        if (chim->haveKey)
+            for (CanhCayControl* c : canhCays)
+                if (c->ID == play.board.LockBranchId()) c->OpenLockByOne();
+        if (chim->isKey && pool)
+            for (ChimElement* c : pool->chims)
+                if (c->isLock && c->lockID == chim->keyID) c->OpenSingleLock();
+    }
+    play.listMovements.clear();
 }
 
 bool GameManage::AnyFlight() const {

@@ -109,6 +109,7 @@ class GameManage : public Velmora::Component {
     void Outline(CanhCayControl* b, bool on, bool topGroupOnly);
     void FlyAlong(ChimElement* chim, CanhCayControl* to);
     void CheckChimFlyAway(const BirdSortMoveResult& move, std::vector<ChimElement*> birds, bool fromRight);
+    void FlyAway(const BirdSortMoveResult& move, const std::vector<ChimElement*>& birds, bool fromRight);
     bool Fail(const std::string& why);
     int pendingFlyAways_ = 0;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -12,6 +13,11 @@
 #include "tests/games/birdsort/BirdSortTestBoards.h"
 
 namespace {
+
+std::string AssetsDir() {
+    if (const char* dir = std::getenv("VELMORA_ASSETS")) return dir;
+    return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+}
 
 TEST(BirdSortSolver, FindsAShortestWinUnderTheRule) {
     const BirdSortBoard board = MakeBirdBoard({{1, 0}, {0, 0, 0}, {1, 1, 1}});
@@ -84,8 +90,7 @@ TEST(BirdSortGenerated, EveryDealPlayedIsProven) {
 }
 
 TEST(BirdSortShippedLevels, AllProvenWithTheirFeatures) {
-    const char* assets = std::getenv("VELMORA_ASSETS");
-    ASSERT_TRUE(assets);
+    const std::string assets = AssetsDir();
     std::ostringstream out;
     EXPECT_EQ(VerifyLevels(assets, out), 0) << out.str();
     EXPECT_NE(out.str().find("300/300 levels proven"), std::string::npos) << out.str();
@@ -96,8 +101,7 @@ TEST(BirdSortShippedLevels, AllProvenWithTheirFeatures) {
 namespace {
 
 TEST(BirdSortShippedLevels, TheSeedWritesTheSameFiles) {
-    const char* assets = std::getenv("VELMORA_ASSETS");
-    ASSERT_TRUE(assets);
+    const std::string assets = AssetsDir();
     int number = 0;
     for (const GeneratedLevel& made : GenerateShippedLevels(kBirdSortLevelSeed, 1, 12)) {
         ++number;

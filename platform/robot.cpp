@@ -103,6 +103,23 @@ void DragWorld(Vec2 from, Vec2 to, int steps, int settleFrames) {
     Drag(ScreenOfWorld(from), ScreenOfWorld(to), steps, settleFrames);
 }
 
+void Press(Vec2 screen) {
+    WaitForFreePointer();
+    Input::Feed({PointerAction::Move, screen});
+    Input::Feed({PointerAction::Down, screen});
+    OneFrame();
+}
+
+void MoveTo(Vec2 screen) {
+    Input::Feed({PointerAction::Move, screen});
+    OneFrame();
+}
+
+void Release(Vec2 screen) {
+    Input::Feed({PointerAction::Up, screen});
+    OneFrame();
+}
+
 bool WaitFor(const std::function<bool()>& done, float seconds) {
     // Unscaled time: a paused game (time scale 0, a popup up) still lets the wait run out.
     const double until = Time::unscaledTime + seconds;

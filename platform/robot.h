@@ -33,6 +33,12 @@ void DragWorld(Vec2 from, Vec2 to, int steps = 8, int settleFrames = 2);
 // a frame, so the finger crosses everything on its way) and release on the last.
 void DragThrough(const std::vector<Vec2>& screenPoints, float stepPixels = 12, int settleFrames = 2);
 
+// A stroke in parts, one frame each, for gestures that are not a single line: press at a point,
+// move the held pointer, release. Press waits for a free pointer like every gesture.
+void Press(Vec2 screen);
+void MoveTo(Vec2 screen);
+void Release(Vec2 screen);
+
 // Runs frames until `done` holds or `seconds` of game time pass. True when it held.
 bool WaitFor(const std::function<bool()>& done, float seconds);
 void WaitSeconds(float seconds);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "games/numberconnect/CN_Art.h"
+#include "games/numberconnect/CN_Scene.h"
 #include "games/numberconnect/rules/CN_LevelLoader.h"
 #include "games/numberconnect/rules/CN_Limits.h"
 #include "games/numberconnect/rules/CN_Tools.h"
@@ -30,6 +31,8 @@ const Velmora::GameModule& Module() {
         m.keyLevel = "MAX NUMBERCONNECT";
         m.accent = Palette::GameAccent("numberconnect");
         m.avatar = [](int size) { return Art::Avatar(size); };
+        m.registerScenes = [] { RegisterScenes(); };
+        m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };

@@ -1,0 +1,137 @@
+#pragma once
+// The screens around the grid: the top bar's texts, the buttons and their skins, the splash fade,
+// the tutorial popup, the win popup with next and double coins, and the skin picker behind the
+// store button.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/particles.h"
+#include "platform/ui.h"
+
+class GM_Rate;
+
+namespace Velmora::ChainsNumber {
+
+class CN_LevelSelectUI;
+
+// Every button: the shared button sound and a quick bounce.
+class CN_AnimationButton : public Component {
+  public:
+    int PointerHandlerMask() const override { return kHandlesClick; }
+    void OnPointerClick(PointerEventData&) override;
+};
+
+// The skin-change event: subscribers by owner, so one that goes away takes its handler along.
+using GameMaster = std::function<void(const std::string&)>;
+class SkinEvent {
+  public:
+    void Add(const void* owner, GameMaster handler) { handlers_.emplace_back(owner, std::move(handler)); }
+    void Remove(const void* owner);
+    void Invoke(const std::string& skin) const;
+    size_t Count() const { return handlers_.size(); }
+
+  private:
+    std::vector<std::pair<const void*, GameMaster>> handlers_;
+};
+
+class CN_WinPopup : public Component {
+  public:
+    Transform* content = nullptr;
+    std::vector<Transform*> btn;
+    std::vector<ParticleBurst*> par;
+    Text* levelText = nullptr;
+    // True from the popup's opening until next is pressed (one press moves on once).
+    bool isShowing = false;
+
+    // Opening: the win sound, the coins, the analytics event, the panel sliding up.
+    void OnEnable() override;
+    void OnDisable() override;
+    void Next();
+    void X2Coin();
+};
+
+class CN_PopupTutorial : public Component {
+  public:
+    Transform* container = nullptr;
+    void OnShow();
+    void OnClose();
+};
+
+// The store button's picker: the button skins and the backgrounds; a tap applies and saves.
+class CN_SkinPicker : public Component {
+  public:
+    Transform* content = nullptr;
+    std::vector<std::pair<UIImage*, std::string>> skinFrames;
+    std::vector<std::pair<UIImage*, std::string>> backgroundFrames;
+
+    void OnShow();
+    void OnClose();
+    void Refresh();
+    void PickSkin(const std::string& skin);
+    void PickBackground(const std::string& background);
+};
+
+class CN_UIController : public Component {
+  public:
+    static inline CN_UIController* Instance = nullptr;
+    static inline SkinEvent ChangeSkin;
+    // Set once the replay button has opened the rate prompt (once per run).
+    static inline bool isShowRate = false;
+
+    Text* pLevelText = nullptr;
+    Text* countNumberText = nullptr;
+    Text* pMovementText = nullptr;
+    Text* pHintText = nullptr;
+    GameObject* pHintNumber = nullptr;
+    GameObject* pIconAdHint = nullptr;
+    UIImage* splashScreen = nullptr;
+    // The background picture: a world sprite behind the grid (the canvases draw over the world).
+    SpriteRenderer* backgroundImage = nullptr;
+    CN_WinPopup* win = nullptr;
+    CN_PopupTutorial* tutorial = nullptr;
+    CN_LevelSelectUI* levelselect = nullptr;
+    CN_SkinPicker* store = nullptr;
+    GM_Rate* ratebox = nullptr;
+    // The canvas that holds the win popup (the rate prompt is cloned under it).
+    Transform* popupCanvas = nullptr;
+    UIImage* homeBtn = nullptr;
+    UIImage* replayBtn = nullptr;
+    UIImage* previousBtn = nullptr;
+    UIImage* hintBtn = nullptr;
+    UIImage* storeBtn = nullptr;
+    UIImage* levelBtn = nullptr;
+    UIImage* helpBtn = nullptr;
+
+    // Buttons.
+    void OnHomeClicked();
+    void OnReplayClicked();
+    void OnPreviousMovementClicked();
+    // A free hint while any are left, otherwise a rewarded video; nothing in the guided mode.
+    void OnHintClicked();
+    void OnStoreClicked();
+    void OnOpenLevelUI();
+    void OnCloseLevelUI();
+    void OnHelpClicked();
+
+    // Called by the rules.
+    void SetLevelText(int level);
+    void SetMovementText(int n);
+    void SetCountNumberText(int max);
+    void UpdateHint(int n);
+    void SplashScreen();
+    void OnShowWinUI();
+    void SetBgSkin(const SpritePtr& sprite);
+    void ShowTutorial() {}
+    void SetSkin(const std::string& skin);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+  private:
+    // Opens the rate prompt cloned under the popups' canvas.
+    void OpenRate();
+};
+
+}  // namespace Velmora::ChainsNumber

@@ -40,7 +40,8 @@ void PaintIcon(Painter& p, const std::string& name, float ox, float oy, float s,
         const Vec2 tip = centre + Vec2{std::cos(a0), std::sin(a0)} * r;
         const Vec2 tangent = Vec2{-std::sin(a0), std::cos(a0)} * (sweep > 0 ? -1.f : 1.f);
         const Vec2 normal{-tangent.y, tangent.x};
-        p.FillPolygon({tip + tangent * (0.2f * s), tip + normal * (0.13f * s), tip - normal * (0.13f * s)}, c);
+        p.FillPolygon({tip + tangent * (0.2f * s), tip + normal * (0.13f * s), tip - normal * (0.13f * s)},
+                      c);
     } else if (name == "hint") {
         p.FillCircle(P(0.5f, 0.42f), 0.24f * s, c);
         p.FillRoundedRect({ox + 0.38f * s, oy + 0.58f * s, 0.24f * s, 0.18f * s}, s * 0.03f, c);
@@ -57,8 +58,9 @@ void PaintIcon(Painter& p, const std::string& name, float ox, float oy, float s,
     } else if (name == "levels") {
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 3; ++x)
-                p.FillRoundedRect({ox + (0.18f + 0.23f * x) * s, oy + (0.18f + 0.23f * y) * s, 0.18f * s, 0.18f * s},
-                                  s * 0.04f, c);
+                p.FillRoundedRect(
+                    {ox + (0.18f + 0.23f * x) * s, oy + (0.18f + 0.23f * y) * s, 0.18f * s, 0.18f * s},
+                    s * 0.04f, c);
     } else if (name == "help") {
         p.Ring(P(0.5f, 0.5f), 0.34f * s, w, c);
         p.Line(P(0.4f, 0.4f), P(0.44f, 0.32f), w, c);
@@ -93,15 +95,17 @@ void PaintIcon(Painter& p, const std::string& name, float ox, float oy, float s,
 // A round button face: gradient disc, soft shadow, light top edge.
 void PaintRound(Painter& p, float size, Color top, Color bottom) {
     const float m = size * 0.06f;
-    p.Shadow({m, m * 1.8f, size - 2 * m, size - 2 * m}, (size - 2 * m) / 2, size * 0.06f, Color(0, 0, 0, 0.35f));
+    p.Shadow({m, m * 1.8f, size - 2 * m, size - 2 * m}, (size - 2 * m) / 2, size * 0.06f,
+             Color(0, 0, 0, 0.35f));
     p.FillRoundedRectGradient({m, m, size - 2 * m, size - 2 * m}, (size - 2 * m) / 2, top, bottom);
-    p.FillDistanceField({m, m, size - 2 * m, size * 0.5f},
-                        [&](Vec2 q) {
-                            const Vec2 c{size / 2, size / 2};
-                            return std::max(Vec2::Distance(q, c) - (size / 2 - m - size * 0.03f),
-                                            -(Vec2::Distance(q, c + Vec2{0, size * 0.05f}) - (size / 2 - m)));
-                        },
-                        Color(1, 1, 1, 0.28f));
+    p.FillDistanceField(
+        {m, m, size - 2 * m, size * 0.5f},
+        [&](Vec2 q) {
+            const Vec2 c{size / 2, size / 2};
+            return std::max(Vec2::Distance(q, c) - (size / 2 - m - size * 0.03f),
+                            -(Vec2::Distance(q, c + Vec2{0, size * 0.05f}) - (size / 2 - m)));
+        },
+        Color(1, 1, 1, 0.28f));
 }
 
 struct Scatter {
@@ -127,38 +131,51 @@ void PaintBackground(Painter& p, const BackgroundLook& look, float scale) {
 }  // namespace
 
 SpritePtr CellSprite() {
-    return Sprites::Paint("cn/cell", kCellPixels, kCellPixels, [](Painter& p) {
-        const float s = kCellPixels;
-        p.EmbossedTile({s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f}, s * 0.2f, kCellLight);
-    }, kCellPixels);
+    return Sprites::Paint(
+        "cn/cell", kCellPixels, kCellPixels,
+        [](Painter& p) {
+            const float s = kCellPixels;
+            p.EmbossedTile({s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f}, s * 0.2f, kCellLight);
+        },
+        kCellPixels);
 }
 
 SpritePtr GivenSprite() {
-    return Sprites::Paint("cn/given", kCellPixels, kCellPixels, [](Painter& p) {
-        const float s = kCellPixels;
-        p.EmbossedTile({s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f}, s * 0.2f, Shade(kAccent, 0.1f));
-    }, kCellPixels);
+    return Sprites::Paint(
+        "cn/given", kCellPixels, kCellPixels,
+        [](Painter& p) {
+            const float s = kCellPixels;
+            p.EmbossedTile({s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f}, s * 0.2f, Shade(kAccent, 0.1f));
+        },
+        kCellPixels);
 }
 
 SpritePtr WrittenSprite() {
-    return Sprites::Paint("cn/written", kCellPixels, kCellPixels, [](Painter& p) {
-        const float s = kCellPixels;
-        p.EmbossedTile({s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f}, s * 0.2f, Color::Hex(0xFFE9B8));
-    }, kCellPixels);
+    return Sprites::Paint(
+        "cn/written", kCellPixels, kCellPixels,
+        [](Painter& p) {
+            const float s = kCellPixels;
+            p.EmbossedTile({s * 0.04f, s * 0.04f, s * 0.92f, s * 0.92f}, s * 0.2f, Color::Hex(0xFFE9B8));
+        },
+        kCellPixels);
 }
 
 SpritePtr LockedSprite() {
-    return Sprites::Paint("cn/locked", kCellPixels, kCellPixels, [](Painter& p) {
-        const float s = kCellPixels;
-        p.FillRoundedRect({s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}, s * 0.2f, Color::Hex(0x141A2C));
-        p.StrokeRoundedRect({s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}, s * 0.2f, s * 0.03f,
-                            Color(1, 1, 1, 0.06f));
-        // Faint diagonal hatching says "closed".
-        for (int i = -2; i <= 2; ++i) {
-            const float o = i * s * 0.2f;
-            p.Line({s * 0.22f + o, s * 0.78f}, {s * 0.78f + o, s * 0.22f}, s * 0.035f, Color(1, 1, 1, 0.05f));
-        }
-    }, kCellPixels);
+    return Sprites::Paint(
+        "cn/locked", kCellPixels, kCellPixels,
+        [](Painter& p) {
+            const float s = kCellPixels;
+            p.FillRoundedRect({s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}, s * 0.2f, Color::Hex(0x141A2C));
+            p.StrokeRoundedRect({s * 0.06f, s * 0.06f, s * 0.88f, s * 0.88f}, s * 0.2f, s * 0.03f,
+                                Color(1, 1, 1, 0.06f));
+            // Faint diagonal hatching says "closed".
+            for (int i = -2; i <= 2; ++i) {
+                const float o = i * s * 0.2f;
+                p.Line({s * 0.22f + o, s * 0.78f}, {s * 0.78f + o, s * 0.22f}, s * 0.035f,
+                       Color(1, 1, 1, 0.05f));
+            }
+        },
+        kCellPixels);
 }
 
 SpritePtr BoardSprite() {
@@ -187,7 +204,8 @@ const std::vector<SkinLook>& SkinLooks() {
 
 SpritePtr SkinButton(int skin, const std::string& icon) {
     const auto& looks = SkinLooks();
-    const SkinLook& look = looks[static_cast<size_t>(std::clamp(skin, 0, static_cast<int>(looks.size()) - 1))];
+    const SkinLook& look =
+        looks[static_cast<size_t>(std::clamp(skin, 0, static_cast<int>(looks.size()) - 1))];
     return Sprites::Paint("cn/skin/" + look.name + "/" + icon, 160, 160, [look, icon](Painter& p) {
         PaintRound(p, 160, look.top, look.bottom);
         PaintIcon(p, icon, 35, 32, 90, look.icon);
@@ -209,7 +227,8 @@ SpritePtr Background(int index) {
     const auto& looks = BackgroundLooks();
     const BackgroundLook& look =
         looks[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(looks.size()) - 1))];
-    return Sprites::Paint("cn/bg/" + look.name, 540, 960, [look](Painter& p) { PaintBackground(p, look, 0.5f); });
+    return Sprites::Paint("cn/bg/" + look.name, 540, 960,
+                          [look](Painter& p) { PaintBackground(p, look, 0.5f); });
 }
 
 SpritePtr BackgroundThumb(int index) {
@@ -224,9 +243,9 @@ SpritePtr BackgroundThumb(int index) {
 }
 
 SpritePtr Icon(const std::string& name, int size) {
-    return Sprites::Paint("cn/icon/" + name + "/" + std::to_string(size), size, size, [name, size](Painter& p) {
-        PaintIcon(p, name, 0, 0, static_cast<float>(size), Color::White());
-    });
+    return Sprites::Paint(
+        "cn/icon/" + name + "/" + std::to_string(size), size, size,
+        [name, size](Painter& p) { PaintIcon(p, name, 0, 0, static_cast<float>(size), Color::White()); });
 }
 
 SpritePtr WideButton(const std::string& key, Color colour) {
@@ -238,20 +257,22 @@ SpritePtr WideButton(const std::string& key, Color colour) {
 }
 
 SpritePtr RoundFace(const std::string& key, Color colour, int size) {
-    return Sprites::Paint("cn/round/" + key + "/" + std::to_string(size), size, size, [colour, size](Painter& p) {
-        PaintRound(p, static_cast<float>(size), Shade(colour, 0.18f), Shade(colour, -0.2f));
-    });
+    return Sprites::Paint(
+        "cn/round/" + key + "/" + std::to_string(size), size, size, [colour, size](Painter& p) {
+            PaintRound(p, static_cast<float>(size), Shade(colour, 0.18f), Shade(colour, -0.2f));
+        });
 }
 
 SpritePtr Panel(int width, int height) {
-    auto sprite = Sprites::Paint("cn/panel/" + std::to_string(width) + "x" + std::to_string(height), width, height,
-                                 [width, height](Painter& p) {
-                                     const float w = static_cast<float>(width), h = static_cast<float>(height);
-                                     p.Shadow({8, 14, w - 16, h - 18}, 40, 12, Color(0, 0, 0, 0.45f));
-                                     p.FillRoundedRectGradient({6, 6, w - 12, h - 14}, 40, Shade(Palette::kPanel, 0.06f),
-                                                               Shade(Palette::kPanel, -0.1f));
-                                     p.StrokeRoundedRect({6, 6, w - 12, h - 14}, 40, 4, Shade(kAccent, 0.1f));
-                                 });
+    auto sprite = Sprites::Paint(
+        "cn/panel/" + std::to_string(width) + "x" + std::to_string(height), width, height,
+        [width, height](Painter& p) {
+            const float w = static_cast<float>(width), h = static_cast<float>(height);
+            p.Shadow({8, 14, w - 16, h - 18}, 40, 12, Color(0, 0, 0, 0.45f));
+            p.FillRoundedRectGradient({6, 6, w - 12, h - 14}, 40, Shade(Palette::kPanel, 0.06f),
+                                      Shade(Palette::kPanel, -0.1f));
+            p.StrokeRoundedRect({6, 6, w - 12, h - 14}, 40, 4, Shade(kAccent, 0.1f));
+        });
     return sprite;
 }
 
@@ -311,7 +332,8 @@ Image Avatar(int size) {
     };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            p.EmbossedTile({left + x * (cell + gap), left + y * (cell + gap), cell, cell}, cell * 0.2f, kCellLight);
+            p.EmbossedTile({left + x * (cell + gap), left + y * (cell + gap), cell, cell}, cell * 0.2f,
+                           kCellLight);
     const int chain[][2] = {{0, 2}, {0, 1}, {1, 0}, {2, 1}, {1, 2}, {2, 2}};
     for (size_t i = 1; i < std::size(chain); ++i)
         p.Line(centre(chain[i - 1][0], chain[i - 1][1]), centre(chain[i][0], chain[i][1]), s * 0.06f, kChain);

@@ -143,7 +143,8 @@ void CN_GameManager::Setup(bool ads, bool replay) {
         board.StartGuided();
         if (handTutorial && !board.TutorialQueue().empty()) {
             handTutorial->gameObject->SetActive(true);
-            handTutorial->SetTarget(listPoints[static_cast<size_t>(board.TutorialQueue().front())]->transform().position());
+            handTutorial->SetTarget(
+                listPoints[static_cast<size_t>(board.TutorialQueue().front())]->transform().position());
         }
     }
     isFinishLoad = true;
@@ -153,7 +154,8 @@ void CN_GameManager::Setup(bool ads, bool replay) {
 Vec3 CN_GameManager::CellPosition(int x, int y) const {
     const float u = sizeOfPoint / 100.f;
     const float col = static_cast<float>(CONFIG::WITDH), row = static_cast<float>(CONFIG::HEIGHT);
-    return {u * (static_cast<float>(x) + 0.5f - col / 2.f), u * (row / 2.f - 0.3f - static_cast<float>(y)), 0};
+    return {u * (static_cast<float>(x) + 0.5f - col / 2.f), u * (row / 2.f - 0.3f - static_cast<float>(y)),
+            0};
 }
 
 void CN_GameManager::LoadLevel(int level) {
@@ -250,6 +252,8 @@ void CN_GameManager::FitBackground() {
     const Vec2 native = backgroundSr->sprite ? backgroundSr->sprite->WorldSize() : Vec2{9, 16};
     const float scale = std::max(w / std::max(native.x, 0.01f), h / std::max(native.y, 0.01f));
     backgroundSr->SetSize({native.x * scale, native.y * scale});
+    const Vec3 c = cam.transform().position();
+    backgroundSr->transform().SetPosition({c.x, c.y, 0});
 }
 
 // ---- drawing the chain ----
@@ -271,8 +275,10 @@ int CN_GameManager::IndexOf(const CN_Point* point) const {
 }
 
 void CN_GameManager::MovePulse(int from, int to) {
-    if (from >= 0 && from < static_cast<int>(listPoints.size())) listPoints[static_cast<size_t>(from)]->CancelEffectHint();
-    if (to >= 0 && to < static_cast<int>(listPoints.size())) listPoints[static_cast<size_t>(to)]->SetEffectHint();
+    if (from >= 0 && from < static_cast<int>(listPoints.size()))
+        listPoints[static_cast<size_t>(from)]->CancelEffectHint();
+    if (to >= 0 && to < static_cast<int>(listPoints.size()))
+        listPoints[static_cast<size_t>(to)]->SetEffectHint();
 }
 
 bool CN_GameManager::TryStep(CN_Point* c) {
@@ -375,7 +381,8 @@ void CN_GameManager::OnShowHint() {
     CONFIG::isInTutorial = true;
     board.StartHint();
     if (handTutorial && !board.TutorialQueue().empty()) {
-        handTutorial->SetTarget(listPoints[static_cast<size_t>(board.TutorialQueue().front())]->transform().position());
+        handTutorial->SetTarget(
+            listPoints[static_cast<size_t>(board.TutorialQueue().front())]->transform().position());
         handTutorial->gameObject->SetActive(true);
     }
     if (auto* ui = CN_UIController::Instance) ui->SetMovementText(0);
@@ -390,7 +397,8 @@ Routine CN_GameManager::WaitForWin() {
     Log::Debug("Show UI WIn");
     win = true;
     if (line)
-        while (line->positionCount() > static_cast<int>(stackPoints.size())) line->SetPositionCount(line->positionCount() - 1);
+        while (line->positionCount() > static_cast<int>(stackPoints.size()))
+            line->SetPositionCount(line->positionCount() - 1);
     if (handTutorial) handTutorial->gameObject->SetActive(false);
     if (auto* ui = CN_UIController::Instance) ui->OnShowWinUI();
 }

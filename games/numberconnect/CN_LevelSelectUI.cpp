@@ -45,29 +45,37 @@ void CN_LevelSelectUI::Start() {
 
 void CN_LevelSelectUI::OnEnable() {
     if (levelButtons.empty()) return;
-    currentChapter = ChapterOf(CN_GameManager::pLevel, levelPerChapter);
-    maxChapter = ChapterCount(LevelMax, levelPerChapter);
+    // Opens on the chapter of the level being played.
+    const Kit::LevelPages pages =
+        Kit::LevelPages::Open(levelPerChapter, LevelMax, CN_GameManager::pLevel, kRule);
+    currentChapter = pages.current;
+    maxChapter = pages.pages;
     Refresh();
 }
 
 void CN_LevelSelectUI::Refresh() {
     if (chapterText) chapterText->text = "CHAPTER " + std::to_string(currentChapter + 1);
+    Kit::LevelPages pages{levelPerChapter, maxChapter, currentChapter, LevelMax};
     for (size_t i = 0; i < levelButtons.size(); ++i) {
         CN_LevelButton* button = levelButtons[i];
-        const int id = levelPerChapter * currentChapter + static_cast<int>(i) + 1;
-        button->gameObject->SetActive(id <= LevelMax);
+        const int id = pages.LevelAt(static_cast<int>(i));
+        button->gameObject->SetActive(pages.Offered(static_cast<int>(i)));
         button->SetLevelButton(id, id == CN_GameManager::pLevel, id <= CN_GameManager::pUnlocked);
     }
 }
 
 void CN_LevelSelectUI::NextChapter() {
-    currentChapter = (currentChapter + 1) % maxChapter;
+    Kit::LevelPages pages{levelPerChapter, maxChapter, currentChapter, LevelMax};
+    pages.Next();
+    currentChapter = pages.current;
     if (auto* ui = CN_UIController::Instance) ui->SplashScreen();
     Refresh();
 }
 
 void CN_LevelSelectUI::PreviousChapter() {
-    currentChapter = currentChapter - 1 < 0 ? maxChapter - 1 : currentChapter - 1;
+    Kit::LevelPages pages{levelPerChapter, maxChapter, currentChapter, LevelMax};
+    pages.Previous();
+    currentChapter = pages.current;
     if (auto* ui = CN_UIController::Instance) ui->SplashScreen();
     Refresh();
 }

@@ -3,6 +3,7 @@
 // round. Levels above the highest unlocked one look locked and refuse the click.
 #include <vector>
 
+#include "games/kit/rules/LevelPages.h"
 #include "platform/ui.h"
 
 namespace Velmora::ChainsNumber {
@@ -31,9 +32,8 @@ class CN_LevelSelectUI : public Component {
     Button* next = nullptr;
     Button* previous = nullptr;
 
-    // The chapter holding `level`, and the chapter count for `levelMax` levels.
-    static int ChapterOf(int level, int perChapter) { return (level - 1) / perChapter; }
-    static int ChapterCount(int levelMax, int perChapter) { return levelMax / perChapter + 1; }
+    // Chapters of 30 with a short last one (396 levels: 14 chapters, the last 391..396).
+    static constexpr Kit::PageRule kRule{Kit::PageRule::Count::RoundUp, true};
 
     void Start() override;
     void OnEnable() override;

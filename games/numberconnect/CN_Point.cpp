@@ -85,22 +85,18 @@ void CN_Point::SetSprite(SpritePtr sprite) {
 }
 
 CN_Point* CN_Pooling::GetPoint() {
-    if (index >= static_cast<int>(listPoints.size())) {
+    pool_.SetMaker([this]() -> CN_Point* {
         GameObject* o = pointTemplate ? Instantiate(pointTemplate, &transform()) : nullptr;
-        CN_Point* point = o ? o->GetComponent<CN_Point>() : nullptr;
-        if (!point) return nullptr;
+        if (!o) return nullptr;
         o->SetActive(false);
-        listPoints.push_back(point);
-    }
-    return listPoints[static_cast<size_t>(index++)];
+        return o->GetComponent<CN_Point>();
+    });
+    return pool_.Get();
 }
 
 void CN_Pooling::RePool() {
-    for (CN_Point* p : listPoints) {
-        p->CancelEffectHint();
-        p->gameObject->SetActive(false);
-    }
-    index = 0;
+    for (CN_Point* p : pool_.items()) p->CancelEffectHint();
+    pool_.Reset();
 }
 
 }  // namespace Velmora::ChainsNumber

@@ -1,6 +1,7 @@
 #pragma once
 // One cell of the grid as the scene shows it: its picture, its number and its pulses. The rules'
 // CN_Board holds the truth; the manager copies each accepted step onto the cell.
+#include "games/kit/Pool.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 
@@ -36,12 +37,16 @@ class CN_Point : public Component {
 // The cells made so far; a level takes them from the front and a rebuild hides them all.
 class CN_Pooling : public Component {
   public:
-    std::vector<CN_Point*> listPoints;
-    int index = 0;
     Template pointTemplate;
 
+    // The next cell (cloned under the pool when all are in use); the caller shows it.
     CN_Point* GetPoint();
+    // Hides every cell; the next level takes them from the first again.
     void RePool();
+    const std::vector<CN_Point*>& listPoints() const { return pool_.items(); }
+
+  private:
+    Kit::Pool<CN_Point> pool_;
 };
 
 }  // namespace Velmora::ChainsNumber

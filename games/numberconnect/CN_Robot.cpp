@@ -97,7 +97,8 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
         CN_GameManager* m = CN_GameManager::Instance;
         CN_UIController* ui = CN_UIController::Instance;
         if (!m || !ui || m->pLevel != level) {
-            out << "level " << level << ": not reached (the game is at level " << (m ? m->pLevel : 0) << ")\n";
+            out << "level " << level << ": not reached (the game is at level " << (m ? m->pLevel : 0)
+                << ")\n";
             ++failures;
             break;
         }

@@ -1,5 +1,6 @@
 #include "games/numberconnect/CN_Scene.h"
 
+#include "games/kit/look/KitArt.h"
 #include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_GameManager.h"
 #include "games/numberconnect/CN_LevelSelectUI.h"
@@ -7,7 +8,6 @@
 #include "games/numberconnect/CN_SoundManager.h"
 #include "games/numberconnect/CN_UIController.h"
 #include "games/numberconnect/rules/CN_Limits.h"
-#include "games/kit/look/KitArt.h"
 #include "hub/GM_Rate.h"
 #include "hub/HubWidgets.h"
 #include "hub/Toast.h"
@@ -31,8 +31,8 @@ const Color kChain = Color::Hex(0xFFB703);
 constexpr float kSizeOfPoint = 130;
 const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 
-Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 pos, Vec2 anchor,
-                   std::function<void()> onClick) {
+Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 pos,
+                   Vec2 anchor, std::function<void()> onClick) {
     GameObject* o = Node(parent, name, size, pos, anchor);
     auto* image = o->AddComponent<UIImage>();
     image->sprite = std::move(face);
@@ -48,9 +48,10 @@ UIImage* FaceOf(Button* b) {
     return b->GetComponent<UIImage>();
 }
 
-Button* WideButton(Transform* parent, const std::string& name, Color colour, const std::string& text, Vec2 pos,
-                   std::function<void()> onClick, const std::string& icon = "") {
-    Button* b = MakeButton(parent, name, Art::WideButton(name, colour), {440, 160}, pos, kBottom, std::move(onClick));
+Button* WideButton(Transform* parent, const std::string& name, Color colour, const std::string& text,
+                   Vec2 pos, std::function<void()> onClick, const std::string& icon = "") {
+    Button* b =
+        MakeButton(parent, name, Art::WideButton(name, colour), {440, 160}, pos, kBottom, std::move(onClick));
     const float textX = icon.empty() ? 0.f : 40.f;
     Label(&b->transform(), "Label", text, 60, true, {320, 100}, {textX, 6});
     if (!icon.empty()) Picture(&b->transform(), "Icon", Art::Icon(icon), {84, 84}, {-130, 6});
@@ -65,8 +66,9 @@ GameObject* Layer(Transform* parent, const std::string& name, float dim) {
 }
 
 UIImage* PanelOn(Transform* layer, Vec2 size) {
-    UIImage* panel = Picture(layer, "Content", Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)),
-                             size, {0, 0}, kCentre);
+    UIImage* panel =
+        Picture(layer, "Content", Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)),
+                size, {0, 0}, kCentre);
     panel->raycastTarget = true;
     return panel;
 }
@@ -121,9 +123,10 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
     Picture(p, "Coin", Art::Icon("coin", 128), {128, 128}, {-90, 60}, kCentre);
     Text* coins = Label(p, "Coins", "+" + std::to_string(kWinCoins), 84, true, {260, 110}, {80, 60}, kCentre);
     coins->color = Color::Hex(0xFFD54A);
-    Button* x2 = WideButton(p, "X2CoinButton", Color::Hex(0xF2A007), "x2 COINS", {0, 330}, [win] { win->X2Coin(); },
-                            "video");
-    Button* next = WideButton(p, "NextButton", Color::Hex(0x2EC27E), "NEXT", {0, 140}, [win] { win->Next(); });
+    Button* x2 = WideButton(
+        p, "X2CoinButton", Color::Hex(0xF2A007), "x2 COINS", {0, 330}, [win] { win->X2Coin(); }, "video");
+    Button* next =
+        WideButton(p, "NextButton", Color::Hex(0x2EC27E), "NEXT", {0, 140}, [win] { win->Next(); });
     win->btn = {&x2->transform(), &next->transform()};
     // Confetti from both upper corners, in the world behind the panel's veil.
     for (float side : {-1.f, 1.f}) {
@@ -131,8 +134,8 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
         fx->transform.SetPosition({side * 6.f, 9.f, 0});
         auto* burst = fx->AddComponent<ParticleBurst>();
         burst->sprite = Art::Confetti();
-        burst->colors = {Color::Hex(0xFFB703), Color::Hex(0x3D5AFE), Color::Hex(0xFF5A5F), Color::Hex(0x2EC4B6),
-                         Color::Hex(0xF4F6FB)};
+        burst->colors = {Color::Hex(0xFFB703), Color::Hex(0x3D5AFE), Color::Hex(0xFF5A5F),
+                         Color::Hex(0x2EC4B6), Color::Hex(0xF4F6FB)};
         burst->count = 60;
         burst->lifetime = 1.6f;
         burst->speedMin = 6;
@@ -163,8 +166,8 @@ CN_PopupTutorial* BuildTutorial(Transform* canvas) {
     auto given = [](int n) { return n == 1 || n == 5 || n == 9; };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            Picture(p, "Cell", given(order[y][x]) ? Art::GivenSprite() : Art::CellSprite(), {side, side}, at(x, y),
-                    kCentre);
+            Picture(p, "Cell", given(order[y][x]) ? Art::GivenSprite() : Art::CellSprite(), {side, side},
+                    at(x, y), kCentre);
     // The chain over the cells and under their numbers, as on the board.
     Picture(p, "Chain", Art::TutorialChain(), {3 * side + 2 * gap, 3 * side + 2 * gap}, {0, 150}, kCentre);
     for (int y = 0; y < 3; ++y)
@@ -213,13 +216,16 @@ CN_LevelSelectUI* BuildLevelSelect(Transform* canvas) {
         select->levelButtons.push_back(lb);
     }
     const Color dark = Color::Hex(0x3A4566);
-    select->previous = MakeButton(p, "Previous", Art::RoundFace("nav", dark), {140, 140}, {-330, 130}, kBottom, nullptr);
+    select->previous =
+        MakeButton(p, "Previous", Art::RoundFace("nav", dark), {140, 140}, {-330, 130}, kBottom, nullptr);
     Picture(&select->previous->transform(), "Icon", Art::Icon("left"), {80, 80}, {0, 4});
-    select->next = MakeButton(p, "Next", Art::RoundFace("nav", dark), {140, 140}, {330, 130}, kBottom, nullptr);
+    select->next =
+        MakeButton(p, "Next", Art::RoundFace("nav", dark), {140, 140}, {330, 130}, kBottom, nullptr);
     Picture(&select->next->transform(), "Icon", Art::Icon("right"), {80, 80}, {0, 4});
-    Button* close = MakeButton(p, "Close", Art::RoundFace("close", dark), {120, 120}, {-90, -100}, {1, 1}, [] {
-        if (auto* ui = CN_UIController::Instance) ui->OnCloseLevelUI();
-    });
+    Button* close =
+        MakeButton(p, "Close", Art::RoundFace("close", dark), {120, 120}, {-90, -100}, {1, 1}, [] {
+            if (auto* ui = CN_UIController::Instance) ui->OnCloseLevelUI();
+        });
     Picture(&close->transform(), "Icon", Art::Icon("close"), {70, 70}, {0, 4});
     return select;
 }
@@ -240,11 +246,13 @@ CN_SkinPicker* BuildSkinPicker(Transform* canvas) {
         const float x = (static_cast<float>(i) - (static_cast<float>(skins.size()) - 1) / 2) * skinStep;
         Button* b = MakeButton(p, "Skin" + name, Art::PickFrame(false), {200, 280}, {x, -420}, kTop,
                                [picker, name] { picker->PickSkin(name); });
-        Picture(&b->transform(), "Preview", Art::SkinButton(static_cast<int>(i), "hint"), {150, 150}, {0, 30});
+        Picture(&b->transform(), "Preview", Art::SkinButton(static_cast<int>(i), "hint"), {150, 150},
+                {0, 30});
         Label(&b->transform(), "Name", name, 36, true, {190, 50}, {0, -95});
         picker->skinFrames.emplace_back(FaceOf(b), name);
     }
-    Label(p, "BackgroundsLabel", "Backgrounds", 48, false, {700, 70}, {0, -640}, kTop)->color = Palette::kTextMuted;
+    Label(p, "BackgroundsLabel", "Backgrounds", 48, false, {700, 70}, {0, -640}, kTop)->color =
+        Palette::kTextMuted;
     const auto& backgrounds = Art::BackgroundLooks();
     const float bgStep = 180;
     for (size_t i = 0; i < backgrounds.size(); ++i) {
@@ -329,22 +337,29 @@ void BuildGameScene() {
     ui->backgroundImage = bgSr;
     const Skin& skin = CN_Data::Shipped().skins.front();
     const Vec2 small{140, 140}, big{170, 170};
-    ui->homeBtn = FaceOf(MakeButton(root, "HomeButton", skin.skin.homBtn, small, {-410, -130}, kTop, [ui] { ui->OnHomeClicked(); }));
-    ui->levelBtn = FaceOf(MakeButton(root, "LevelButton", skin.skin.levelBtn, small, {-250, -130}, kTop, [ui] { ui->OnOpenLevelUI(); }));
-    ui->helpBtn = FaceOf(MakeButton(root, "HelpButton", skin.skin.helpBtn, small, {250, -130}, kTop, [ui] { ui->OnHelpClicked(); }));
-    ui->storeBtn = FaceOf(MakeButton(root, "StoreButton", skin.skin.storeBtn, small, {410, -130}, kTop, [ui] { ui->OnStoreClicked(); }));
+    ui->homeBtn = FaceOf(MakeButton(root, "HomeButton", skin.skin.homBtn, small, {-410, -130}, kTop,
+                                    [ui] { ui->OnHomeClicked(); }));
+    ui->levelBtn = FaceOf(MakeButton(root, "LevelButton", skin.skin.levelBtn, small, {-250, -130}, kTop,
+                                     [ui] { ui->OnOpenLevelUI(); }));
+    ui->helpBtn = FaceOf(MakeButton(root, "HelpButton", skin.skin.helpBtn, small, {250, -130}, kTop,
+                                    [ui] { ui->OnHelpClicked(); }));
+    ui->storeBtn = FaceOf(MakeButton(root, "StoreButton", skin.skin.storeBtn, small, {410, -130}, kTop,
+                                     [ui] { ui->OnStoreClicked(); }));
     ui->pLevelText = Label(root, "LevelText", "LEVEL 1", 66, true, {340, 90}, {0, -105}, kTop);
     ui->countNumberText = Label(root, "MaxText", "MAX: 0", 44, false, {340, 60}, {0, -178}, kTop);
     ui->countNumberText->color = Palette::kTextMuted;
 
-    ui->replayBtn = FaceOf(MakeButton(root, "ReplayButton", skin.skin.replayBtn, big, {-270, 330}, kBottom, [ui] { ui->OnReplayClicked(); }));
-    Button* undo = MakeButton(root, "UndoButton", skin.skin.backBtn, big, {0, 330}, kBottom, [ui] { ui->OnPreviousMovementClicked(); });
+    ui->replayBtn = FaceOf(MakeButton(root, "ReplayButton", skin.skin.replayBtn, big, {-270, 330}, kBottom,
+                                      [ui] { ui->OnReplayClicked(); }));
+    Button* undo = MakeButton(root, "UndoButton", skin.skin.backBtn, big, {0, 330}, kBottom,
+                              [ui] { ui->OnPreviousMovementClicked(); });
     ui->previousBtn = FaceOf(undo);
     GameObject* counter = Node(&undo->transform(), "UndoCount", {70, 70}, {-10, -10}, {1, 1});
     counter->AddComponent<UIImage>()->sprite = Art::RoundFace("counter", Color::Hex(0x5B6B99), 80);
     counter->GetComponent<UIImage>()->raycastTarget = false;
     ui->pMovementText = Label(&counter->transform, "Count", "0", 36, true, {70, 60}, {0, 3});
-    Button* hint = MakeButton(root, "HintButton", skin.skin.hintBtn, big, {270, 330}, kBottom, [ui] { ui->OnHintClicked(); });
+    Button* hint = MakeButton(root, "HintButton", skin.skin.hintBtn, big, {270, 330}, kBottom,
+                              [ui] { ui->OnHintClicked(); });
     ui->hintBtn = FaceOf(hint);
     AddHintBadges(ui, hint);
 
@@ -465,10 +480,13 @@ void RegisterScenes() {
             const auto& cells = manager->board.Cells();
             std::vector<int> order(cells.size(), -1);
             for (size_t i = 0; i < cells.size(); ++i)
-                if (cells[i].idNumber > 0) order[static_cast<size_t>(cells[i].idNumber - 1)] = static_cast<int>(i);
+                if (cells[i].idNumber > 0)
+                    order[static_cast<size_t>(cells[i].idNumber - 1)] = static_cast<int>(i);
             for (int n = 0; n < 14 && n < static_cast<int>(order.size()); ++n)
                 if (order[static_cast<size_t>(n)] >= 0)
-                    path.push_back(manager->listPoints[static_cast<size_t>(order[static_cast<size_t>(n)])]->transform().position());
+                    path.push_back(manager->listPoints[static_cast<size_t>(order[static_cast<size_t>(n)])]
+                                       ->transform()
+                                       .position());
             return;
         }
         const int step = frame - 4;

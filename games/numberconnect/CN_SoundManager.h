@@ -1,8 +1,7 @@
 #pragma once
 // The game's own clips ("numberschain/..."), played while the shared sound switch is on; the win
 // sound and button clicks come from the shared SoundManager.
-#include <array>
-
+#include "games/kit/SoundTable.h"
 #include "platform/audio.h"
 
 namespace Velmora::ChainsNumber {
@@ -10,25 +9,25 @@ namespace Velmora::ChainsNumber {
 class CN_SoundManager : public Component {
   public:
     static inline CN_SoundManager* Instance = nullptr;
-    AudioClipPtr slide, button, win, background;
-    std::array<AudioClipPtr, 3> bells;
+    // The table's rows, in loading order: slide, button, then the three bells.
+    enum Clip : size_t { kSlide, kButton, kBell1, kBell2, kBell3, kWin, kBackground };
     AudioSource* sfx = nullptr;
     AudioSource* Bg = nullptr;
 
     // The clip paths and the synthesizer recipes they are made from.
     static void RegisterClips();
+    static Kit::SoundTable& Table();
 
-    void SlideSound();
-    void ButtonSoundClicked();
-    void BellSound(int index);
+    void SlideSound() { Table().Play(sfx, kSlide); }
+    void ButtonSoundClicked() { Table().Play(sfx, kButton); }
+    void BellSound(int index) {
+        if (index >= 0 && index < 3) Table().Play(sfx, kBell1 + static_cast<size_t>(index));
+    }
 
     void Awake() override;
-    // Loads one clip a frame: slide, button, then the three bells.
+    // Loads one clip a frame.
     void Start() override;
     void OnDestroy() override;
-
-  private:
-    void Play(const AudioClipPtr& clip);
 };
 
 }  // namespace Velmora::ChainsNumber

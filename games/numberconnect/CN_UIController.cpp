@@ -1,7 +1,5 @@
 #include "games/numberconnect/CN_UIController.h"
 
-#include <algorithm>
-
 #include "ads/ADSManager.h"
 #include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_GameManager.h"
@@ -27,20 +25,6 @@ void CN_AnimationButton::OnPointerClick(PointerEventData&) {
     Tweens::Kill(t);
     t->localScale = {1, 1, 1};
     Tw::Scale(*t, 1.1f, 0.05f)->OnComplete([t] { Tw::Scale(*t, 1.0f, 0.05f); });
-}
-
-// ---- the skin event ----
-
-void SkinEvent::Remove(const void* owner) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                   [owner](const auto& h) { return h.first == owner; }),
-                    handlers_.end());
-}
-
-void SkinEvent::Invoke(const std::string& skin) const {
-    const auto copy = handlers_;  // a handler may subscribe or leave
-    for (const auto& h : copy)
-        if (h.second) h.second(skin);
 }
 
 // ---- win popup ----
@@ -153,11 +137,11 @@ void CN_SkinPicker::PickBackground(const std::string& background) {
 
 void CN_UIController::Awake() {
     Instance = this;
-    ChangeSkin.Add(this, [this](const std::string& skin) { SetSkin(skin); });
+    ChangeSkin.Subscribe(this, [this](const std::string& skin) { SetSkin(skin); });
 }
 
 void CN_UIController::OnDestroy() {
-    ChangeSkin.Remove(this);
+    ChangeSkin.Unsubscribe(this);
     if (Instance == this) Instance = nullptr;
 }
 

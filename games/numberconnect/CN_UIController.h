@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/event.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
 
@@ -23,18 +24,8 @@ class CN_AnimationButton : public Component {
     void OnPointerClick(PointerEventData&) override;
 };
 
-// The skin-change event: subscribers by owner, so one that goes away takes its handler along.
+// The skin-change event's handler type.
 using GameMaster = std::function<void(const std::string&)>;
-class SkinEvent {
-  public:
-    void Add(const void* owner, GameMaster handler) { handlers_.emplace_back(owner, std::move(handler)); }
-    void Remove(const void* owner);
-    void Invoke(const std::string& skin) const;
-    size_t Count() const { return handlers_.size(); }
-
-  private:
-    std::vector<std::pair<const void*, GameMaster>> handlers_;
-};
 
 class CN_WinPopup : public Component {
   public:
@@ -76,7 +67,7 @@ class CN_SkinPicker : public Component {
 class CN_UIController : public Component {
   public:
     static inline CN_UIController* Instance = nullptr;
-    static inline SkinEvent ChangeSkin;
+    static inline Event<const std::string&> ChangeSkin;
     // Set once the replay button has opened the rate prompt (once per run).
     static inline bool isShowRate = false;
 

@@ -372,7 +372,7 @@ void CN_GameManager::OnPreviousMovementShow() {
 
 void CN_GameManager::OnShowHint() {
     Log::Debug("Hint Show On Game!!");
-    if (CONFIG::isInTutorial || win || stackPoints.empty()) return;
+    if (CONFIG::isInTutorial || win || board.IsWon() || stackPoints.empty()) return;
     while (!movements.empty()) {
         std::function<void()> action = std::move(movements.back());
         movements.pop_back();
@@ -394,6 +394,8 @@ void CN_GameManager::CheckWin() {
 
 Routine CN_GameManager::WaitForWin() {
     co_await WaitForSeconds{kWinDelay};
+    // An undo in the meantime took the last link back: no win yet.
+    if (!board.IsWon()) co_return;
     Log::Debug("Show UI WIn");
     win = true;
     if (line)

@@ -174,7 +174,9 @@ void CN_UIController::OnHintClicked() {
     Log::Debug("Hint Clicked");
     auto* manager = CN_GameManager::Instance;
     // Nothing to buy while the guided mode already shows the way (levels 1 and 2, a hint taken).
-    if (!manager || CONFIG::isInTutorial || manager->win || manager->stackPoints.empty()) return;
+    if (!manager || CONFIG::isInTutorial || manager->win || manager->board.IsWon() ||
+        manager->stackPoints.empty())
+        return;
     if (CN_GameManager::pHint > 0) {
         CN_GameManager::SetHINT(CN_GameManager::pHint - 1);
         UpdateHint(CN_GameManager::pHint);

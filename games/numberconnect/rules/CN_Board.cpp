@@ -70,6 +70,9 @@ TouchResult CN_Board::Touch(int cell) {
     const CN_Cell& c = cells_[cell];
     const CN_Cell& l = cells_[last];
     if (c.locked || !CheckSafeConnect(c.X, c.Y, l.X, l.Y)) return TouchResult::Ignored;
+    // A cell is in the chain once. (A broken file whose cell 1 is not shown leaves cell 1 blank;
+    // without this it could be written again and the chain would loop.)
+    if (c.inChain) return TouchResult::Refused;
     const int next = l.idNumberTemp + 1;
 
     if (guided_) {

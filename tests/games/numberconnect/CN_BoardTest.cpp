@@ -160,6 +160,13 @@ TEST(CN_Board, BrokenLevelsBuildWithoutHarm) {
     EXPECT_EQ(gap.board.TutorialQueue().size(), 1u);  // 4 lies above the count of open cells
     EXPECT_EQ(gap.board.CellAt(5, 0), -1);
     EXPECT_EQ(gap.board.Touch(99), TouchResult::Ignored);
+    // Cell 1 not shown (found by the fuzzer): it starts the chain blank, and the chain can never
+    // come back onto it, so the links left never go below 0.
+    Fixture blankStart(Drawn(3, 1, {2, 1, 3}));
+    EXPECT_EQ(blankStart.touch(0, 0), TouchResult::Accepted);
+    EXPECT_EQ(blankStart.touch(1, 0), TouchResult::Refused);
+    EXPECT_EQ(blankStart.board.Chain().size(), 2u);
+    EXPECT_GE(blankStart.board.CountNumber(), 0);
 }
 
 }  // namespace

@@ -211,6 +211,19 @@ TEST_F(CN_Scene, TheLastLinkWinsAfterADelayWithFiftyCoinsAndDoubleCoinsGoOn) {
     EXPECT_EQ(PlayerPrefs::GetInt(CN_GameManager::MAXKEY), 4);
 }
 
+TEST_F(CN_Scene, AnUndoDuringTheWinDelayTakesTheWinBack) {
+    WriteLevel(3, Snake());
+    Open(3);
+    Stroke(kSnakePath);
+    ASSERT_TRUE(Robot::TapUI(ui->previousBtn->gameObject));
+    Robot::WaitSeconds(0.5f);
+    EXPECT_FALSE(manager->win);
+    EXPECT_FALSE(ui->win->gameObject->activeSelf());
+    EXPECT_EQ(manager->stackPoints.size(), 8u);
+    Stroke({{1, 2}, {2, 2}});  // the last link again: now it wins
+    EXPECT_TRUE(Robot::WaitFor([this] { return ui->win->isShowing; }, 1.0f));
+}
+
 TEST_F(CN_Scene, NextLevelRules) {
     const struct {
         int unlocked, played, next, savedAfter;

@@ -181,8 +181,8 @@ TEST_F(OrderingScreens, TheRobotWinsTheGuidedAndFirstLevelsThroughTheRealScene) 
     options.lastLevel = 6;
     std::ostringstream out;
     EXPECT_EQ(ORB_Robot::Autoplay(options, out), 0) << out.str();
-    EXPECT_NE(out.str().find("level 2: 2 flicks (shortest 2), won"), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("6 of 6 levels won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("level 2: moves 2 (least 2) won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("6/6 levels won, 6 in their least moves"), std::string::npos) << out.str();
     EXPECT_EQ(PlayerPrefs::GetInt(ORB_GameManager::kLevelKey), 6);
     EXPECT_NE(PlayerPrefs::GetInt(GM_Utils::RATE), 1);
 }

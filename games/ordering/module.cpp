@@ -36,6 +36,7 @@ const Velmora::GameModule& ORB_Module() {
         m.verifyLevels = [](std::ostream& out) { return ORB_VerifyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return ORB_SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return ORB_BenchSolve(LevelsDir(), out); };
+        m.surveyLevels = [](std::ostream& out) { return ORB_SurveyLevels(LevelsDir(), out); };
         m.autoplay = [](const Velmora::RobotOptions& options, std::ostream& out) {
             return ORB_Robot::Autoplay(options, out);
         };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <set>
+
+#include "games/kit/rules/SplitMix.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ bool HasTwoHoles(int level) {
     return level >= 10 && level % 5 == 0;
 }
 
-// Deterministic on every platform: raw engine output, no library distribution.
-struct Dice {
-    std::mt19937_64 engine;
-    explicit Dice(uint64_t seed) : engine(seed) {}
-    int Below(int n) { return static_cast<int>(engine() % static_cast<uint64_t>(n)); }
-};
+using Dice = Velmora::Kit::SplitMix64;
 
 ORB_Board Ordered(const ORB_LevelPlan& plan, Dice& dice) {
     ORB_Board b(plan.col, plan.row);

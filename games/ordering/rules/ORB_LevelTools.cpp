@@ -1,28 +1,76 @@
 #include "games/ordering/rules/ORB_LevelTools.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <map>
+#include <memory>
 
 #include "games/ordering/rules/ORB_Generator.h"
 #include "games/ordering/rules/ORB_Solver.h"
 #include "games/ordering/rules/ORB_Tutorial.h"
-#include "platform/progress.h"
 
 namespace {
 
 constexpr int kBlockOfLevels = 50;
 
-// Plays `moves` the way a player does, through the level-2 guide where it applies. Returns the
-// reason when a flick is refused, empty when the moves end on an ordered board.
-std::string Replay(int level, ORB_Board board, const std::vector<ORB_Flick>& moves) {
+std::string Describe(const ORB_Flick& f) {
+    return std::to_string(f.from.x) + "," + std::to_string(f.from.y) + "," + DirectionName(f.dir);
+}
+
+// What verify measures beyond the kit's counts: shapes, and lengths per fifty levels.
+struct Measures {
+    struct Block {
+        int shortest = INT_MAX, longest = 0, levels = 0, optimal = 0, total = 0;
+    };
+    std::map<std::string, int> shapes;
+    std::vector<Block> blocks =
+        std::vector<Block>((kOrderShippedLevels + kBlockOfLevels - 1) / kBlockOfLevels);
+    int bounded = 0;
+
+    void Add(int number, const ORB_Board& board, const ORB_SolveResult& r) {
+        ++shapes[std::to_string(board.W) + "x" + std::to_string(board.H) +
+                 (board.HoleCount() > 1 ? " 2 holes" : "")];
+        const size_t at = std::min(blocks.size() - 1, static_cast<size_t>((number - 1) / kBlockOfLevels));
+        Block& b = blocks[at];
+        const int d = ORB_Difficulty(r);
+        b.shortest = std::min(b.shortest, d);
+        b.longest = std::max(b.longest, d);
+        b.total += d;
+        ++b.levels;
+        b.optimal += r.optimal ? 1 : 0;
+        bounded += r.optimal ? 0 : 1;
+    }
+
+    std::string Note() const {
+        std::string note = "boards";
+        for (const auto& [shape, count] : shapes) note += " " + shape + " " + std::to_string(count) + ",";
+        note.back() = ';';
+        note += " " + std::to_string(bounded) +
+                " bounded by IDA*'s deepest round; length (shortest, or lower bound) per 50:";
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            const Block& b = blocks[i];
+            const int first = static_cast<int>(i) * kBlockOfLevels + 1;
+            note += " " + std::to_string(first) + "-" + std::to_string(first + kBlockOfLevels - 1) + " ";
+            if (b.levels == 0) {
+                note += "none";
+            } else {
+                note += std::to_string(b.shortest) + ".." + std::to_string(b.longest) + " (mean " +
+                        std::to_string(b.total / b.levels) + ", " + std::to_string(b.optimal) + " shortest)";
+            }
+            if (i + 1 < blocks.size()) note += ",";
+        }
+        return note;
+    }
+};
+
+}  // namespace
+
+std::string ORB_ReplayAsPlayer(int level, ORB_Board board, const std::vector<ORB_Flick>& moves) {
     ORB_Tutorial tutorial;
     if (level == 2) tutorial.Start(ORB_Tutorial::LevelTwoSteps());
     for (size_t i = 0; i < moves.size(); ++i) {
         const ORB_Flick& f = moves[i];
-        const std::string where = "move " + std::to_string(i + 1) + " (" + std::to_string(f.from.x) + "," +
-                                  std::to_string(f.from.y) + "," + DirectionName(f.dir) + ")";
+        const std::string where = "move " + std::to_string(i + 1) + " (" + Describe(f) + ")";
         if (board.CheckWin()) return where + ": the board is already ordered before it";
         if (!tutorial.CanSelect(f.from)) return where + ": the guide does not let that block be chosen";
         if (!tutorial.OnRelease(board, f.from, f.dir).mayMove) return where + ": the guide refuses the flick";
@@ -31,29 +79,6 @@ std::string Replay(int level, ORB_Board board, const std::vector<ORB_Flick>& mov
     if (!board.CheckWin()) return "the moves do not order the board";
     return {};
 }
-
-struct Block {
-    int shortest = INT_MAX, longest = 0, levels = 0, optimal = 0, total = 0, lowestBound = INT_MAX;
-    long long expanded = 0;
-    double milliseconds = 0;
-    void Add(const ORB_SolveResult& r) {
-        const int d = ORB_Difficulty(r);
-        shortest = std::min(shortest, d);
-        longest = std::max(longest, d);
-        total += d;
-        ++levels;
-        optimal += r.optimal ? 1 : 0;
-        expanded += r.expanded;
-    }
-};
-
-std::string BlockLabel(size_t b) {
-    const int first = static_cast<int>(b) * kBlockOfLevels + 1;
-    return std::to_string(first) + "-" +
-           std::to_string(std::min(first + kBlockOfLevels - 1, kOrderShippedLevels));
-}
-
-}  // namespace
 
 std::string ORB_ShippedLevelProblem(const ORB_LevelData& level) {
     const int cells = level.col * level.row;
@@ -71,114 +96,93 @@ std::vector<ORB_Flick> ORB_PlanLevel(int level, const ORB_Board& board) {
         const auto steps = ORB_Tutorial::LevelTwoSteps();
         std::vector<ORB_Flick> guided;
         for (size_t i = 0; i + 1 < steps.size(); i += 2) guided.push_back({steps[i], DraggedDirection::Left});
-        if (Replay(2, board, guided).empty()) return guided;
+        if (ORB_ReplayAsPlayer(2, board, guided).empty()) return guided;
     }
     ORB_SolveResult r = ORB_Solve(board, ORB_ShippedLimits());
     return r.solved ? r.moves : std::vector<ORB_Flick>{};
 }
 
-int ORB_VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    std::vector<Block> blocks((kOrderShippedLevels + kBlockOfLevels - 1) / kBlockOfLevels);
-    std::map<std::string, int> shapes;
-    int failures = 0, optimal = 0;
-    Velmora::ProgressLine progress("verifying ordering", kOrderShippedLevels);
-    for (int number = 1; number <= kOrderShippedLevels; ++number) {
-        progress.Update(number - 1);
-        auto fail = [&](const std::string& reason) {
-            out << "ordering level " << number << ": " << reason << "\n";
-            ++failures;
-        };
-        const ORB_LevelLoadResult loaded = ORB_LoadLevelFile(ORB_LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            fail(loaded.error);
-            continue;
-        }
-        if (const std::string problem = ORB_ShippedLevelProblem(*loaded.level); !problem.empty()) {
-            fail(problem);
-            continue;
-        }
-        const ORB_Board board = ORB_Board::FromLevel(*loaded.level);
-        const ORB_SolveResult solution = ORB_Solve(board, ORB_ShippedLimits());
-        if (!solution.solved) {
-            fail("the solver finds no solution");
-            continue;
-        }
-        if (const std::string reason = Replay(number, board, solution.moves); !reason.empty()) {
-            fail(reason);
-            continue;
-        }
-        if (number == 1 && !(solution.moves.front() == ORB_Flick{{2, 0}, DraggedDirection::Left})) {
-            fail("the hand's flick (2,0) to (1,0) does not start the solution");
-            continue;
-        }
-        if (number == 2) {
-            const std::vector<ORB_Flick> guided = ORB_PlanLevel(2, board);
-            if (guided.size() != 2 || !Replay(2, board, guided).empty() || solution.moves.size() != 2) {
-                fail("the two guided steps do not win it");
-                continue;
-            }
-        }
-        optimal += solution.optimal ? 1 : 0;
-        blocks[(number - 1) / kBlockOfLevels].Add(solution);
-        ++shapes[std::to_string(board.W) + "x" + std::to_string(board.H) +
-                 (board.HoleCount() > 1 ? " 2 holes" : "")];
-    }
-    progress.Finish();
+ORB_LevelRules ORB_ShippedLevelRules(const std::string& assetsDir) {
+    auto measures = std::make_shared<Measures>();
+    auto bounds = std::make_shared<std::map<std::string, ORB_SolveResult>>();  // last solve per board
+    ORB_LevelRules rules;
+    rules.game = "ordering";
+    rules.levelCount = kOrderShippedLevels;
+    rules.load = [assetsDir](int number) {
+        ORB_LevelLoadResult r = ORB_LoadLevelFile(ORB_LevelFilePath(assetsDir, number));
+        return Velmora::Kit::Loaded<ORB_LevelData>{std::move(r.level), std::move(r.error)};
+    };
+    rules.validate = [](int number, const ORB_LevelData& level) {
+        if (std::string problem = ORB_ShippedLevelProblem(level); !problem.empty()) return problem;
+        const ORB_LevelPlan plan = ORB_PlanOf(number);
+        const ORB_Board board = ORB_Board::FromLevel(level);
+        if (level.col != plan.col || level.row != plan.row || board.HoleCount() != plan.holes)
+            return "is " + std::to_string(level.col) + "x" + std::to_string(level.row) + " with " +
+                   std::to_string(board.HoleCount()) + " holes, not its place's " + std::to_string(plan.col) +
+                   "x" + std::to_string(plan.row) + " with " + std::to_string(plan.holes);
+        return std::string{};
+    };
+    rules.start = [](const ORB_LevelData& level) { return ORB_Board::FromLevel(level); };
+    rules.moves = [](const ORB_Board& board) { return board.LegalFlicks(); };
+    rules.apply = [](ORB_Board& board, const ORB_Flick& f) { return board.Flick(f); };
+    rules.won = [](const ORB_Board& board) { return board.CheckWin(); };
+    rules.solve = [bounds](const ORB_LevelData& level) {
+        const ORB_SolveResult r = ORB_Solve(ORB_Board::FromLevel(level), ORB_ShippedLimits());
+        (*bounds)[level.ToJsonText()] = r;
+        Velmora::Kit::Solved<ORB_Flick> s;
+        s.solved = r.solved;
+        s.optimal = r.optimal;
+        s.moves = r.moves;
+        s.states = static_cast<long>(r.expanded);
+        if (!r.solved) s.error = "the solver finds no solution";
+        return s;
+    };
+    // Numbers are not interchangeable and a mirror image is another puzzle: the board itself.
+    rules.canonical = [](const ORB_LevelData& level) {
+        const ORB_Board b = ORB_Board::FromLevel(level);
+        std::string key = std::to_string(b.W) + "x" + std::to_string(b.H) + ":";
+        for (int p = 1; p <= b.W * b.H; ++p)
+            key += std::to_string(b.At(ORB_Board::PositionToCell(p, b.W, b.H))) + ",";
+        return key;
+    };
+    rules.describe = Describe;
+    rules.checkSolution = [measures, bounds](int number, const ORB_LevelData& level,
+                                             const Velmora::Kit::Solved<ORB_Flick>& solution) {
+        const ORB_Board board = ORB_Board::FromLevel(level);
+        if (std::string why = ORB_ReplayAsPlayer(number, board, ORB_PlanLevel(number, board)); !why.empty())
+            return "a player cannot win it that way: " + why;
+        if (number == 1 && !(solution.moves.front() == ORB_Flick{{2, 0}, DraggedDirection::Left}))
+            return std::string("the hand's flick (2,0) to (1,0) does not start the solution");
+        if (number == 2 && (ORB_PlanLevel(2, board).size() != 2 || solution.moves.size() != 2))
+            return std::string("the two guided steps do not win it");
+        measures->Add(number, board, (*bounds)[level.ToJsonText()]);
+        return std::string{};
+    };
+    rules.summaryNote = [measures] { return measures->Note(); };
+    return rules;
+}
 
-    out << "ordering: " << kOrderShippedLevels - failures << "/" << kOrderShippedLevels << " levels proven, "
-        << optimal << " shortest, the rest bounded; boards:";
-    for (auto& [shape, count] : shapes) out << " " << shape << " " << count << ",";
-    out << " solution length (shortest, or lower bound) per 50:";
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        const Block& s = blocks[b];
-        out << " " << BlockLabel(b) << " ";
-        if (s.levels == 0)
-            out << "none";
-        else
-            out << s.shortest << ".." << s.longest << " (mean " << s.total / s.levels << ", " << s.optimal
-                << " shortest)";
-        out << (b + 1 < blocks.size() ? "," : "\n");
-    }
-    return failures == 0 ? 0 : 1;
+int ORB_VerifyLevels(const std::string& assetsDir, std::ostream& out) {
+    return Velmora::Kit::Verify(ORB_ShippedLevelRules(assetsDir), out);
 }
 
 int ORB_SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    const ORB_LevelLoadResult loaded = ORB_LoadLevelFile(ORB_LevelFilePath(assetsDir, level));
-    if (!loaded.ok()) {
-        out << "ordering level " << level << ": " << loaded.error << "\n";
-        return 1;
+    const ORB_LevelRules rules = ORB_ShippedLevelRules(assetsDir);
+    const int rc = Velmora::Kit::SolveOne(rules, level, out);
+    // Where the shortest length is not proven, say how short a solution could at best be.
+    if (rc == 0) {
+        const Velmora::Kit::Loaded<ORB_LevelData> loaded = rules.load(level);
+        const ORB_SolveResult r = ORB_Solve(ORB_Board::FromLevel(*loaded.level), ORB_ShippedLimits());
+        if (!r.optimal)
+            out << "ordering level " << level << ": no solution is shorter than " << r.lowerBound << "\n";
     }
-    const ORB_Board board = ORB_Board::FromLevel(*loaded.level);
-    const ORB_SolveResult r = ORB_Solve(board, ORB_ShippedLimits());
-    if (!r.solved) {
-        out << "ordering level " << level << ": no solution found\n";
-        return 1;
-    }
-    out << "ordering level " << level << " (" << board.W << "x" << board.H << ", " << board.HoleCount()
-        << (board.HoleCount() == 1 ? " hole" : " holes") << "): " << r.moves.size() << " flicks, "
-        << (r.optimal ? "shortest" : "no solution shorter than " + std::to_string(r.lowerBound)) << "\n";
-    for (const ORB_Flick& f : r.moves)
-        out << f.from.x << "," << f.from.y << "," << DirectionName(f.dir) << "\n";
-    return 0;
+    return rc;
 }
 
 int ORB_BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    std::vector<Block> blocks((kOrderShippedLevels + kBlockOfLevels - 1) / kBlockOfLevels);
-    for (int number = 1; number <= kOrderShippedLevels; ++number) {
-        const ORB_LevelLoadResult loaded = ORB_LoadLevelFile(ORB_LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            out << loaded.error << "\n";
-            return 1;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const ORB_SolveResult r = ORB_Solve(ORB_Board::FromLevel(*loaded.level), ORB_ShippedLimits());
-        Block& b = blocks[(number - 1) / kBlockOfLevels];
-        b.milliseconds +=
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        b.Add(r);
-    }
-    for (size_t i = 0; i < blocks.size(); ++i)
-        out << "ordering solve " << BlockLabel(i) << ": " << blocks[i].milliseconds / blocks[i].levels
-            << " ms/level, " << blocks[i].expanded / blocks[i].levels << " nodes/level\n";
-    return 0;
+    return Velmora::Kit::BenchSolve(ORB_ShippedLevelRules(assetsDir), out);
+}
+
+int ORB_SurveyLevels(const std::string& assetsDir, std::ostream& out) {
+    return Velmora::Kit::Survey(ORB_ShippedLevelRules(assetsDir), out, {1, 10, 300, 10});
 }

@@ -9,30 +9,12 @@
 
 namespace Velmora::OneStroke {
 
-int WinEvent::Subscribe(OnWinGame handler) {
-    handlers_.emplace_back(next_, std::move(handler));
-    return next_++;
-}
-
-void WinEvent::Unsubscribe(int id) {
-    handlers_.erase(
-        std::remove_if(handlers_.begin(), handlers_.end(), [id](auto& h) { return h.first == id; }),
-        handlers_.end());
-}
-
-void WinEvent::Raise() {
-    auto copy = handlers_;  // a handler may unsubscribe
-    for (auto& h : copy)
-        if (h.second) h.second();
-}
-
 void OneStroke_BallAgent::Init(const std::string& id, float x, float y) {
     ID = id;
     xPos = x;
     yPos = y;
     transform().SetPosition({x, y, 0});
-    if (subscription_) OneStroke_GameManager::GameWinEvent.Unsubscribe(subscription_);
-    subscription_ = OneStroke_GameManager::GameWinEvent.Subscribe([this] { HandleWinEvent(); });
+    OneStroke_GameManager::GameWinEvent.Subscribe(this, [this] { HandleWinEvent(); });
 }
 
 Vec2 OneStroke_BallAgent::GetPosition() const {
@@ -55,8 +37,7 @@ void OneStroke_BallAgent::OnDisable() {
     Tweens::Kill(&transform());
     transform().localScale = {1, 1, 1};
     ShowPin(false);
-    if (subscription_) OneStroke_GameManager::GameWinEvent.Unsubscribe(subscription_);
-    subscription_ = 0;
+    OneStroke_GameManager::GameWinEvent.Unsubscribe(this);
 }
 
 void OneStroke_RepeatBox::Init(int repeat, Vec2 pos) {
@@ -74,40 +55,46 @@ int OneStroke_RepeatBox::Shown() const {
     return std::atoi(repeatText->text.c_str());
 }
 
-GameObject* OneStroke_Pooling::Pool::Get(Transform* parent) {
-    if (index == list.size()) list.push_back(Instantiate(make, parent));
-    GameObject* o = list[index++];
-    o->SetActive(true);
+namespace {
+GameObject* Shown(GameObject* o) {
+    if (o) o->SetActive(true);
     return o;
 }
-
-void OneStroke_Pooling::Pool::Reset() {
-    for (GameObject* o : list) o->SetActive(false);
-    index = 0;
-}
+}  // namespace
 
 OneStroke_BallAgent* OneStroke_Pooling::GetBall() {
-    return balls.Get(&transform())->GetComponent<OneStroke_BallAgent>();
+    GameObject* o = Shown(balls.Get());
+    return o ? o->GetComponent<OneStroke_BallAgent>() : nullptr;
 }
 
 LineRenderer* OneStroke_Pooling::GetLine() {
-    return lines.Get(&transform())->GetComponent<LineRenderer>();
+    GameObject* o = Shown(lines.Get());
+    return o ? o->GetComponent<LineRenderer>() : nullptr;
 }
 
 GameObject* OneStroke_Pooling::GetArrow() {
-    return arrows.Get(&transform());
+    return Shown(arrows.Get());
 }
 
 OneStroke_RepeatBox* OneStroke_Pooling::GetRepeatBox() {
-    return repeatBoxes.Get(&transform())->GetComponent<OneStroke_RepeatBox>();
+    GameObject* o = Shown(repeatBoxes.Get());
+    return o ? o->GetComponent<OneStroke_RepeatBox>() : nullptr;
 }
 
 void OneStroke_Pooling::ResetPool() {
-    for (Pool* p : {&balls, &lines, &arrows, &repeatBoxes}) p->Reset();
+    for (Kit::Pool<GameObject>* p : {&balls, &lines, &arrows, &repeatBoxes}) p->Reset();
 }
 
 void OneStroke_Pooling::Awake() {
     Instance = this;
+    Transform* parent = &transform();
+    auto maker = [parent](const Template& t) {
+        return [parent, t] { return t ? Instantiate(t, parent) : nullptr; };
+    };
+    balls.SetMaker(maker(ballTemplate));
+    lines.SetMaker(maker(lineTemplate));
+    arrows.SetMaker(maker(arrowTemplate));
+    repeatBoxes.SetMaker(maker(repeatBoxTemplate));
 }
 
 void OneStroke_Pooling::OnDestroy() {

@@ -1,29 +1,14 @@
 #pragma once
 // The pieces of the figure on the board: the vertex marker with its pin, the repeat badge, the
 // pools they come from and the camera fit.
-#include <functional>
 #include <string>
-#include <vector>
 
+#include "games/kit/Pool.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/render.h"
 
 namespace Velmora::OneStroke {
-
-// A multicast event without arguments (`GameWinEvent`).
-using OnWinGame = std::function<void()>;
-class WinEvent {
-  public:
-    int Subscribe(OnWinGame handler);
-    void Unsubscribe(int id);
-    void Raise();
-    size_t size() const { return handlers_.size(); }
-
-  private:
-    std::vector<std::pair<int, OnWinGame>> handlers_;
-    int next_ = 1;
-};
 
 // The physics layer of the vertex markers (`ballMask`).
 inline constexpr int kVertexLayer = 8;
@@ -40,9 +25,6 @@ class OneStroke_BallAgent : public Component {
     bool PinShown() const { return effectBall && effectBall->activeSelf(); }
     void HandleWinEvent();
     void OnDisable() override;
-
-  private:
-    int subscription_ = 0;
 };
 
 class OneStroke_RepeatBox : public Component {
@@ -60,14 +42,8 @@ class OneStroke_Pooling : public Component {
   public:
     static inline OneStroke_Pooling* Instance = nullptr;
 
-    struct Pool {
-        Template make;
-        std::vector<GameObject*> list;
-        size_t index = 0;
-        GameObject* Get(Transform* parent);
-        void Reset();
-    };
-    Pool balls, lines, arrows, repeatBoxes;
+    Template ballTemplate, lineTemplate, arrowTemplate, repeatBoxTemplate;
+    Kit::Pool<GameObject> balls, lines, arrows, repeatBoxes;
 
     OneStroke_BallAgent* GetBall();
     LineRenderer* GetLine();

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "ads/ADSManager.h"
+#include "games/kit/HandTutorial.h"
+#include "games/kit/StoredLevel.h"
 #include "games/onestroke/OneStroke_Art.h"
 #include "games/onestroke/OneStroke_SoundManager.h"
 #include "games/onestroke/OneStroke_UIController.h"
@@ -42,11 +44,6 @@ Color LineColour(const std::string& code) {
                  float((value >> 8) & 255) / 255.f, float(value & 255) / 255.f);
 }
 
-// A stored level outside 1..AllLevel (a damaged or foreign value) opens the nearest real level.
-int ClampLevel(int level) {
-    return std::clamp(level, 1, std::max(1, OneStroke_GameManager::AllLevel));
-}
-
 }  // namespace
 
 const OneStroke_Data& OneStroke_Data::Shipped() {
@@ -73,18 +70,10 @@ void OneStroke_GameManager::SetHintCount(int v) {
 }
 
 void OneStroke_GameManager::LoadData() {
-    if (!PlayerPrefs::HasKey(GameName)) {
-        PlayerPrefs::SetInt(GameName, 1);
-        PlayerPrefs::SetInt(LevelUnlock_KEY, 1);
-        PlayerPrefs::SetInt(HintCount_KEY, 1);
-    }
-    const int stored = PlayerPrefs::GetInt(LevelUnlock_KEY, 1);
-    const int unlocked = ClampLevel(stored);
-    if (unlocked != stored) {
-        Log::Error("OneStroke: stored level " + std::to_string(stored) + " is outside 1.." +
-                   std::to_string(AllLevel) + "; level " + std::to_string(unlocked) + " is opened");
-        PlayerPrefs::SetInt(LevelUnlock_KEY, unlocked);
-    }
+    const bool firstRun = !PlayerPrefs::HasKey(GameName);
+    // The kit's one reader: a damaged or out-of-range level opens the nearest real one.
+    const int unlocked = Kit::LoadStoredLevel({kSceneName, GameName, LevelUnlock_KEY, AllLevel});
+    if (firstRun) PlayerPrefs::SetInt(HintCount_KEY, 1);
     LevelUnlock = 0;
     SetLevelCurrent(unlocked);
     SetHintCount(std::max(0, PlayerPrefs::GetInt(HintCount_KEY, 1)));
@@ -356,7 +345,7 @@ bool OneStroke_GameManager::CheckWin() {
     if (!board.CheckWin()) return false;
     Log::Debug("WIN");
     IsWin = true;
-    GameWinEvent.Raise();
+    GameWinEvent.Invoke();
     StartCoroutine(OpenWinPopup());
     return true;
 }
@@ -417,15 +406,8 @@ Routine OneStroke_GameManager::HintLoop() {
             hintRunning = false;
             co_return;
         }
-        const Vec3 from = handTutorial->position();
-        const Vec3 delta = target - from;
-        const float dist = std::sqrt(delta.x * delta.x + delta.y * delta.y);
-        const float reach = speedMoveTutorial * Time::deltaTime;
-        if (dist > reach && dist > 0) {
-            handTutorial->SetPosition(from + delta * (reach / dist));
-        } else {
-            handTutorial->SetPosition(target);
-        }
+        handTutorial->SetPosition(
+            Kit::StepToward(handTutorial->position(), target, speedMoveTutorial * Time::deltaTime));
         if (Vec3::Distance(handTutorial->position(), target) >= 0.02f) {
             co_await NextFrame{};
             continue;

@@ -12,6 +12,7 @@
 #include "games/onestroke/rules/OneStroke_Board.h"
 #include "games/onestroke/rules/OneStroke_Level.h"
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
+#include "platform/event.h"
 #include "platform/object.h"
 #include "platform/render.h"
 
@@ -41,7 +42,7 @@ class OneStroke_GameManager : public Component {
     static inline int pLevel = 1;
     static inline int LevelUnlock = 0;
     static inline int hintCount = 5;
-    static inline WinEvent GameWinEvent;
+    static inline Event<> GameWinEvent;  // `OnWinGame`: every marker of the level pulses
 
     static int LevelCurrent() { return pLevel; }
     static void SetLevelCurrent(int v);

@@ -313,10 +313,10 @@ void BuildGameScene() {
 
     GameObject* poolObj = GameObject::Create("Pool");
     auto* pool = poolObj->AddComponent<OneStroke_Pooling>();
-    pool->balls.make = BallTemplate;
-    pool->lines.make = LineTemplate;
-    pool->arrows.make = ArrowTemplate;
-    pool->repeatBoxes.make = RepeatBoxTemplate;
+    pool->ballTemplate = BallTemplate;
+    pool->lineTemplate = LineTemplate;
+    pool->arrowTemplate = ArrowTemplate;
+    pool->repeatBoxTemplate = RepeatBoxTemplate;
 
     GameObject::Create("SoundManager")->AddComponent<OneStroke_SoundManager>();
 

@@ -1,31 +1,18 @@
 #include "games/onestroke/OneStroke_SoundManager.h"
 
 #include "hub/GM_Utils.h"
-#include "platform/routine.h"
 
 namespace Velmora::OneStroke {
-namespace {
 
-struct ClipEntry {
-    const char* path;
-    const char* recipe;
-    AudioClipPtr OneStroke_SoundManager::*slot;
-};
-const ClipEntry kClips[] = {
-    {"onestroke/slide", "slide", &OneStroke_SoundManager::slideClip},
-    {"onestroke/win", "win", &OneStroke_SoundManager::winClip},
-    {"onestroke/button", "button", &OneStroke_SoundManager::buttonClip},
-};
-
-void Play(AudioSource* source, const AudioClipPtr& clip) {
-    if (!GM_Utils::sfx || !clip || !source) return;
-    source->PlayOneShot(clip);
+Kit::SoundTable& OneStroke_SoundManager::Table() {
+    static Kit::SoundTable table(
+        {{"onestroke/slide", "slide"}, {"onestroke/win", "win"}, {"onestroke/button", "button"}},
+        [] { return static_cast<bool>(GM_Utils::sfx); });
+    return table;
 }
 
-}  // namespace
-
 void OneStroke_SoundManager::RegisterClips() {
-    for (const ClipEntry& c : kClips) Audio::RegisterClip(c.path, c.recipe);
+    Table().Register();
 }
 
 void OneStroke_SoundManager::Awake() {
@@ -35,13 +22,7 @@ void OneStroke_SoundManager::Awake() {
 }
 
 void OneStroke_SoundManager::Start() {
-    // One clip a frame, so the scene's first frame does not wait for all three.
-    StartCoroutine([](OneStroke_SoundManager* self) -> Routine {
-        for (const ClipEntry& c : kClips) {
-            self->*c.slot = Audio::LoadClip(c.path);
-            co_await NextFrame{};
-        }
-    }(this));
+    StartCoroutine(Table().LoadOnePerFrame());
 }
 
 void OneStroke_SoundManager::OnDestroy() {
@@ -49,15 +30,15 @@ void OneStroke_SoundManager::OnDestroy() {
 }
 
 void OneStroke_SoundManager::SlideSound() {
-    Play(sfxSound, slideClip);
+    Table().Play(sfxSound, slideClip);
 }
 
 void OneStroke_SoundManager::WinSound() {
-    Play(audioClip, winClip);
+    Table().Play(audioClip, winClip);
 }
 
 void OneStroke_SoundManager::ButtonClickSound() {
-    Play(sfxSound, buttonClip);
+    Table().Play(sfxSound, buttonClip);
 }
 
 }  // namespace Velmora::OneStroke

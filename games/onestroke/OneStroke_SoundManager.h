@@ -1,5 +1,6 @@
 #pragma once
 // The game's own three clips, played only while the shared sound-effects switch is on.
+#include "games/kit/SoundTable.h"
 #include "platform/audio.h"
 
 namespace Velmora::OneStroke {
@@ -9,7 +10,9 @@ class OneStroke_SoundManager : public Component {
     static inline OneStroke_SoundManager* Instance = nullptr;
     AudioSource* sfxSound = nullptr;
     AudioSource* audioClip = nullptr;
-    AudioClipPtr slideClip, winClip, buttonClip;
+    // slideClip, winClip, buttonClip, in this order.
+    enum Clip : size_t { slideClip, winClip, buttonClip };
+    static Kit::SoundTable& Table();
 
     // The clip paths under "onestroke/..." and the recipes they are made from.
     static void RegisterClips();

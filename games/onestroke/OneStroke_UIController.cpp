@@ -77,22 +77,6 @@ void OneStroke_PopupWin::NextClickButton() {
 
 // ---- level select ----
 
-int StageOfLevel(int level, int levelPerStage) {
-    return level < 1 ? 0 : (level - 1) / levelPerStage;
-}
-
-int StageCount(int allLevel, int levelPerStage) {
-    return allLevel / levelPerStage + 1;
-}
-
-int NextStage(int stage, int stageMax) {
-    return stageMax > 0 ? (stage + 1) % stageMax : 0;
-}
-
-int PreviousStage(int stage, int stageMax) {
-    return stage - 1 < 0 ? stageMax - 1 : stage - 1;
-}
-
 void OneStroke_LevelButton::Init(int id, bool current, bool passed, bool locked) {
     ID = id;
     for (Text* t : {levelPassed, levelCurrent, levelLocked})
@@ -138,8 +122,10 @@ void OneStroke_LevelSelectedUI::Start() {
 }
 
 void OneStroke_LevelSelectedUI::OnEnable() {
-    stageCurrent = StageOfLevel(OneStroke_GameManager::LevelUnlock, levelPerStage);
-    stageMax = StageCount(OneStroke_GameManager::AllLevel, levelPerStage);
+    pages = Kit::LevelPages::Open(levelPerStage, OneStroke_GameManager::AllLevel,
+                                  OneStroke_GameManager::LevelUnlock, kPageRule);
+    stageCurrent = pages.current;
+    stageMax = pages.pages;
     if (listBtn.empty() && levelButtonTemplate && contentLevel)
         for (int k = 0; k < levelPerStage; ++k)
             listBtn.push_back(
@@ -148,25 +134,30 @@ void OneStroke_LevelSelectedUI::OnEnable() {
 }
 
 void OneStroke_LevelSelectedUI::RefreshSelectUI() {
+    pages.current = stageCurrent;
     if (stageName) stageName->text = "Stage " + std::to_string(stageCurrent + 1);
     const int unlocked = OneStroke_GameManager::LevelUnlock;
     for (size_t k = 0; k < listBtn.size(); ++k) {
         OneStroke_LevelButton* b = listBtn[k];
         if (!b) continue;
-        const int id = levelPerStage * stageCurrent + int(k) + 1;
-        b->gameObject->SetActive(id <= OneStroke_GameManager::AllLevel);
+        const int id = pages.LevelAt(int(k));
+        b->gameObject->SetActive(pages.Offered(int(k)));
         b->Init(id, id == unlocked, id<unlocked, id> unlocked);
     }
 }
 
 void OneStroke_LevelSelectedUI::NextStageOnClick() {
-    stageCurrent = NextStage(stageCurrent, stageMax);
+    pages.current = stageCurrent;
+    pages.Next();
+    stageCurrent = pages.current;
     if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
     RefreshSelectUI();
 }
 
 void OneStroke_LevelSelectedUI::PreviousStageOnClick() {
-    stageCurrent = PreviousStage(stageCurrent, stageMax);
+    pages.current = stageCurrent;
+    pages.Previous();
+    stageCurrent = pages.current;
     if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
     RefreshSelectUI();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/rules/LevelPages.h"
 #include "platform/object.h"
 #include "platform/ui.h"
 
@@ -60,6 +61,7 @@ class OneStroke_LevelSelectedUI : public Component {
     std::vector<OneStroke_LevelButton*> listBtn;
     int stageCurrent = 0;
     int stageMax = 0;
+    Kit::LevelPages pages;
     Button* nextStageBtn = nullptr;
     Button* previousStageBtn = nullptr;
 
@@ -70,11 +72,8 @@ class OneStroke_LevelSelectedUI : public Component {
     void PreviousStageOnClick();
 };
 
-// The page that opens on the level select, the number of pages and a page's first level.
-int StageOfLevel(int level, int levelPerStage);
-int StageCount(int allLevel, int levelPerStage);
-int NextStage(int stage, int stageMax);
-int PreviousStage(int stage, int stageMax);
+// One Stroke's pages: 30 levels each, a short last page (26 pages for 758 levels).
+inline constexpr Kit::PageRule kPageRule{Kit::PageRule::Count::RoundUp, true};
 
 class OneStroke_AnimationButton : public Component {
   public:

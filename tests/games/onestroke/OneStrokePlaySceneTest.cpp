@@ -25,7 +25,7 @@ TEST_F(OneStrokeScene, TheFigureShowsBadgesArrowsAndTheLevelsLineColour) {
                "ff0000");
     Open(1);
     auto* pool = OneStroke_Pooling::Instance;
-    ASSERT_EQ(pool->repeatBoxes.index, 2u);  // A-B and C-D: one badge per pair
+    ASSERT_EQ(pool->repeatBoxes.inUse(), 2u);  // A-B and C-D: one badge per pair
     auto* ab = manager->repeatBoxes[0][1];
     ASSERT_TRUE(ab && ab == manager->repeatBoxes[1][0]);
     EXPECT_EQ(ab->Shown(), 3);
@@ -36,18 +36,18 @@ TEST_F(OneStrokeScene, TheFigureShowsBadgesArrowsAndTheLevelsLineColour) {
     EXPECT_EQ(manager->repeatList(3, 2), 2);
     EXPECT_FALSE(manager->repeatBoxes[1][3]);  // B-D: repeat 1, no badge
     // The one-way arrow from A (0,0) to C (0,1) points straight up.
-    ASSERT_EQ(pool->arrows.index, 1u);
-    EXPECT_FLOAT_EQ(pool->arrows.list[0]->transform.localRotation, 0.f);
-    for (size_t k = 0; k < pool->lines.index; ++k)
-        EXPECT_EQ(pool->lines.list[k]->GetComponent<LineRenderer>()->startColor, Color::Hex(0xFF0000));
+    ASSERT_EQ(pool->arrows.inUse(), 1u);
+    EXPECT_FLOAT_EQ(pool->arrows.items()[0]->transform.localRotation, 0.f);
+    for (size_t k = 0; k < pool->lines.inUse(); ++k)
+        EXPECT_EQ(pool->lines.items()[k]->GetComponent<LineRenderer>()->startColor, Color::Hex(0xFF0000));
 
     // A line colour that is not a colour code draws the house line colour; from B (1,0) to A (0,0)
     // the arrow turns a quarter.
     WriteLevel(2, E("B", "A", 1, true), "not-a-colour");
     OneStroke_GameManager::SetLevelCurrent(2);
     manager->SetUp(false, false);
-    EXPECT_EQ(pool->lines.list[0]->GetComponent<LineRenderer>()->startColor, Color::Hex(0x5C6F99));
-    EXPECT_FLOAT_EQ(pool->arrows.list[0]->transform.localRotation, 90.f);
+    EXPECT_EQ(pool->lines.items()[0]->GetComponent<LineRenderer>()->startColor, Color::Hex(0x5C6F99));
+    EXPECT_FLOAT_EQ(pool->arrows.items()[0]->transform.localRotation, 90.f);
     EXPECT_FALSE(ab->gameObject->activeSelf());  // the pools start over at every level
 }
 

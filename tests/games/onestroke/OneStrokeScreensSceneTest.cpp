@@ -16,14 +16,16 @@ namespace {
 
 using TestLevels::E;
 
-TEST(OneStrokePages, PageArithmetic) {
-    EXPECT_EQ(StageOfLevel(30, 30), 0);
-    EXPECT_EQ(StageOfLevel(31, 30), 1);
-    EXPECT_EQ(StageOfLevel(758, 30), 25);
-    EXPECT_EQ(StageCount(758, 30), 26);
-    EXPECT_EQ(NextStage(25, 26), 0);
-    EXPECT_EQ(PreviousStage(0, 26), 25);
-    EXPECT_EQ(NextStage(3, 26), 4);
+TEST(OneStrokePages, ThirtyAPageAndAShortLastPage) {
+    auto pages = Kit::LevelPages::Open(30, 758, 30, kPageRule);
+    EXPECT_EQ(pages.pages, 26);
+    EXPECT_EQ(pages.current, 0);
+    EXPECT_EQ(Kit::LevelPages::Open(30, 758, 31, kPageRule).current, 1);
+    pages.Previous();
+    EXPECT_EQ(pages.current, 25);
+    EXPECT_EQ(pages.LastLevel(), 758);
+    pages.Next();
+    EXPECT_EQ(pages.current, 0);
 }
 
 class OneStrokeScreens : public OneStrokeScene {
@@ -130,7 +132,10 @@ TEST_F(OneStrokeScreens, RobotWinsShippedLevelsPastTheRatePromptAndTheFirstOneWa
         o.lastLevel = last;
         EXPECT_EQ(Autoplay(o, out), 0) << out.str();
         const std::string want = std::to_string(last - first + 1) + "/" + std::to_string(last - first + 1);
-        EXPECT_NE(out.str().find(want + " levels won"), std::string::npos) << out.str();
+        EXPECT_NE(
+            out.str().find(want + " levels won, " + std::to_string(last - first + 1) + " in their least"),
+            std::string::npos)
+            << out.str();
         EXPECT_NE(out.str().find("lifted once"), std::string::npos) << out.str();
     }
 }

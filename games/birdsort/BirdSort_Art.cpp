@@ -244,14 +244,6 @@ SpritePtr Sparkle() {
     });
 }
 
-SpritePtr Hand() {
-    return Sprites::Paint("birdsort/hand", 160, 160,
-                          [](Painter& p) {
-                              p.Hand({30, 22}, 130, Color::White(), kInk);
-                          },
-                          100, {0.19f, 0.86f});
-}
-
 SpritePtr Background() {
     return Sprites::Paint(
         "birdsort/background", 540, 960,

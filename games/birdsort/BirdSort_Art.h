@@ -31,7 +31,6 @@ SpritePtr Cage();
 SpritePtr Padlock(int n);
 SpritePtr Bomb();
 SpritePtr Sparkle();
-SpritePtr Hand();
 SpritePtr Background();
 
 SpritePtr ButtonFace(const std::string& key, Color base, int w, int h);

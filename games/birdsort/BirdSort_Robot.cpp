@@ -1,8 +1,8 @@
-// The robot player: for each level the solver's moves become two taps each (the branch the birds
-// leave, then the branch they go to) at the branches' screen positions, through the real input,
-// physics queries, tweens and screens; it waits for the birds to land and presses Next on the win
-// panel. Levels past 300 are generated deals, played from the seed given on the command line.
-#include <filesystem>
+// The robot player's driver: the solver's moves become two taps each (the branch the birds leave,
+// then the branch they go to) at the branches' screen positions, through the real input, physics
+// queries, tweens and screens; after each move it waits for the birds to land. Levels past 300
+// are generated deals, dealt from the seed given on the command line; they are played in the
+// order asked for, also past the wrap from 300 to 100.
 #include <ostream>
 
 #include "games/birdsort/BirdSort_Scene.h"
@@ -10,101 +10,100 @@
 #include "games/birdsort/GameManage.h"
 #include "games/birdsort/GameUIControl.h"
 #include "games/birdsort/rules/BirdSortSolver.h"
-#include "platform/engine.h"
+#include "games/kit/RobotLoop.h"
 #include "platform/random.h"
 #include "platform/robot.h"
-#include "platform/scene.h"
 
 namespace Velmora::BirdSort {
 namespace {
 
-void Screenshot(const RobotOptions& o, int level) {
-    if (o.screenshotDir.empty()) return;
-    std::error_code error;  // a folder that cannot be made is reported by the save below
-    std::filesystem::create_directories(o.screenshotDir, error);
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(o.screenshotDir + "/level" + std::to_string(level) + ".png");
-    Engine::drawEnabled = false;
-}
+class BirdSortDriver : public Kit::RobotDriver {
+  public:
+    std::string game() const override { return "birdsort"; }
+    std::string sceneName() const override { return "Bird Sort"; }
+    int lastLevel() const override { return 1'000'000; }  // generated levels go on without end
 
-bool LevelReady(int level) {
-    GameManage* m = GameManage::Instance;
-    return m && m->pLevel == level && (m->built || !m->buildError.empty()) && GameUIControl::Instance;
-}
+    void StartAt(int level) override {
+        DataPlayer::Reload();
+        DataPlayer::SetLevelIndex(level);
+    }
+
+    bool ReadyToPlay(int level) override {
+        GameManage* m = GameManage::Instance;
+        if (!m || m->pLevel != level || !GameUIControl::Instance) return false;
+        if (!m->built && m->buildError.empty()) return false;
+        level_ = level;
+        return !m->AnyFlight();
+    }
+
+    bool Plan(int, int* least, std::string* error) override {
+        GameManage* m = GameManage::Instance;
+        moves_.clear();
+        next_ = made_ = 0;
+        if (!m->buildError.empty()) return *error = "not built: " + m->buildError, false;
+        const BirdSortSolveResult solution = SolveBirdSort(m->play.board);
+        if (!solution.solved) return *error = "the solver finds no solution", false;
+        moves_ = solution.moves;
+        *least = static_cast<int>(moves_.size());
+        optimal_ = solution.optimal;
+        return true;
+    }
+
+    bool PerformNext(std::string* error) override {
+        GameManage* m = GameManage::Instance;
+        if (!m || next_ >= moves_.size()) return false;
+        const BirdSortSolveMove move = moves_[next_++];
+        const int birdsBefore = m->play.board.BirdCount();
+        const std::vector<int> before = Counts(*m);
+        Robot::TapWorld(m->canhCays[move.from]->TapPoint(), 1);
+        Robot::TapWorld(m->canhCays[move.to]->TapPoint(), 1);
+        if (Counts(*m) == before && m->play.board.BirdCount() == birdsBefore) {
+            *error =
+                "the move " + std::to_string(move.from) + "," + std::to_string(move.to) + " was not taken";
+            return false;
+        }
+        ++made_;
+        Robot::WaitFor([m] { return !m->AnyFlight(); }, 3.f);
+        return true;
+    }
+
+    int movesMade() const override { return made_; }
+
+    bool WinShown() override {
+        GameUIControl* ui = GameUIControl::Instance;
+        return ui && ui->PanelWin && ui->PanelWin->activeSelf();
+    }
+
+    bool PressNext() override {
+        GameUIControl* ui = GameUIControl::Instance;
+        auto* win = ui && ui->PanelWin ? ui->PanelWin->GetComponent<PanelWin>() : nullptr;
+        if (!win || !win->nextBt) return false;
+        if (DataPlayer::GetLevelIndex() != level_ + 1) DataPlayer::SetLevelIndex(level_ + 1);
+        return Robot::TapUI(win->nextBt->gameObject, 1);
+    }
+
+    std::string Note() override { return optimal_ ? "" : "(least is the solver's, not proven shortest)"; }
+
+  private:
+    static std::vector<int> Counts(const GameManage& m) {
+        std::vector<int> counts;
+        for (const CanhCayControl* c : m.canhCays)
+            counts.push_back(static_cast<int>(c->chimsTrenCanh.size()));
+        return counts;
+    }
+
+    std::vector<BirdSortSolveMove> moves_;
+    size_t next_ = 0;
+    int made_ = 0, level_ = 0;
+    bool optimal_ = true;
+};
 
 }  // namespace
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     Random::Seed(o.seed);
-    DataPlayer::Reload();
-    DataPlayer::SetLevelIndex(o.firstLevel);
-    Engine::drawEnabled = false;
-    SceneManager::LoadScene("Bird Sort");
-    int wonCount = 0, total = 0, failures = 0;
-    long movesTotal = 0;
-    for (int level = o.firstLevel; level <= o.lastLevel; ++level) {
-        ++total;
-        if (!Robot::WaitFor([level] { return LevelReady(level); }, 10.f)) {
-            GameManage* m = GameManage::Instance;
-            out << "level " << level << ": not reached (the game is at level " << (m ? m->pLevel : 0)
-                << ")\n";
-            ++failures;
-            break;
-        }
-        Robot::WaitSeconds(0.2f);
-        GameManage* m = GameManage::Instance;
-        GameUIControl* ui = GameUIControl::Instance;
-        if (!m->buildError.empty()) {
-            out << "level " << level << ": not built: " << m->buildError << "\n";
-            ++failures;
-            break;
-        }
-        const BirdSortSolveResult solution = SolveBirdSort(m->play.board);
-        if (!solution.solved) {
-            out << "level " << level << ": the solver finds no solution\n";
-            ++failures;
-            break;
-        }
-        int made = 0;
-        for (const BirdSortSolveMove& move : solution.moves) {
-            const size_t before = m->play.board.BirdCount();
-            const auto records = m->listMovements().size();
-            Robot::TapWorld(m->canhCays[move.from]->TapPoint(), 1);
-            Robot::TapWorld(m->canhCays[move.to]->TapPoint(), 1);
-            if (m->listMovements().size() != records + 1 && m->play.board.BirdCount() == before &&
-                !m->listMovements().empty()) {
-                out << "level " << level << ": the move " << move.from << "," << move.to
-                    << " was not taken\n";
-                break;
-            }
-            ++made;
-            Robot::WaitFor([m] { return !m->AnyFlight(); }, 3.f);
-        }
-        const bool won = Robot::WaitFor([ui] { return ui->PanelWin && ui->PanelWin->activeSelf(); }, 5.f);
-        out << "level " << level << ": moves " << made << " (" << (solution.optimal ? "min " : "solver ")
-            << solution.moves.size() << ") " << (won ? "won" : "NOT WON") << "\n";
-        if (!won) {
-            ++failures;
-            break;
-        }
-        ++wonCount;
-        movesTotal += made;
-        Robot::WaitSeconds(1.0f);  // the panel has popped and the stars are up
-        Screenshot(o, level);
-        // Levels are played in the order asked for, also past the wrap from 300 to 100.
-        if (level < o.lastLevel && DataPlayer::GetLevelIndex() != level + 1)
-            DataPlayer::SetLevelIndex(level + 1);
-        auto* win = ui->PanelWin->GetComponent<PanelWin>();
-        if (level < o.lastLevel && !(win && Robot::TapUI(win->nextBt->gameObject, 1))) {
-            out << "level " << level << ": the Next button cannot be pressed\n";
-            ++failures;
-            break;
-        }
-    }
-    out << "birdsort autoplay: " << wonCount << "/" << total << " levels won, " << movesTotal << " moves\n";
-    Engine::drawEnabled = true;
-    return failures == 0 && wonCount == o.lastLevel - o.firstLevel + 1 ? 0 : 1;
+    BirdSortDriver driver;
+    return Kit::RunRobot(driver, o, out);
 }
 
 }  // namespace Velmora::BirdSort

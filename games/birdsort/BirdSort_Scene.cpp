@@ -8,6 +8,7 @@
 #include "games/birdsort/DataPlayer.h"
 #include "games/birdsort/GameManage.h"
 #include "games/birdsort/GameUIControl.h"
+#include "games/kit/look/KitArt.h"
 #include "hub/Toast.h"
 #include "platform/input.h"
 #include "platform/palette.h"
@@ -409,7 +410,7 @@ void BuildGameScene() {
 
     GameObject* hand = GameObject::Create("HandTutorial");
     auto* handSr = hand->AddComponent<SpriteRenderer>();
-    handSr->sprite = Art::Hand();
+    handSr->sprite = Kit::Art::Hand();
     handSr->SetSize({1.4f, 1.4f});
     handSr->sortingLayer = LayerFront();
     handSr->sortingOrder = 30;

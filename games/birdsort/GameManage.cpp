@@ -228,7 +228,7 @@ void GameManage::Outline(CanhCayControl* b, bool on, bool topGroupOnly) {
 }
 
 void GameManage::OnTap(CanhCayControl* b) {
-    if (isLevel1 && b->ID == 0) onFirstFillBranch.Raise();
+    if (isLevel1 && b->ID == 0) onFirstFillBranch.Invoke();
     if (isLevel2) {
         OnXetDauLevel2(b->GetIdOnTop(), b);
         if (b == previosChoose()) TatAllDau();
@@ -367,7 +367,7 @@ void GameManage::CheckWin() {
 
 void GameManage::YouWin() {
     GM_Analytics::AddLevelWinLog();
-    OnGameWin.Raise();
+    OnGameWin.Invoke();
 }
 
 bool GameManage::BackRewind() {

@@ -11,21 +11,8 @@
 #include "games/birdsort/rules/BirdSortPlay.h"
 #include "games/birdsort/rules/GameLevelData.h"
 #include "games/birdsort/rules/NewTypeTable.h"
+#include "platform/event.h"
 #include "platform/ui.h"
-
-// A shared event without arguments; subscribers are keyed by their owner.
-class BirdSortEvent {
-  public:
-    void Subscribe(const void* owner, std::function<void()> f) { handlers_[owner] = std::move(f); }
-    void Unsubscribe(const void* owner) { handlers_.erase(owner); }
-    void Raise() const {
-        auto copy = handlers_;
-        for (auto& [owner, f] : copy) f();
-    }
-
-  private:
-    std::map<const void*, std::function<void()>> handlers_;
-};
 
 // The feature table, one for the whole app (the first made stays across scene loads).
 class NewTypeGame : public Velmora::Component {
@@ -42,8 +29,8 @@ class NewTypeGame : public Velmora::Component {
 class GameManage : public Velmora::Component {
   public:
     static inline GameManage* Instance = nullptr;
-    static inline BirdSortEvent OnGameWin;
-    static inline BirdSortEvent onFirstFillBranch;
+    static inline Velmora::Event<> OnGameWin;
+    static inline Velmora::Event<> onFirstFillBranch;
 
     struct IDGened {
         int idGened = 0;

@@ -6,29 +6,11 @@
 
 #include "games/birdsort/rules/BirdSortPlay.h"
 #include "games/birdsort/rules/BirdSortSolver.h"
+#include "games/kit/rules/SplitMix.h"
 
 namespace {
 
-// The generator's own stream: fixed across compilers and library versions, so the same seed
-// always writes the same files.
-class SplitMix {
-  public:
-    explicit SplitMix(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9e3779b97f4a7c15ull);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-    template <class T>
-    void Shuffle(std::vector<T>& v) {
-        for (int i = static_cast<int>(v.size()) - 1; i > 0; --i) std::swap(v[i], v[Below(i + 1)]);
-    }
-
-  private:
-    uint64_t state_;
-};
+using SplitMix = Velmora::Kit::SplitMix64;
 
 // Levels carrying features; each feature comes first on an easy level, then recurs, and a few
 // levels carry two.

@@ -9,6 +9,7 @@
 #include "app/cli.h"
 #include "hub/DataGW.h"
 #include "hub/app_shell.h"
+#include "platform/ad_sdk_ui.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/paths.h"
@@ -65,6 +66,14 @@ void RegisterAllScenes() {
         entry.drawAvatar = g.avatar;
         DataGW::Register(std::move(entry));
     }
+    // The house adverts promote the games in the hub, with their own picture, title and accent.
+    std::vector<AdUi::Product> products;
+    for (const auto& g : Games()) {
+        if (g.sceneName.empty() || !SceneRegistry::Has(g.sceneName)) continue;
+        products.push_back(
+            {g.promotionTitle.empty() ? g.sceneName : g.promotionTitle, g.promotionText, g.accent, g.avatar});
+    }
+    AdUi::SetProducts(std::move(products));
     RegisterDemoScene();
     AdPreviewScenes::Register();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The shell's drawn pictures (one cache key each): the calm background, cards, round buttons and
-// their icons, stars, the coin, the switches and the loading bar. Sizes are in pixels, drawn at
+// The shell's drawn pictures: the house art of the kit (cards, round buttons, icons, stars, the
+// coin) and the shell's own (the switches, the loading bar, the emblem). Sizes are in pixels, drawn at
 // one pixel per canvas unit.
+#include "games/kit/look/KitArt.h"
 #include "platform/math.h"
 #include "platform/render.h"
 
@@ -19,21 +20,7 @@ Velmora::SpritePtr RoundButton(int size, Velmora::Color color);
 // A pill-shaped button face.
 Velmora::SpritePtr Pill(int width, int height, Velmora::Color color);
 
-enum class Icon {
-    Gear,
-    Share,
-    Star,
-    Video,
-    Close,
-    Music,
-    Sound,
-    Vibrate,
-    Document,
-    Heart,
-    Play,
-    Home,
-    Replay
-};
+using Icon = Velmora::Kit::Art::Icon;  // the house icon set
 Velmora::SpritePtr IconSprite(Icon icon, int size, Velmora::Color color = Velmora::Color::White());
 
 Velmora::SpritePtr StarSprite(bool lit, int size);

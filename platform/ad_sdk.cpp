@@ -224,13 +224,12 @@ GameObject* BuildRewarded(float seconds) {
         ->SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo)
         .SetUpdate(true);
+    // The game's own picture, bobbing three times over.
     for (int i = 0; i < 3; ++i) {
-        GameObject* ball = AdUi::Rect(&placard->transform, "Ball" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
-                                      {0.5f, 0.5f}, {-250.f + 250.f * i, 235}, {130, 130});
-        AdUi::Image(ball, Sprites::Paint("ads/ball/" + std::to_string(i), 130, 130, [i](Painter& p) {
-                        p.GlossyBall({65, 65}, 60, Palette::Piece(i + 4));
-                    }));
-        Animate(ball->transform, 60, 0.55f, 0.18f * i);
+        GameObject* piece = AdUi::Rect(&placard->transform, "Piece" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
+                                       {0.5f, 0.5f}, {-250.f + 250.f * i, 235}, {130, 130});
+        AdUi::Image(piece, AdUi::ProductAvatar(product, 130));
+        Animate(piece->transform, 60, 0.55f, 0.18f * i);
     }
     GameObject* title =
         AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 520}, {860, 110});
@@ -341,9 +340,9 @@ GameObject* BuildAppOpen() {
     AdUi::Label(tagline, info.tagline, 44, false, Color(1, 1, 1, 0.85f));
     AdUi::AdBadge(&card->transform, {0, 1}, {80, -60}, 50);
 
-    Button* go = AdUi::PillButton(
-        root, "Continue", "Continue to app", {0.5f, 0}, {0, 260}, {640, 140}, Palette::GameAccent("ordering"),
-        Shade(Palette::GameAccent("ordering"), -0.3f), Palette::kText, [] { AppOpenSimulator::Close(); });
+    Button* go =
+        AdUi::PillButton(root, "Continue", "Continue to app", {0.5f, 0}, {0, 260}, {640, 140}, Palette::kCalm,
+                         Shade(Palette::kCalm, -0.3f), Palette::kText, [] { AppOpenSimulator::Close(); });
     s.closeButton = go->gameObject;
     return canvas->gameObject;
 }

@@ -123,79 +123,80 @@ GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height)
 }
 
 namespace {
-const std::vector<Product>& Products() {
-    static const std::vector<Product> products = [] {
-        const char* titles[10] = {"Tumbleway", "Ordering",  "Unblock",    "Tile Master",    "Jigsaw",
-                                  "Sort Ball", "Bird Sort", "One Stroke", "Number Connect", "Block Puzzle"};
-        const char* taglines[10] = {"Turn the tiles, roll the ball home",
-                                    "Slide the numbers back in line",
-                                    "Clear the lot, drive the red car out",
-                                    "Match three, keep the tray free",
-                                    "Every shape has its place",
-                                    "One colour to every tube",
-                                    "Bring the flock together",
-                                    "Draw it all in one line",
-                                    "Chain the numbers, fill the grid",
-                                    "Fill a row, watch it vanish"};
-        std::vector<Product> out;
-        for (int i = 0; i < 10; ++i)
-            out.push_back({titles[i], taglines[i], Palette::kAccents[size_t(i)], i % 4});
-        return out;
-    }();
+std::vector<Product>& Products() {
+    static std::vector<Product> products;
     return products;
 }
+// Bumped with every SetProducts, so cached cards of an earlier list are never reused.
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
+const Product& Fallback() {
+    static const Product product{"Velmora", "Ten puzzles, one collection", Color::Hex(0x4F8CFF), {}};
+    return product;
+}
 
-// The emblem of a product inside a square of side s at (x, y) (top-left, y down).
-void Emblem(Painter& p, int art, float x, float y, float s, Color accent) {
-    switch (art) {
-        case 0: {  // three glossy balls
-            float r = s * 0.17f;
-            for (int i = 0; i < 3; ++i)
-                p.GlossyBall({x + s * (0.2f + 0.3f * i), y + s * (0.62f - 0.12f * (i == 1))}, r,
-                             Palette::Piece(i));
-            break;
-        }
-        case 1: {  // four embossed tiles
-            float t = s * 0.4f, g = s * 0.06f;
-            for (int i = 0; i < 4; ++i) {
-                float tx = x + s * 0.07f + (i % 2) * (t + g), ty = y + s * 0.07f + (i / 2) * (t + g);
-                p.EmbossedTile({tx, ty, t, t}, t * 0.2f, i == 3 ? accent : Palette::Piece(i + 3));
-                DrawSymbol(p, i, {tx + t / 2, ty + t / 2}, t * 0.42f, Color(1, 1, 1, 0.85f));
-            }
-            break;
-        }
-        case 2: {  // a star on a ring
-            p.Ring({x + s / 2, y + s / 2}, s * 0.38f, s * 0.06f, Color(1, 1, 1, 0.8f));
-            p.FillStar({x + s / 2, y + s / 2}, s * 0.3f, s * 0.13f, 5, 0, Color::Hex(0xFFD23F));
-            break;
-        }
-        default: {  // a stroke through dots
-            std::vector<Vec2> pts{{x + s * 0.15f, y + s * 0.75f},
-                                  {x + s * 0.4f, y + s * 0.25f},
-                                  {x + s * 0.62f, y + s * 0.7f},
-                                  {x + s * 0.86f, y + s * 0.3f}};
-            for (size_t i = 0; i + 1 < pts.size(); ++i)
-                p.Line(pts[i], pts[i + 1], s * 0.07f, Color(1, 1, 1, 0.9f));
-            for (Vec2 q : pts) p.FillCircle(q, s * 0.08f, Color::Hex(0xFFD23F));
-            break;
+// Composites a premultiplied image onto the painter's picture with its top-left at (x, y).
+void Stamp(Painter& p, const Velmora::Image& image, int x, int y) {
+    Velmora::Image& dst = p.image();
+    if (image.pixels.size() != size_t(image.width) * size_t(image.height)) return;
+    for (int row = 0; row < image.height; ++row) {
+        const int ty = y + row;
+        if (ty < 0 || ty >= dst.height) continue;
+        for (int col = 0; col < image.width; ++col) {
+            const int tx = x + col;
+            if (tx < 0 || tx >= dst.width) continue;
+            const Rgba8 s = UnpackRgba8(image.pixels[size_t(row) * image.width + col]);
+            if (s.a == 0) continue;
+            uint32_t& out = dst.pixels[size_t(ty) * dst.width + tx];
+            const Rgba8 d = UnpackRgba8(out);
+            const int keep = 255 - s.a;
+            out = PackRgba8({uint8_t(s.r + d.r * keep / 255), uint8_t(s.g + d.g * keep / 255),
+                             uint8_t(s.b + d.b * keep / 255), uint8_t(s.a + d.a * keep / 255)});
         }
     }
 }
+
+// The product's picture inside a square of side s at (x, y) (top-left, y down): its avatar, or a
+// plain star tile in its accent.
+void Emblem(Painter& p, const Product& product, float x, float y, float s) {
+    const int size = std::max(1, int(s));
+    if (product.avatar) {
+        Velmora::Image avatar = product.avatar(size);
+        if (avatar.width == size && avatar.height == size) {
+            Stamp(p, avatar, int(x), int(y));
+            return;
+        }
+    }
+    p.EmbossedTile({x + s * 0.06f, y + s * 0.06f, s * 0.88f, s * 0.88f}, s * 0.2f, product.accent);
+    p.FillStar({x + s * 0.5f, y + s * 0.52f}, s * 0.26f, s * 0.11f, 5, 0, Color(1, 1, 1, 0.92f));
+}
+
+std::string ProductKey(const char* what, int index) {
+    return std::string("ads/") + what + "/" + std::to_string(Generation()) + "/" + std::to_string(index);
+}
 }  // namespace
 
+void SetProducts(std::vector<Product> products) {
+    Products() = std::move(products);
+    ++Generation();
+}
+
 int ProductCount() {
-    return int(Products().size());
+    return std::max(1, int(Products().size()));
 }
 
 const Product& ProductAt(int index) {
-    const int n = ProductCount();
+    if (Products().empty()) return Fallback();
+    const int n = int(Products().size());
     return Products()[size_t(((index % n) + n) % n)];
 }
 
 SpritePtr ProductCard(int index, int width, int height) {
     const Product& product = ProductAt(index);
-    return Sprites::Paint("ads/card/" + std::to_string(index) + "/" + SizeKey(float(width), float(height)),
-                          width, height, [product, width, height](Painter& p) {
+    return Sprites::Paint(ProductKey("card", index) + "/" + SizeKey(float(width), float(height)), width,
+                          height, [product, width, height](Painter& p) {
                               const float w = float(width), h = float(height), r = std::min(w, h) * 0.06f;
                               p.Shadow({8, 14, w - 16, h - 20}, r, 12, Color(0, 0, 0, 0.4f));
                               p.FillRoundedRectGradient({8, 6, w - 16, h - 20}, r,
@@ -205,20 +206,25 @@ SpritePtr ProductCard(int index, int width, int height) {
                               p.FillCircle({w * 0.26f, h * 0.22f}, w * 0.18f, Color(1, 1, 1, 0.07f));
                               p.FillCircle({w * 0.74f, h * 0.72f}, w * 0.2f, Color(1, 1, 1, 0.05f));
                               const float s = std::min(w, h) * 0.55f;
-                              Emblem(p, product.art, (w - s) / 2, h * 0.12f, s, product.accent);
+                              Emblem(p, product, (w - s) / 2, h * 0.12f, s);
                           });
 }
 
 SpritePtr ProductIcon(int index, int size) {
     const Product& product = ProductAt(index);
-    return Sprites::Paint("ads/icon/" + std::to_string(index) + "/" + std::to_string(size), size, size,
-                          [product, size](Painter& p) {
-                              const float s = float(size);
-                              p.FillRoundedRectGradient({2, 2, s - 4, s - 4}, s * 0.22f,
-                                                        Shade(product.accent, 0.15f),
-                                                        Shade(product.accent, -0.35f));
-                              Emblem(p, product.art, s * 0.1f, s * 0.1f, s * 0.8f, product.accent);
-                          });
+    return Sprites::Paint(
+        ProductKey("icon", index) + "/" + std::to_string(size), size, size, [product, size](Painter& p) {
+            const float s = float(size);
+            p.FillRoundedRectGradient({2, 2, s - 4, s - 4}, s * 0.22f, Shade(product.accent, 0.15f),
+                                      Shade(product.accent, -0.35f));
+            Emblem(p, product, s * 0.1f, s * 0.1f, s * 0.8f);
+        });
+}
+
+SpritePtr ProductAvatar(int index, int size) {
+    const Product& product = ProductAt(index);
+    return Sprites::Paint(ProductKey("avatar", index) + "/" + std::to_string(size), size, size,
+                          [product, size](Painter& p) { Emblem(p, product, 0, 0, float(size)); });
 }
 
 SpritePtr Gradient(const std::string& key, Color top, Color bottom) {

@@ -4,6 +4,7 @@
 // own games as the advertised products). Used by ad_sdk.cpp and consent_sdk.cpp only.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/render.h"
@@ -43,18 +44,23 @@ Button* CloseButton(Transform* parent, const std::string& name, Vec2 anchor, Vec
 // The yellow "Ad" badge.
 GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height);
 
-// The products the house ads advertise: the collection's games.
+// The products the house ads advertise: the collection's built games, handed over by the app from
+// their modules (title, promotion text, accent, avatar). Until then, or with none, the collection
+// itself is the one product.
 struct Product {
     std::string title, tagline;
     Color accent;
-    int art;  // which emblem is drawn
+    std::function<Velmora::Image(int size)> avatar;  // may be empty: a plain emblem is drawn
 };
-int ProductCount();
+void SetProducts(std::vector<Product> products);
+int ProductCount();  // at least 1
 const Product& ProductAt(int index);
 // Artwork of a product: a card with the accent gradient and its emblem.
 SpritePtr ProductCard(int index, int width, int height);
 // A square app icon of a product.
 SpritePtr ProductIcon(int index, int size);
+// The product's avatar alone, `size` pixels square.
+SpritePtr ProductAvatar(int index, int size);
 // A vertical gradient (backdrops).
 SpritePtr Gradient(const std::string& key, Color top, Color bottom);
 // A rounded panel with a soft shadow, for cards and forms.

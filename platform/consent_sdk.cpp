@@ -131,9 +131,9 @@ GameObject* BuildForm() {
     GameObject* shield = AdUi::Rect(p, "Shield", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -160}, {150, 170});
     AdUi::Image(shield, Sprites::Paint("consent/shield", 150, 170, [](Painter& q) {
                     std::vector<Vec2> outline{{75, 6}, {140, 30}, {136, 92}, {75, 164}, {14, 92}, {10, 30}};
-                    q.FillPolygon(outline, Palette::GameAccent("ordering"));
+                    q.FillPolygon(outline, Palette::kCalm);
                     std::vector<Vec2> inner{{75, 22}, {126, 41}, {123, 90}, {75, 146}, {27, 90}, {24, 41}};
-                    q.FillPolygon(inner, Shade(Palette::GameAccent("ordering"), -0.25f));
+                    q.FillPolygon(inner, Shade(Palette::kCalm, -0.25f));
                     q.Line({48, 86}, {68, 108}, 12, Palette::kText);
                     q.Line({68, 108}, {106, 62}, 12, Palette::kText);
                 }));
@@ -149,15 +149,14 @@ GameObject* BuildForm() {
                     44, false, Palette::kTextMuted, TextAlign::UpperCenter);
     text->wrap = true;
 
-    AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 370}, {640, 140}, Palette::GameAccent("blockpuzzle"),
-                     Shade(Palette::GameAccent("blockpuzzle"), -0.3f), Palette::kText,
-                     [] { ConsentSimulator::Choose(true); });
+    AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 370}, {640, 140}, Palette::kConfirm,
+                     Shade(Palette::kConfirm, -0.3f), Palette::kText, [] { ConsentSimulator::Choose(true); });
     AdUi::PillButton(p, "Decline", "Decline", {0.5f, 0}, {0, 210}, {640, 120}, Shade(Palette::kPanel, 0.25f),
                      Shade(Palette::kPanel, 0.1f), Palette::kText, [] { ConsentSimulator::Choose(false); });
 
     GameObject* policy =
         AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {500, 120});
-    AdUi::Label(policy, "Privacy policy", 38, false, Palette::GameAccent("jigsaw"));
+    AdUi::Label(policy, "Privacy policy", 38, false, Palette::kLink);
     AdUi::Image(policy, nullptr, Color::Clear(), true);
     policy->AddComponent<Button>()->onClick.AddListener([] {
         const std::string& url = Settings::Current().privacyPolicyUrl;

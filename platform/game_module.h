@@ -28,6 +28,9 @@ struct GameModule {
     std::string valueLabel;
     Color accent = Color::Hex(0x4f8cff);
     std::function<Image(int size)> avatar;
+    // What the house adverts say of the game: its title (the scene name when empty) and one line.
+    std::string promotionTitle;
+    std::string promotionText;
     // Adds the game's scenes to the scene registry.
     std::function<void()> registerScenes;
     // Checks every shipped level; prints one summary line (and one line per failure). 0 = all good.

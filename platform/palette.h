@@ -21,29 +21,24 @@ constexpr Color kPanel = Color::Hex(0x2A3656);
 constexpr Color kText = Color::Hex(0xF4F6FB);
 constexpr Color kTextMuted = Color::Hex(0xA9B3CC);
 
-// Accents, in the hub's registry order, spread round the colour wheel.
-constexpr std::array<std::string_view, 10> kGames{"tumbleway",     "ordering",   "unblock",  "tilemaster",
-                                                  "jigsaw",        "sortball",   "birdsort", "onestroke",
-                                                  "numberconnect", "blockpuzzle"};
+// Accents: the ten colours the games take theirs from (each game names its own, see
+// games/kit/look/KitArt.h), spread round the colour wheel.
 constexpr std::array<Color, 10> kAccents{
-    Color::Hex(0xFF9F1C),  // tumbleway: orange
-    Color::Hex(0x2EC4B6),  // ordering: teal
-    Color::Hex(0xE63946),  // unblock: red
-    Color::Hex(0x9B5DE5),  // tilemaster: purple
-    Color::Hex(0x00A6FB),  // jigsaw: sky blue
-    Color::Hex(0xF15BB5),  // sortball: pink
-    Color::Hex(0x8AC926),  // birdsort: leaf green
-    Color::Hex(0xFFCA3A),  // onestroke: yellow
-    Color::Hex(0x3D5AFE),  // numberconnect: indigo
-    Color::Hex(0x2DC653),  // blockpuzzle: green
+    Color::Hex(0xFF9F1C),  // orange
+    Color::Hex(0x2EC4B6),  // teal
+    Color::Hex(0xE63946),  // red
+    Color::Hex(0x9B5DE5),  // purple
+    Color::Hex(0x00A6FB),  // sky blue
+    Color::Hex(0xF15BB5),  // pink
+    Color::Hex(0x8AC926),  // leaf green
+    Color::Hex(0xFFCA3A),  // yellow
+    Color::Hex(0x3D5AFE),  // indigo
+    Color::Hex(0x2DC653),  // green
 };
-
-// The accent of a game named by its folder; a neutral blue-grey for a name it does not know.
-inline Color GameAccent(std::string_view game) {
-    for (size_t i = 0; i < kGames.size(); ++i)
-        if (kGames[i] == game) return kAccents[i];
-    return Color::Hex(0x8892B0);
-}
+// Shell colours: a calm teal for going on, green for agreeing, sky blue for links.
+constexpr Color kCalm = kAccents[1];
+constexpr Color kConfirm = kAccents[9];
+constexpr Color kLink = kAccents[4];
 
 // Colours of sortable things. Chosen (from the Okabe-Ito set and its usual extensions) so that
 // every pair stays apart under protanopia, deuteranopia and tritanopia as well as in normal

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/log.h"
 #include "platform/painter.h"
 #include "platform/palette.h"
@@ -34,7 +35,7 @@ Image ContactSheet() {
     p.Shadow({o.x + 24, o.y + 30, 112, 112}, 22, 16, Color::Black().WithAlpha(0.5f));
     p.FillRoundedRectGradient({o.x + 20, o.y + 20, 112, 112}, 22, Color::Hex(0x5BC0EB), Color::Hex(0x2272B8));
     o = at(++i);
-    p.StrokeRoundedRect({o.x + 14, o.y + 14, 132, 132}, 24, 8, Palette::GameAccent("onestroke"));
+    p.StrokeRoundedRect({o.x + 14, o.y + 14, 132, 132}, 24, 8, Kit::GameAccent("onestroke"));
     p.FillStar(mid(i), 50, 22, 5, 0, Color::Hex(0xFFD23F));
     o = at(++i);
     p.Ring(mid(i), 50, 10, Color::Hex(0x7CFFCB));

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
 namespace Velmora::BirdSort::Art {
 namespace {
 
-const Color kAccent = Palette::GameAccent("birdsort");
+const Color kAccent = Kit::GameAccent("birdsort");
 constexpr int kBirdPixels = 128;
 constexpr Color kInk = Color::Hex(0x1B1F33);
 constexpr Color kBeak = Color::Hex(0xFFB627);

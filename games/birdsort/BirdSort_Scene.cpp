@@ -21,7 +21,7 @@
 namespace Velmora::BirdSort {
 namespace {
 
-const Color kAccent = Palette::GameAccent("birdsort");
+const Color kAccent = Kit::GameAccent("birdsort");
 const Color kGold = Color::Hex(0xF4B400);
 
 int LayerItem() {

@@ -7,6 +7,7 @@
 #include "games/birdsort/rules/BirdSortTools.h"
 #include "games/birdsort/rules/GameLevelData.h"
 #include "games/birdsort/rules/LevelNumbering.h"
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/resources.h"
 
@@ -29,7 +30,8 @@ const Velmora::GameModule& Module() {
         m.sceneName = "Bird Sort";
         m.levelMax = kBirdSortFileLevels;
         m.keyLevel = "Bird Sort";
-        m.accent = Palette::GameAccent("birdsort");
+        m.accent = Kit::GameAccent("birdsort");
+        m.promotionText = "Bring the flock together";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
@@ -29,7 +30,7 @@ SpritePtr BoardFrame(int size) {
         p.Shadow({6, 10, s - 12, s - 12}, s * 0.04f, 10, Color::Black().WithAlpha(0.45f));
         p.FillRoundedRectGradient({4, 4, s - 8, s - 12}, s * 0.035f, Shade(kBoard, 0.08f), kBoard);
         p.StrokeRoundedRect({4, 4, s - 8, s - 12}, s * 0.035f, 3,
-                            Palette::GameAccent("blockpuzzle").WithAlpha(0.55f));
+                            Kit::GameAccent("blockpuzzle").WithAlpha(0.55f));
     });
 }
 

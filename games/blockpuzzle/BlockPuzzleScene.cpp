@@ -31,7 +31,7 @@ using HubWidgets::Label;
 using HubWidgets::Node;
 using HubWidgets::Picture;
 
-const Color kAccent = Palette::GameAccent("blockpuzzle");
+const Color kAccent = Kit::GameAccent("blockpuzzle");
 
 // Layout in canvas units (1080 wide, y up from the centre).
 constexpr float kBoardY = 80;

@@ -7,6 +7,7 @@
 #include "games/blockpuzzle/BlockPuzzleScene.h"
 #include "games/blockpuzzle/BoardManager.h"
 #include "games/blockpuzzle/rules/BlockPuzzleTools.h"
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/resources.h"
 
@@ -31,7 +32,8 @@ const Velmora::GameModule& Module() {
         m.levelMax = 0;
         m.keyLevel = BoardManager::BEST;
         m.valueLabel = "BEST";
-        m.accent = Palette::GameAccent("blockpuzzle");
+        m.accent = Kit::GameAccent("blockpuzzle");
+        m.promotionText = "Fill a row, watch it vanish";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyContent(AssetsDir(), out); };

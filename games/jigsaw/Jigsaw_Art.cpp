@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
@@ -9,7 +10,7 @@ namespace Velmora::Jigsaw::Art {
 namespace {
 
 constexpr float kS = kSquarePixels;
-const Color kAccent = Palette::GameAccent("jigsaw");
+const Color kAccent = Kit::GameAccent("jigsaw");
 const Color kGold = Color::Hex(0xFFC83D);
 
 void PaintGround(Painter& p, RectF r) {

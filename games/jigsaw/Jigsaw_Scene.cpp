@@ -31,7 +31,7 @@ namespace {
 
 using namespace HubWidgets;
 
-const Color kAccent = Palette::GameAccent("jigsaw");
+const Color kAccent = Kit::GameAccent("jigsaw");
 // The board's pitch is the shapes' own cell, so a dragged shape at the board's scale lines up.
 constexpr float kPitch = kShapeCell;
 // Half a cell each: a tile's box overlaps at most one square's box when the tile is anywhere

@@ -7,6 +7,7 @@
 #include "games/jigsaw/Jigsaw_Scene.h"
 #include "games/jigsaw/rules/JigsawTools.h"
 #include "games/jigsaw/rules/Jigsaw_LevelFile.h"
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/resources.h"
 
@@ -29,7 +30,8 @@ const Velmora::GameModule& Module() {
         m.sceneName = kSceneName;
         m.levelMax = kLevelCount;
         m.keyLevel = kGameKey;
-        m.accent = Palette::GameAccent("jigsaw");
+        m.accent = Kit::GameAccent("jigsaw");
+        m.promotionText = "Every shape has its place";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };

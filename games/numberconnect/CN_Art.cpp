@@ -4,13 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
 namespace Velmora::ChainsNumber::Art {
 namespace {
 
-const Color kAccent = Palette::GameAccent("numberconnect");
+const Color kAccent = Kit::GameAccent("numberconnect");
 const Color kCellLight = Color::Hex(0xE8ECF7);
 const Color kChain = Color::Hex(0xFFB703);
 

@@ -24,7 +24,7 @@ using HubWidgets::Label;
 using HubWidgets::Node;
 using HubWidgets::Picture;
 
-const Color kAccent = Palette::GameAccent("numberconnect");
+const Color kAccent = Kit::GameAccent("numberconnect");
 const Color kChain = Color::Hex(0xFFB703);
 // 1.3 world units a cell: the largest grid (10 x 12) then fits across and between the two button
 // bars within the camera's 12..16 half-height, and every cell stays about a finger wide.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "games/kit/look/KitArt.h"
 #include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_Scene.h"
 #include "games/numberconnect/rules/CN_LevelLoader.h"
@@ -29,7 +30,8 @@ const Velmora::GameModule& Module() {
         m.sceneName = "Number Connect";
         m.levelMax = kLevelCount;
         m.keyLevel = "MAX NUMBERCONNECT";
-        m.accent = Palette::GameAccent("numberconnect");
+        m.accent = Kit::GameAccent("numberconnect");
+        m.promotionText = "Chain the numbers, fill the grid";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
@@ -85,7 +86,7 @@ void PaintGlyph(Painter& p, const std::string& name, Color ink) {
 }  // namespace
 
 Color Accent() {
-    return Palette::GameAccent("onestroke");
+    return Kit::GameAccent("onestroke");
 }
 
 Color Ink() {

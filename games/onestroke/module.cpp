@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "games/kit/look/KitArt.h"
 #include "games/onestroke/OneStroke_Art.h"
 #include "games/onestroke/OneStroke_GameManager.h"
 #include "games/onestroke/OneStroke_Robot.h"
@@ -30,7 +31,8 @@ const Velmora::GameModule& Module() {
         m.sceneName = kSceneName;
         m.levelMax = kShippedLevelCount;
         m.keyLevel = OneStroke_GameManager::LevelUnlock_KEY;
-        m.accent = Palette::GameAccent("onestroke");
+        m.accent = Kit::GameAccent("onestroke");
+        m.promotionText = "Draw it all in one line";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };

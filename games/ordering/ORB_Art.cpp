@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
@@ -14,7 +15,7 @@ namespace ORB_Art {
 namespace {
 
 constexpr float kPixelsPerUnit = 200;
-const Color kAccent = Palette::GameAccent("ordering");
+const Color kAccent = Kit::GameAccent("ordering");
 
 // Rows go from a light teal at the top to a deeper one at the bottom, so the goal's stripes show.
 Color RowColour(int row, int rows) {

@@ -27,7 +27,7 @@ using HubWidgets::Picture;
 namespace ORB_Scene {
 namespace {
 
-const Color kAccent = Palette::GameAccent("ordering");
+const Color kAccent = Kit::GameAccent("ordering");
 const Color kVideo = Color::Hex(0x2DC653);
 
 // Keeps the background filling the camera's view whatever the board's zoom.

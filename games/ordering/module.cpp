@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "games/kit/look/KitArt.h"
 #include "games/ordering/ORB_Art.h"
 #include "games/ordering/ORB_GameManager.h"
 #include "games/ordering/ORB_Robot.h"
@@ -30,9 +31,10 @@ const Velmora::GameModule& ORB_Module() {
         m.sceneName = ORB_Scene::kSceneName;
         m.levelMax = kOrderShippedLevels;
         m.keyLevel = ORB_GameManager::kLevelKey;
-        m.accent = Velmora::Palette::GameAccent("ordering");
+        m.accent = Velmora::Kit::GameAccent("ordering");
         m.avatar = [](int size) { return ORB_Art::Avatar(size); };
         m.registerScenes = [] { ORB_Scene::RegisterScenes(); };
+        m.promotionText = "Slide the numbers back in line";
         m.verifyLevels = [](std::ostream& out) { return ORB_VerifyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return ORB_SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return ORB_BenchSolve(LevelsDir(), out); };

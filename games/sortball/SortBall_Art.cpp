@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "games/kit/look/KitArt.h"
 #include "games/sortball/SortBall_Data.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
@@ -12,7 +13,7 @@
 namespace Velmora::SortBall::Art {
 namespace {
 
-const Color kAccent = Palette::GameAccent("sortball");
+const Color kAccent = Kit::GameAccent("sortball");
 
 float Luminance(Color c) {
     return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;

@@ -1,5 +1,6 @@
 #include "games/sortball/SortBall_Scene.h"
 
+#include "games/kit/look/KitArt.h"
 #include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_GameManager.h"
@@ -20,7 +21,7 @@
 namespace Velmora::SortBall {
 namespace {
 
-const Color kAccent = Palette::GameAccent("sortball");
+const Color kAccent = Kit::GameAccent("sortball");
 
 // ---- small UI builders ----
 

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "games/kit/look/KitArt.h"
 #include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_GameManager.h"
 #include "games/sortball/SortBall_Scene.h"
@@ -31,7 +32,8 @@ const Velmora::GameModule& Module() {
         m.sceneName = kSceneName;
         m.levelMax = kShippedLevelCount;
         m.keyLevel = kLevelKey;
-        m.accent = Palette::GameAccent("sortball");
+        m.accent = Kit::GameAccent("sortball");
+        m.promotionText = "One colour to every tube";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };

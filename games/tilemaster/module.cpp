@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "games/kit/look/KitArt.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TilemasterTools.h"
@@ -25,7 +26,8 @@ const Velmora::GameModule& Module() {
         GameModule m;
         m.folder = "tilemaster";
         m.levelMax = kShippedLevelCount;
-        m.accent = Palette::GameAccent("tilemaster");
+        m.accent = Kit::GameAccent("tilemaster");
+        m.promotionText = "Match three, keep the tray free";
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
         m.surveyLevels = [](std::ostream& out) { return SurveyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "games/kit/look/KitArt.h"
 #include "games/tumbleway/rules/Side.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
@@ -20,7 +21,7 @@ constexpr Color kTurn = Color::Hex(0xF2B84B);
 constexpr Color kStart = Color::Hex(0x3FB67C);
 constexpr Color kFinish = Color::Hex(0xD9546A);
 constexpr Color kBallColor = Color::Hex(0x4FC3F7);
-const Color kAccent = Palette::GameAccent("tumbleway");
+const Color kAccent = Kit::GameAccent("tumbleway");
 
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "games/kit/look/KitArt.h"
 #include "games/tumbleway/TW_GameManager.h"
 #include "games/tumbleway/TW_LevelSelected.h"
 #include "games/tumbleway/TW_SoundManager.h"
@@ -463,7 +464,7 @@ void BuildScene(SceneStart start) {
     ui->nameLevel = AddLabel(hud, "LevelName", "LEVEL 1", 84, true, {0.5f, 1}, {0, -130}, {640, 110});
     AddLabel(hud, "MovesCaption", "MOVES", 38, true, {0.5f, 1}, {0, -215}, {300, 50}, Palette::kTextMuted);
     ui->movementCount = AddLabel(hud, "MoveCount", "0", 64, true, {0.5f, 1}, {0, -275}, {300, 80},
-                                 Palette::GameAccent("tumbleway"));
+                                 Kit::GameAccent("tumbleway"));
     IconButton(hud, "Home", Art::Icon::Home, {0, 1}, {140, -140}, [ui] { ui->Home(); });
     IconButton(hud, "Pause", Art::Icon::Pause, {1, 1}, {-140, -140}, [ui] { ui->OpenPause(); });
     const float row = 170 + 60 + 80;  // above the banner strip

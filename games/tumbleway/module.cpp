@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "games/kit/look/KitArt.h"
 #include "games/tumbleway/TW_GameManager.h"
 #include "games/tumbleway/TumblewayArt.h"
 #include "games/tumbleway/TumblewayRobot.h"
@@ -31,7 +32,8 @@ const GameModule& Module() {
         m.sceneName = kSceneName;
         m.levelMax = kLevelCount;
         m.keyLevel = TW_GameManager::kLevelKey;
-        m.accent = Palette::GameAccent("tumbleway");
+        m.accent = Kit::GameAccent("tumbleway");
+        m.promotionText = "Turn the tiles, roll the ball home";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(AssetsFolder(), out); };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/look/KitArt.h"
 #include "games/unblock/rules/Unblock_CarKind.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
@@ -35,7 +36,7 @@ struct CarStyle {
 CarStyle StyleOf(int kind) {
     switch (kind) {
         case 1:
-            return {Palette::GameAccent("unblock"), false, true};
+            return {Kit::GameAccent("unblock"), false, true};
         case 2:
             return {Color::Hex(0x3FA7F5), false, false};
         case 3:
@@ -204,7 +205,7 @@ SpritePtr Lot(float cellUnits, float curbUnits) {
             }
             // The exit: a gap in the right-hand kerb at row 2, marked with arrows on the asphalt.
             const float exitTop = float(curb + (kLotHeight - 1 - kMainCarRow) * cell);
-            const Color accent = Palette::GameAccent("unblock");
+            const Color accent = Kit::GameAccent("unblock");
             for (int i = 0; i < 3; ++i) {
                 Chevron(p, {w - cell * (1.25f - 0.35f * i), exitTop + cell * 0.5f}, cell * 0.3f,
                         accent.WithAlpha(0.35f + 0.2f * i));
@@ -306,7 +307,7 @@ SpritePtr LevelFace(bool unlocked, bool pressed) {
     const std::string key =
         std::string("unblock/levelface/") + (unlocked ? "u" : "l") + (pressed ? "p" : "n");
     return Sprites::Paint(key, 170, 170, [=](Painter& p) {
-        const Color base = unlocked ? Palette::GameAccent("unblock") : Color::Hex(0x48526E);
+        const Color base = unlocked ? Kit::GameAccent("unblock") : Color::Hex(0x48526E);
         const Color face = pressed ? Shade(base, -0.2f) : base;
         p.Shadow({10, 14, 150, 150}, 32, 8, Color(0, 0, 0, 0.4f));
         p.FillRoundedRectGradient({10, 8, 150, 150}, 32, Shade(face, 0.12f), Shade(face, -0.12f));
@@ -320,7 +321,7 @@ SpritePtr LevelHolder(int width, int height) {
         const float w = float(width), h = float(height);
         p.Shadow({8, 10, w - 16, h - 16}, (h - 16) / 2, 8, Color(0, 0, 0, 0.4f));
         p.FillRoundedRect({8, 6, w - 16, h - 16}, (h - 16) / 2, Palette::kPanel);
-        p.StrokeRoundedRect({8, 6, w - 16, h - 16}, (h - 16) / 2, 5, Palette::GameAccent("unblock"));
+        p.StrokeRoundedRect({8, 6, w - 16, h - 16}, (h - 16) / 2, 5, Kit::GameAccent("unblock"));
     });
 }
 
@@ -355,7 +356,7 @@ Image Avatar(int size) {
     car(3, 2, 0, 2);
     car(1, 0, 1, 2);
     car(4, 0, 2, 3);
-    const Color accent = Palette::GameAccent("unblock");
+    const Color accent = Kit::GameAccent("unblock");
     for (int i = 0; i < 2; ++i)
         Chevron(p, {left + cell * (2.25f + 0.32f * i), top + cell * 1.5f}, cell * 0.32f,
                 accent.WithAlpha(0.6f + 0.3f * i));

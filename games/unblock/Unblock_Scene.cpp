@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "games/kit/look/KitArt.h"
 #include "games/unblock/CV_LevelSelect.h"
 #include "games/unblock/ResolutionMatch.h"
 #include "games/unblock/UnBlock_UIController.h"
@@ -28,7 +29,7 @@ constexpr float kCell = 1.8f;
 constexpr float kCurb = 0.3f;
 // The lot sits a little above the middle: the bar above it, Restart / Skip and the banner below.
 constexpr Vec2 kLotCentre{0, 0.5f};
-const Color kAccent = Palette::GameAccent("unblock");
+const Color kAccent = Kit::GameAccent("unblock");
 
 GameObject* UINode(Transform* parent, const std::string& name, Vec2 size, Vec2 position, Vec2 anchor) {
     GameObject* node = GameObject::CreateUI(name, parent);

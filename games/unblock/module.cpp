@@ -1,5 +1,6 @@
 #include "games/unblock/module.h"
 
+#include "games/kit/look/KitArt.h"
 #include "games/unblock/Unblock_Art.h"
 #include "games/unblock/Unblock_GameManager.h"
 #include "games/unblock/Unblock_Robot.h"
@@ -16,7 +17,8 @@ const Velmora::GameModule& Module() {
         m.sceneName = kSceneName;
         m.levelMax = Unblock_GameManager::kLastLevel;
         m.keyLevel = Unblock_GameManager::LevelKEY;
-        m.accent = Palette::GameAccent("unblock");
+        m.accent = Kit::GameAccent("unblock");
+        m.promotionText = "Clear the lot, drive the red car out";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(out); };

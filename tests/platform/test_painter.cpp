@@ -404,17 +404,12 @@ TEST(Palette, PieceColoursStayApartUnderColourBlindness) {
     EXPECT_EQ(Palette::Piece(-1), Palette::Piece(11));
 }
 
-TEST(Palette, EveryGameHasItsOwnAccent) {
+TEST(Palette, TheTenAccentsStayApart) {
     const double normal[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    for (size_t i = 0; i < Palette::kGames.size(); ++i) {
-        EXPECT_EQ(Palette::GameAccent(Palette::kGames[i]), Palette::kAccents[i]);
-        for (size_t j = i + 1; j < Palette::kGames.size(); ++j)
+    for (size_t i = 0; i < Palette::kAccents.size(); ++i)
+        for (size_t j = i + 1; j < Palette::kAccents.size(); ++j)
             EXPECT_GT(Distance(ToLab(Palette::kAccents[i], normal), ToLab(Palette::kAccents[j], normal)), 20)
-                << Palette::kGames[i] << " and " << Palette::kGames[j];
-    }
-    for (const char* game : {"tumbleway", "ordering", "unblock", "tilemaster", "jigsaw", "sortball",
-                             "birdsort", "onestroke", "numberconnect", "blockpuzzle"})
-        EXPECT_NE(Palette::GameAccent(game), Palette::GameAccent("no such game")) << game;
+                << "accents " << i << " and " << j;
 }
 
 TEST(Palette, SymbolsAreDistinctAndFitTheirSquare) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "games/kit/HandTutorial.h"
 #include "games/kit/look/KitArt.h"
 #include "tests/platform/engine_fixture.h"
@@ -107,6 +110,40 @@ TEST(KitArt, TheHandsPivotIsItsFingertip) {
     ASSERT_TRUE(hand);
     EXPECT_LT(hand->pivot.x, 0.3f);
     EXPECT_GT(hand->pivot.y, 0.8f);
+}
+
+}  // namespace
+}  // namespace Velmora
+
+namespace Velmora {
+namespace {
+
+TEST(KitArt, EveryGameHasItsOwnAccentAndOthersANeutralOne) {
+    std::set<std::string> seen;
+    for (const char* game : {"tumbleway", "ordering", "unblock", "tilemaster", "jigsaw", "sortball",
+                             "birdsort", "onestroke", "numberconnect", "blockpuzzle"}) {
+        const Color c = Kit::GameAccent(game);
+        EXPECT_NE(c, Kit::GameAccent("no such game")) << game;
+        EXPECT_TRUE(seen.insert(std::to_string(c.r) + std::to_string(c.g) + std::to_string(c.b)).second)
+            << game;
+    }
+}
+
+TEST(KitArt, EveryIconPaintsSomethingInsideItsSquare) {
+    using Kit::Art::Icon;
+    for (int i = 0; i <= static_cast<int>(Icon::Replay); ++i) {
+        Painter p(64, 64);
+        Kit::Art::DrawIcon(p, static_cast<Icon>(i), {32, 32}, 64, Color::White());
+        int ink = 0, edge = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool inked = UnpackRgba8(p.image().At(x, y)).a > 128;
+                ink += inked;
+                edge += inked && (x == 0 || y == 0 || x == 63 || y == 63);
+            }
+        EXPECT_GT(ink, 64 * 64 / 25) << "icon " << i;  // a visible shape, not a speck
+        EXPECT_EQ(edge, 0) << "icon " << i;            // nothing cut off at the border
+    }
 }
 
 }  // namespace

@@ -343,3 +343,21 @@ TEST_F(HubFlow, AGameOpenedStraightFromTheCommandLineGoesHomeToTheHub) {
     Frames(2);
     EXPECT_STREQ(MenuPanel::openMenu.target_type().name(), published);
 }
+
+TEST_F(HubFlow, AGameWithoutLevelsShowsItsStoredValueUnderItsLabel) {
+    // An endless game names what its key holds; the games with levels keep "reached/max".
+    SceneRegistry::Register("Endless", [] { Canvas::Create("Canvas"); });
+    SceneRegistry::Register("Levels", [] { Canvas::Create("Canvas"); });
+    DataGW::Game endless = GameEntry("Endless", 0, "ENDLESS BEST");
+    endless.valueLabel = "BEST";
+    DataGW::Register(endless);
+    DataGW::Register(GameEntry("Levels", 50, "LEVELS KEY"));
+    PlayerPrefs::SetInt("ENDLESS BEST", 12300);
+    PlayerPrefs::SetInt("LEVELS KEY", 7);
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(1);
+    std::vector<std::string> texts;
+    for (ButtonGame* b : Buttons()) texts.push_back(b->game + ": " + b->levelPass->text);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{"Endless: BEST 12300", "Levels: 7/50"}));
+}

@@ -189,7 +189,7 @@ void BuildGameScene() {
     pool->shapeTemplate = ShapeTemplate;
 
     // The board between the header and the store.
-    GameObject* boardObj = Node(root, "Board", {1000, 860}, {0, 250});
+    GameObject* boardObj = Node(root, "Board", {1000, 960}, {0, 215});
     boardObj->AddComponent<CanvasGroup>();
     auto* board = boardObj->AddComponent<Board>();
     board->sizeBlock = kPitch;
@@ -199,14 +199,15 @@ void BuildGameScene() {
     board->parentBoard = &parentBoard->transform;
 
     // The bottom bar holds the store.
-    GameObject* bottom = Node(root, "Bottom", {1080, 560}, {0, 450}, {0.5f, 0});
-    Picture(&bottom->transform, "Tray", Art::StoreTray(1000, 540), {1000, 540});
-    GameObject* storeShapes = Node(&bottom->transform, "StoreShapes", {960, 500}, {0, 0});
+    // 400 high: out of sight below the screen when the win sends it to y = -200.
+    GameObject* bottom = Node(root, "Bottom", {1080, 400}, {0, 450}, {0.5f, 0});
+    Picture(&bottom->transform, "Tray", Art::StoreTray(1000, 400), {1000, 400});
+    GameObject* storeShapes = Node(&bottom->transform, "StoreShapes", {940, 370}, {0, 4});
     auto* store = bottom->AddComponent<ShapesContainer>();
     store->storeShapes = &storeShapes->transform;
     board->shapesContainer = store;
 
-    auto* confetti = Node(root, "Confetti", {10, 10}, {0, 250})->AddComponent<UIBurst>();
+    auto* confetti = Node(root, "Confetti", {10, 10}, {0, 215})->AddComponent<UIBurst>();
     confetti->sprite = Art::Confetti();
     confetti->colors = {Palette::Piece(0), Palette::Piece(1), Palette::Piece(2), Palette::Piece(3),
                         Palette::Piece(4), Palette::Piece(6), Color::White()};

@@ -42,34 +42,40 @@ Shape* ShapesContainer::FirstUnplaced() const {
 
 void ShapesContainer::LayoutStore() {
     if (!storeShapes || listShapes.empty()) return;
-    const int n = static_cast<int>(listShapes.size());
-    const int columns = n <= 4 ? n : n <= 6 ? 3 : n <= 8 ? 4 : n <= 10 ? 5 : 4;
-    const int rows = (n + columns - 1) / columns;
+    // Rows filled in layer order as long as the shapes fit side by side, each row centred.
     const Vec2 area = storeShapes->sizeDelta;
-    std::vector<float> rowHeight(static_cast<size_t>(rows), 0);
-    for (int i = 0; i < n; ++i) {
-        const Shape* s = listShapes[static_cast<size_t>(i)];
-        rowHeight[static_cast<size_t>(i / columns)] =
-            std::max(rowHeight[static_cast<size_t>(i / columns)], s->sizeDelta.y * s->scaleBegin.y);
+    constexpr float kGapX = 36;
+    struct Row {
+        size_t first = 0, count = 0;
+        float width = 0, height = 0;
+    };
+    std::vector<Row> rows;
+    for (size_t i = 0; i < listShapes.size(); ++i) {
+        const Shape* s = listShapes[i];
+        const float w = s->sizeDelta.x * s->scaleBegin.x, h = s->sizeDelta.y * s->scaleBegin.y;
+        if (rows.empty() || rows.back().width + kGapX + w > area.x) rows.push_back({i, 0, -kGapX, 0});
+        Row& row = rows.back();
+        ++row.count;
+        row.width += kGapX + w;
+        row.height = std::max(row.height, h);
     }
     float total = 0;
-    for (float h : rowHeight) total += h;
-    const float gap = std::clamp((area.y - 40 - total) / float(rows + 1), 12.f, 70.f);
-    float y = (total + gap * (rows - 1)) / 2;
-    for (int r = 0; r < rows; ++r) {
-        const int first = r * columns, count = std::min(columns, n - first);
-        const float slot = area.x / float(columns);
-        const float rowCentre = y - rowHeight[static_cast<size_t>(r)] / 2;
-        for (int k = 0; k < count; ++k) {
-            Shape* s = listShapes[static_cast<size_t>(first + k)];
-            const float x = (k - (count - 1) / 2.0f) * slot;
-            s->storePosition = {x, rowCentre};
+    for (const Row& r : rows) total += r.height;
+    const float gap = rows.size() > 1 ? std::clamp((area.y - total) / float(rows.size() + 1), 10.f, 60.f) : 0;
+    float y = (total + gap * float(rows.size() - 1)) / 2;
+    for (const Row& r : rows) {
+        float x = -r.width / 2;
+        for (size_t k = r.first; k < r.first + r.count; ++k) {
+            Shape* s = listShapes[k];
+            const float w = s->sizeDelta.x * s->scaleBegin.x;
+            s->storePosition = {x + w / 2, y - r.height / 2};
             s->storeSibling = s->transform().GetSiblingIndex();
             s->transform().anchorMin = s->transform().anchorMax = {0.5f, 0.5f};
             s->transform().pivot = {0.5f, 0.5f};
             s->transform().anchoredPosition = s->storePosition;
+            x += w + kGapX;
         }
-        y -= rowHeight[static_cast<size_t>(r)] + gap;
+        y -= r.height + gap;
     }
 }
 

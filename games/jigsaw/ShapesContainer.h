@@ -23,7 +23,7 @@ class ShapesContainer : public Component {
     bool CheckWin() const;
     void AnimationShapesContainer();
     Routine WaitForTut();
-    // Places every shape in its slot (rows of up to four, centred).
+    // Places every shape in its slot: rows in layer order, as many side by side as fit, centred.
     void LayoutStore();
     Shape* FirstUnplaced() const;
 };

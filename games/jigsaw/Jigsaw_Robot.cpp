@@ -1,6 +1,8 @@
 // The robot player: for each level every shape is pressed on in the store, carried by the pointer
 // to where its tiles sit over its place in the level file, and let go, through the real input,
 // drag events, trigger contacts and tweens; then the win panel's Next button is pressed.
+#include "games/jigsaw/Jigsaw_Robot.h"
+
 #include <filesystem>
 #include <ostream>
 
@@ -49,26 +51,6 @@ void DismissOverlays() {
     }
 }
 
-// Press, lift the shape clear of the store, carry it over its place and let go. The lift makes the
-// drag begin (and the shape grow to the board's scale) even when its place is right above it.
-void CarryShape(Vec2 from, Vec2 to) {
-    const Vec2 lift = from + Canvas::CanvasToScreen({0, 160}) - Canvas::CanvasToScreen({0, 0});
-    Input::Feed({PointerAction::Move, from});
-    Input::Feed({PointerAction::Down, from});
-    Engine::Frame();
-    for (int i = 1; i <= 4; ++i) {
-        Input::Feed({PointerAction::Move, from + (lift - from) * (float(i) / 4)});
-        Engine::Frame();
-    }
-    for (int i = 1; i <= 10; ++i) {
-        Input::Feed({PointerAction::Move, lift + (to - lift) * (float(i) / 10)});
-        Engine::Frame();
-    }
-    Input::Feed({PointerAction::Up, to});
-    Engine::Frame();
-    Robot::WaitSeconds(0.05f);
-}
-
 // Level `level` is built, its store has slid into view and the header has come down.
 bool Ready(int level) {
     Board* board = Board::Instance();
@@ -90,6 +72,26 @@ void Screenshot(const RobotOptions& o, int level) {
 }
 
 }  // namespace
+
+// The lift makes the drag begin (and the shape grow to the board's scale) even when its place is
+// right above it.
+void CarryShape(Vec2 from, Vec2 to) {
+    const Vec2 lift = from + Canvas::CanvasToScreen({0, 160}) - Canvas::CanvasToScreen({0, 0});
+    Input::Feed({PointerAction::Move, from});
+    Input::Feed({PointerAction::Down, from});
+    Robot::Frames(1);
+    for (int i = 1; i <= 4; ++i) {
+        Input::Feed({PointerAction::Move, from + (lift - from) * (float(i) / 4)});
+        Robot::Frames(1);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        Input::Feed({PointerAction::Move, lift + (to - lift) * (float(i) / 10)});
+        Robot::Frames(1);
+    }
+    Input::Feed({PointerAction::Up, to});
+    Robot::Frames(1);
+    Robot::WaitSeconds(0.05f);
+}
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     PlayerPrefs::SetInt(kGameKey, o.firstLevel);  // as a player who has reached level A

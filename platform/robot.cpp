@@ -15,14 +15,6 @@
 namespace Velmora::Robot {
 
 namespace {
-void OneFrame();
-}  // namespace
-
-void Frames(int n) {
-    for (int i = 0; i < n; ++i) OneFrame();
-}
-
-namespace {
 // With a backend the frame takes its own step (headless: fixed); tests without one step by hand.
 void OneFrame() {
     if (Engine::backend()) {
@@ -30,6 +22,9 @@ void OneFrame() {
     } else {
         Engine::Step(Time::fixedStep);
     }
+}
+void Frames(int n) {
+    for (int i = 0; i < n; ++i) OneFrame();
 }
 // A full-screen advert or form holds the pointer while it is up; a finger waits for it to go (an
 // advert that closes itself), and after a while presses anyway (its own buttons take the press).

@@ -9,7 +9,6 @@
 #include "games/jigsaw/rules/Jigsaw_LevelFile.h"
 #include "games/jigsaw/rules/Jigsaw_Play.h"
 #include "games/jigsaw/rules/Jigsaw_Solver.h"
-#include "tests/fuzz/fuzz_quiet.h"
 
 using namespace Velmora::Jigsaw;
 

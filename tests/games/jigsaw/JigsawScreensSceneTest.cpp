@@ -216,7 +216,7 @@ TEST_F(JigsawScreens, TheRobotWinsShippedLevelsThroughTheScene) {
     options.firstLevel = 1;
     options.lastLevel = 6;
     EXPECT_EQ(Autoplay(options, out), 0) << out.str();
-    EXPECT_NE(out.str().find("6/6 levels won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("jigsaw autoplay: 6/6 levels won"), std::string::npos) << out.str();
     options.firstLevel = options.lastLevel = 200;
     EXPECT_EQ(Autoplay(options, out), 0) << out.str();
 }

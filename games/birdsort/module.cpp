@@ -36,7 +36,7 @@ const Velmora::GameModule& Module() {
         m.registerScenes = [] { RegisterScenes(); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
-        m.surveyLevels = [](std::ostream& out) { return SurveyLevels(1000, out); };
+        m.surveyLevels = [](std::ostream& out) { return SurveyLevels(LevelsDir(), 1000, out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
         return m;

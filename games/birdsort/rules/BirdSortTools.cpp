@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "games/birdsort/rules/BirdSortSolver.h"
 #include "games/birdsort/rules/LevelGenerator.h"
 #include "games/birdsort/rules/LevelNumbering.h"
+#include "games/kit/rules/LevelTools.h"
 #include "platform/progress.h"
 
 namespace {
@@ -64,69 +66,123 @@ bool LoadShippedBoard(const std::string& assetsDir, int level, BirdSortBoard& bo
     return BuildBoard(assetsDir, level, table, board, nullptr, error);
 }
 
-int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    NewTypeTable table;
-    std::string error;
-    if (!LoadTable(assetsDir, table, error)) {
-        out << "birdsort: " << error << "\n";
-        return 1;
-    }
-    int failures = 0, optimal = 0;
-    std::map<int, std::pair<int, int>> lengthRange;  // per 50 levels
-    std::map<uint64_t, int> fingerprints;
+namespace {
+
+// A shipped level as the tools see it: the file's pieces and the board built from them with the
+// level's features on, as the scene builds it.
+struct ShippedLevel {
+    int number = 0;
+    GameLevelData data;
+    BirdSortBoard board;
+    std::string features;  // the feature row's text, part of what makes the puzzle
+};
+
+// What verify measures beyond the kit's tally: solution lengths per 50 levels, feature levels.
+struct VerifyNotes {
+    std::map<int, std::pair<int, int>> lengthRange;
     std::vector<int> locks, cages, bombs, doubles;
-    Velmora::ProgressLine progress("birdsort levels", kBirdSortFileLevels);
-    for (int level = 1; level <= kBirdSortFileLevels; ++level) {
-        progress.Update(level);
-        auto fail = [&](const std::string& why) {
-            out << "birdsort level " << level << ": " << why << "\n";
-            ++failures;
-        };
-        BirdSortBoard board;
-        GameLevelData data;
-        if (!BuildBoard(assetsDir, level, table, board, &data, error)) {
-            fail(error);
-            continue;
+};
+
+Velmora::Kit::LevelRules<ShippedLevel, BirdSortBoard, BirdSortSolveMove> ShippedRules(
+    const std::string& assetsDir, std::shared_ptr<VerifyNotes> notes = std::make_shared<VerifyNotes>()) {
+    auto table = std::make_shared<NewTypeTable>();
+    auto tableError = std::make_shared<std::string>();
+    if (!LoadTable(assetsDir, *table, *tableError)) table->newBranch.clear();
+    Velmora::Kit::LevelRules<ShippedLevel, BirdSortBoard, BirdSortSolveMove> r;
+    r.game = "birdsort";
+    r.levelCount = kBirdSortFileLevels;
+    r.load = [assetsDir, table, tableError](int number) {
+        Velmora::Kit::Loaded<ShippedLevel> out;
+        if (!tableError->empty()) return out.error = *tableError, out;
+        ShippedLevel level;
+        level.number = number;
+        std::string error;
+        if (!BuildBoard(assetsDir, number, *table, level.board, &level.data, error))
+            return out.error = error, out;
+        if (const WhatNewOnBranch* row = table->Row(number)) {
+            NewTypeTable one;
+            one.newBranch.push_back(*row);
+            level.features = one.ToJsonText();
         }
-        if (board.IsWon()) {
-            fail("already won");
-            continue;
-        }
-        auto [it, fresh] = fingerprints.emplace(LevelFingerprint(data), level);
-        if (!fresh) fail("the same puzzle as level " + std::to_string(it->second));
-        if (level == 1) {
-            BirdSortBoard tutorial = board;
+        out.level = std::move(level);
+        return out;
+    };
+    r.validate = [](int number, const ShippedLevel& level) -> std::string {
+        if (level.board.IsWon()) return "already won";
+        if (number == 1) {
+            BirdSortBoard tutorial = level.board;
             if (!tutorial.MoveAndFly(0, 1).completed)
-                fail("the hand's move (branch 0 to 1) does not fill a branch");
+                return "the hand's move (branch 0 to 1) does not fill a branch";
         }
-        const BirdSortSolveResult solved = SolveBirdSort(board);
-        if (!solved.solved || !IsWinningSequence(board, solved.moves)) {
-            fail(solved.exhausted ? "cannot be won" : "not proven within the search bound");
-            continue;
-        }
-        optimal += solved.optimal;
+        return {};
+    };
+    r.start = [](const ShippedLevel& level) { return level.board; };
+    r.moves = [](const BirdSortBoard& board) {
+        std::vector<BirdSortSolveMove> moves;
+        for (int from = 0; from < board.BranchCount(); ++from)
+            for (int to = 0; to < board.BranchCount(); ++to)
+                if (board.CanMove(from, to)) moves.push_back({from, to});
+        return moves;
+    };
+    r.apply = [](BirdSortBoard& board, const BirdSortSolveMove& m) {
+        return board.MoveAndFly(m.from, m.to).moved > 0;
+    };
+    r.won = [](const BirdSortBoard& board) { return board.IsWon(); };
+    r.solve = [](const ShippedLevel& level) {
+        const BirdSortSolveResult solved = SolveBirdSort(level.board);
+        Velmora::Kit::Solved<BirdSortSolveMove> out;
+        out.solved = solved.solved;
+        out.optimal = solved.optimal;
+        out.moves = solved.moves;
+        out.states = solved.expanded;
+        if (!solved.solved)
+            out.error = solved.exhausted ? "cannot be won" : "not proven within the search bound";
+        return out;
+    };
+    r.canonical = [](const ShippedLevel& level) {
+        return std::to_string(LevelFingerprint(level.data)) + level.features;
+    };
+    r.describe = [](const BirdSortSolveMove& m) {
+        return "branch " + std::to_string(m.from) + " to branch " + std::to_string(m.to);
+    };
+    r.checkSolution = [notes, table](int number, const ShippedLevel&,
+                                     const Velmora::Kit::Solved<BirdSortSolveMove>& solved) -> std::string {
         const int len = static_cast<int>(solved.moves.size());
-        auto& range = lengthRange.try_emplace((level - 1) / 50, len, len).first->second;
+        auto& range = notes->lengthRange.try_emplace((number - 1) / 50, len, len).first->second;
         range.first = std::min(range.first, len);
         range.second = std::max(range.second, len);
         const int features =
-            table.IsLevelLock(level) + table.IsLevelSingleLock(level) + table.IsLevelBoom(level);
-        if (table.IsLevelLock(level)) locks.push_back(level);
-        if (table.IsLevelSingleLock(level)) cages.push_back(level);
-        if (table.IsLevelBoom(level)) bombs.push_back(level);
-        if (features > 1) doubles.push_back(level);
-    }
-    progress.Finish();
-    out << "birdsort: " << kBirdSortFileLevels - failures << "/" << kBirdSortFileLevels << " levels proven ("
-        << optimal << " shortest), solution lengths";
-    for (auto [block, range] : lengthRange)
-        out << " " << block * 50 + 1 << "-" << block * 50 + 50 << ":" << range.first << ".." << range.second;
-    out << "; locked branch: " << Join(locks) << "; cages: " << Join(cages) << "; bomb: " << Join(bombs)
-        << "; two features: " << Join(doubles) << "\n";
-    return failures == 0 ? 0 : 1;
+            table->IsLevelLock(number) + table->IsLevelSingleLock(number) + table->IsLevelBoom(number);
+        if (table->IsLevelLock(number)) notes->locks.push_back(number);
+        if (table->IsLevelSingleLock(number)) notes->cages.push_back(number);
+        if (table->IsLevelBoom(number)) notes->bombs.push_back(number);
+        if (features > 1) notes->doubles.push_back(number);
+        return {};
+    };
+    r.summaryNote = [notes] {
+        std::string s = "solution lengths";
+        for (auto [block, range] : notes->lengthRange)
+            s += " " + std::to_string(block * 50 + 1) + "-" + std::to_string(block * 50 + 50) + ":" +
+                 std::to_string(range.first) + ".." + std::to_string(range.second);
+        return s + "; locked branch: " + Join(notes->locks) + "; cages: " + Join(notes->cages) +
+               "; bomb: " + Join(notes->bombs) + "; two features: " + Join(notes->doubles);
+    };
+    return r;
 }
 
-int SurveyLevels(int count, std::ostream& out) {
+}  // namespace
+
+int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
+    return Velmora::Kit::Verify(ShippedRules(assetsDir), out);
+}
+
+int SurveyLevels(const std::string& assetsDir, int count, std::ostream& out) {
+    // Random walks over the shipped levels' own moves, then the generated levels.
+    return Velmora::Kit::Survey(ShippedRules(assetsDir), out, {1, 10, 300, 10},
+                                [count](std::ostream& o) { return SurveyGenerated(count, o); });
+}
+
+int SurveyGenerated(int count, std::ostream& out) {
     int unproven = 0, unwinnable = 0, failed = 0, redrawsMax = 0;
     long attempts = 0;
     std::map<int, int> branches;
@@ -175,42 +231,9 @@ int SurveyLevels(int count, std::ostream& out) {
 }
 
 int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    BirdSortBoard board;
-    std::string error;
-    if (!LoadShippedBoard(assetsDir, level, board, error)) {
-        out << error << "\n";
-        return 1;
-    }
-    BirdSortSolveResult r = SolveBirdSort(board);
-    if (!r.solved) {
-        out << "birdsort level " << level << ": no solution found\n";
-        return 1;
-    }
-    out << "birdsort level " << level << ": " << r.moves.size() << " moves"
-        << (r.optimal ? " (shortest)" : "") << "\n";
-    for (const auto& m : r.moves) out << m.from << "," << m.to << "\n";
-    return 0;
+    return Velmora::Kit::SolveOne(ShippedRules(assetsDir), level, out);
 }
 
 int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    NewTypeTable table;
-    std::string error;
-    if (!LoadTable(assetsDir, table, error)) {
-        out << error << "\n";
-        return 1;
-    }
-    for (int block = 0; block < kBirdSortFileLevels / 50; ++block) {
-        long expanded = 0;
-        auto start = std::chrono::steady_clock::now();
-        for (int level = block * 50 + 1; level <= block * 50 + 50; ++level) {
-            BirdSortBoard board;
-            if (BuildBoard(assetsDir, level, table, board, nullptr, error))
-                expanded += SolveBirdSort(board).expanded;
-        }
-        double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        out << "birdsort solve levels " << block * 50 + 1 << "-" << block * 50 + 50 << ": " << ms << " ms, "
-            << expanded << " states expanded\n";
-    }
-    return 0;
+    return Velmora::Kit::BenchSolve(ShippedRules(assetsDir), out);
 }

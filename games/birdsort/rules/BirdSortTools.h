@@ -15,8 +15,10 @@ bool LoadShippedBoard(const std::string& assetsDir, int level, BirdSortBoard& bo
 // line with the solution-length range per 50 levels and the levels of each feature.
 int VerifyLevels(const std::string& assetsDir, std::ostream& out);
 
-// `count` generated levels from seeds 1..count: all proven, and how often the first deal was not.
-int SurveyLevels(int count, std::ostream& out);
+// Random walks over the shipped levels, then `count` generated levels from seeds 1..count: all
+// proven, and how often the first deal was not; and how often 10,000 first draws cannot be won.
+int SurveyLevels(const std::string& assetsDir, int count, std::ostream& out);
+int SurveyGenerated(int count, std::ostream& out);
 
 int SolveLevel(const std::string& assetsDir, int level, std::ostream& out);
 int BenchSolve(const std::string& assetsDir, std::ostream& out);

@@ -93,7 +93,7 @@ TEST(BirdSortShippedLevels, AllProvenWithTheirFeatures) {
     const std::string assets = AssetsDir();
     std::ostringstream out;
     EXPECT_EQ(VerifyLevels(assets, out), 0) << out.str();
-    EXPECT_NE(out.str().find("300/300 levels proven"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("300 levels, 300 good, 0 failures"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -160,6 +160,23 @@ ORB_Win* BuildWin(Transform* screens) {
     HubWidgets::Veil(&root->transform, 0.7f);
     auto* win = root->AddComponent<ORB_Win>();
 
+    // Confetti bursts out from behind the card's top corners, so its words stay clear.
+    for (int side = 0; side < 2; ++side) {
+        GameObject* o = Node(&root->transform, side == 0 ? "ConfettiLeft" : "ConfettiRight", {10, 10},
+                             {side == 0 ? -380.f : 380.f, 500});
+        auto* burst = o->AddComponent<Kit::UIParticleBurst>();
+        burst->sprite = ORB_Art::Confetti();
+        burst->colors = {kAccent, Color::Hex(0xFFCA3A), Color::Hex(0xF15BB5), Color::Hex(0x66CCEE),
+                         Color::White()};
+        burst->count = 60;
+        burst->direction = side == 0 ? 115.f : 65.f;
+        burst->spreadDegrees = 60;
+        burst->speedMin = 700;
+        burst->speedMax = 1600;
+        burst->lifetime = 2.2f;
+        win->par.push_back(burst);
+    }
+
     GameObject* card = Node(&root->transform, "Content", {880, 1080}, {0, 0});
     auto* cardImage = card->AddComponent<UIImage>();
     cardImage->sprite = HubArt::Card(880, 1080, Color::Hex(0x34405E), Color::Hex(0x252E47));
@@ -184,21 +201,6 @@ ORB_Win* BuildWin(Transform* screens) {
                                {520, 160}, {0, -380}, {0.5f, 0.5f}, [win] { win->X2Coin(); });
     win->btn = {&next->transform(), &twice->transform()};
 
-    // Confetti from both lower corners of the screen, over the card.
-    for (int side = 0; side < 2; ++side) {
-        GameObject* o = Node(&root->transform, side == 0 ? "ConfettiLeft" : "ConfettiRight", {10, 10},
-                             {side == 0 ? 80.f : -80.f, 200}, {side == 0 ? 0.f : 1.f, 0});
-        auto* burst = o->AddComponent<Kit::UIParticleBurst>();
-        burst->sprite = ORB_Art::Confetti();
-        burst->colors = {kAccent, Color::Hex(0xFFCA3A), Color::Hex(0xF15BB5), Color::Hex(0x66CCEE),
-                         Color::White()};
-        burst->count = 60;
-        burst->direction = side == 0 ? 70.f : 110.f;
-        burst->spreadDegrees = 40;
-        burst->speedMin = 1400;
-        burst->speedMax = 2600;
-        win->par.push_back(burst);
-    }
     root->SetActive(false);
     return win;
 }

@@ -144,20 +144,22 @@ EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIControlle
     auto* end = screen->AddComponent<EndGameComponent>();
     end->boardManager = board;
 
-    GameObject* words = Node(&screen->transform, "NoSpaceLeft", {1000, 300});
+    // The message, one word to a line, each popping in after the one above.
+    GameObject* words = Node(&screen->transform, "NoSpaceLeft", {960, 600}, {0, 60});
     end->textParent = words;
     const char* texts[] = {"NO", "SPACE", "LEFT!"};
-    const float xs[] = {-330, 0, 350}, widths[] = {220, 400, 320};
     for (int i = 0; i < 3; ++i) {
-        Text* word = Label(&words->transform, texts[i], texts[i], 130, true, {widths[i], 170}, {xs[i], 0});
+        Text* word =
+            Label(&words->transform, texts[i], texts[i], 170, true, {960, 200}, {0, 190.f - 190 * i});
         word->color = i == 2 ? kAccent : Palette::kText;
+        word->outlineColor = Color::Black().WithAlpha(0.4f);
         word->wrap = false;
         end->NoSpaceLeftTexts.push_back(&word->transform());
     }
 
     GameObject* content = Node(&screen->transform, "Content", {980, 1500}, {0, 40});
     end->content = content;
-    Picture(&content->transform, "Panel", Art::Panel(980, 1500), {980, 1500})->raycastTarget = true;
+    Picture(&content->transform, "Panel", Art::Panel(980, 1420), {980, 1420}, {0, 40})->raycastTarget = true;
     Label(&content->transform, "Title", "NO SPACE LEFT", 64, true, {900, 90}, {0, 650})->color = kAccent;
     end->scoreText = Label(&content->transform, "Score", "0", 120, true, {800, 140}, {0, 530});
     end->bestText = Label(&content->transform, "Best", "BEST 0", 46, false, {800, 60}, {0, 440});
@@ -331,6 +333,7 @@ class ViewSetUp : public Component {
 class HoldDrag : public Component {
   public:
     int slot = 0, x = 0, y = 0;
+    Vec2 nudge{0, 0};  // canvas units off the exact place
     bool release = false;
     void Start() override { StartCoroutine(Run()); }
 
@@ -341,7 +344,9 @@ class HoldDrag : public Component {
         Shape* shape = b ? b->inventoryStored->listShapesCurrent[size_t(slot)] : nullptr;
         if (!shape) co_return;
         const Vec2 from = UI::ScreenCenter(shape->transform());
-        const Vec2 to = b->DragScreenPoint(*shape, Fit{y, x});
+        // A finger is never exact: off by a little, the squares still take the shape and show it.
+        const Vec2 to = b->DragScreenPoint(*shape, Fit{y, x}) + Canvas::CanvasToScreen(nudge) -
+                        Canvas::CanvasToScreen({0, 0});
         Input::Feed({PointerAction::Move, from});
         Input::Feed({PointerAction::Down, from});
         for (int i = 1; i <= 10; ++i) {
@@ -379,6 +384,7 @@ void RegisterScenes() {
     // A shape held over the board: its landing squares and the column it would fill light up.
     RegisterView("Drag", midGame, {"I4 vertical", "T up", "Square 2x2"}, [](GameObject* o) {
         auto* hold = o->AddComponent<HoldDrag>();
+        hold->nudge = {-30, 26};
         hold->slot = 0;
         hold->x = 9;
         hold->y = 3;

@@ -22,6 +22,7 @@
 #include "games/blockpuzzle/rules/ShapeCatalogue.h"
 #include "games/blockpuzzle/rules/Tutorial.h"
 #include "hub/GM_Utils.h"
+#include "hub/Toast.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/resources.h"
@@ -279,6 +280,30 @@ TEST_F(BlockPuzzleScene, ReplayStartsAt0WithTheBoardBackInPlaceAndTheNextGameOve
     ASSERT_TRUE(Robot::WaitFor([this] { return end->ready; }, 8));
     EXPECT_EQ(GM_Utils::COIN, coins + 300 + 100) << "each game over pays that game's score alone";
     EXPECT_EQ(end->shown, 2);
+}
+
+TEST_F(BlockPuzzleScene, TheGameOverVideoPays99EveryTimeOrSaysNoneIsAvailable) {
+    Open(true);
+    const int coins = GM_Utils::COIN;
+    end->Claim99();  // no ad service: nothing happens
+    EXPECT_EQ(GM_Utils::COIN, coins);
+
+    auto* ads = GameObject::Create("Ads")->AddComponent<ADSManager>();
+    ADSManager::ads = ads;
+    end->Claim99();
+    Frames(2);
+    ASSERT_NE(Toast::Instance, nullptr);
+    EXPECT_EQ(Toast::Instance->toastText->text, "ADS not available");
+    EXPECT_EQ(GM_Utils::COIN, coins);
+
+    ads->canPassReward = true;
+    for (int i = 1; i <= 2; ++i) {
+        end->Claim99();
+        Frames(2);
+        EXPECT_EQ(GM_Utils::COIN, coins + 99 * i) << "the button stays and pays again";
+        EXPECT_EQ(Toast::Instance->toastText->text, "You got 99 coins");
+    }
+    ADSManager::ads = nullptr;
 }
 
 TEST_F(BlockPuzzleScene, EveryButtonOfTheGameScreenKeepsTheHouseRulesOnTwoPhoneShapes) {

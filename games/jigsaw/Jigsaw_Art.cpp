@@ -9,23 +9,26 @@
 namespace Velmora::Jigsaw::Art {
 namespace {
 
-constexpr float kS = kSquarePixels;
+constexpr int kPx = kSquarePixels * kArtScale;
+constexpr float kS = kPx;
+constexpr float kU = kArtScale;  // pixels per canvas unit
 const Color kAccent = Kit::GameAccent("jigsaw");
 const Color kGold = Color::Hex(0xFFC83D);
 
+// Offsets are in eightieths of the square, so the pictures look the same at any size.
 void PaintGround(Painter& p, RectF r) {
-    const float rad = r.w * 0.2f;
+    const float rad = r.w * 0.2f, u = r.w / 80;
     p.FillRoundedRect(r, rad, Color::Hex(0x0D1222));
-    p.FillRoundedRectGradient({r.x + 3, r.y + 4, r.w - 6, r.h - 7}, rad * 0.85f, Color::Hex(0x2B3758),
-                              Color::Hex(0x222C48));
+    p.FillRoundedRectGradient({r.x + 3 * u, r.y + 4 * u, r.w - 6 * u, r.h - 7 * u}, rad * 0.85f,
+                              Color::Hex(0x2B3758), Color::Hex(0x222C48));
 }
 
 void PaintBlock(Painter& p, RectF r) {
-    const float rad = r.w * 0.2f;
-    p.Shadow({r.x + 1, r.y + 4, r.w - 2, r.h - 3}, rad, 4, Color(0, 0, 0, 0.5f));
-    p.EmbossedTile({r.x + 1, r.y + 1, r.w - 2, r.h - 4}, rad, Color::Hex(0x6B7391));
+    const float rad = r.w * 0.2f, u = r.w / 80;
+    p.Shadow({r.x + u, r.y + 4 * u, r.w - 2 * u, r.h - 3 * u}, rad, 4 * u, Color(0, 0, 0, 0.5f));
+    p.EmbossedTile({r.x + u, r.y + u, r.w - 2 * u, r.h - 4 * u}, rad, Color::Hex(0x6B7391));
     // A cross of bolts: a block is clearly no place for a shape.
-    const Vec2 c{r.x + r.w / 2, r.y + r.h / 2 - 1};
+    const Vec2 c{r.x + r.w / 2, r.y + r.h / 2 - u};
     const float d = r.w * 0.22f;
     p.Line(c - Vec2{d, d}, c + Vec2{d, d}, r.w * 0.09f, Color::Hex(0x474E68));
     p.Line(c - Vec2{d, -d}, c + Vec2{d, -d}, r.w * 0.09f, Color::Hex(0x474E68));
@@ -39,24 +42,22 @@ void PaintTile(Painter& p, RectF r, Color base) {
 }  // namespace
 
 SpritePtr GroundSquare() {
-    return Sprites::Paint("jigsaw/ground", kSquarePixels, kSquarePixels, [](Painter& p) {
-        PaintGround(p, {0, 0, kS, kS});
-    });
+    return Sprites::Paint("jigsaw/ground", kPx, kPx, [](Painter& p) { PaintGround(p, {0, 0, kS, kS}); });
 }
 
 SpritePtr BlockSquare() {
-    return Sprites::Paint("jigsaw/block", kSquarePixels, kSquarePixels, [](Painter& p) {
-        PaintBlock(p, {0, 0, kS, kS});
-    });
+    return Sprites::Paint("jigsaw/block", kPx, kPx, [](Painter& p) { PaintBlock(p, {0, 0, kS, kS}); });
 }
 
 SpritePtr HighLight() {
-    const int n = kSquarePixels + 16;
+    const int n = (kSquarePixels + 16) * kArtScale;
     return Sprites::Paint("jigsaw/highlight", n, n, [n](Painter& p) {
         const float s = float(n);
-        p.Shadow({4, 4, s - 8, s - 8}, 20, 8, Color(1, 0.95f, 0.6f, 0.55f));
-        p.StrokeRoundedRect({6, 6, s - 12, s - 12}, 18, 6, Color::Hex(0xFFF3B0));
-        p.FillRoundedRect({14, 14, s - 28, s - 28}, 12, Color(1, 0.95f, 0.7f, 0.35f));
+        p.Shadow({4 * kU, 4 * kU, s - 8 * kU, s - 8 * kU}, 20 * kU, 8 * kU, Color(1, 0.95f, 0.6f, 0.55f));
+        p.StrokeRoundedRect({6 * kU, 6 * kU, s - 12 * kU, s - 12 * kU}, 18 * kU, 6 * kU,
+                            Color::Hex(0xFFF3B0));
+        p.FillRoundedRect({14 * kU, 14 * kU, s - 28 * kU, s - 28 * kU}, 12 * kU,
+                          Color(1, 0.95f, 0.7f, 0.35f));
     });
 }
 
@@ -70,18 +71,18 @@ SpritePtr Tile(int colour) {
 
 SpritePtr HintTile(int colour) {
     const Color base = Palette::Piece(colour);
-    return Sprites::Paint("jigsaw/hint" + std::to_string(colour), kSquarePixels, kSquarePixels,
-                          [base](Painter& p) {
-                              PaintTile(p, {1, 1, kS - 2, kS - 2}, base);
-                              // A gold rim and star: placed by a hint, fixed for good.
-                              p.StrokeRoundedRect({1, 1, kS - 2, kS - 2}, kS * 0.2f, 5, kGold);
-                              p.FillStar({kS / 2, kS / 2}, kS * 0.2f, kS * 0.09f, 5, 0, Color(1, 1, 1, 0.9f));
-                          });
+    return Sprites::Paint("jigsaw/hint" + std::to_string(colour), kPx, kPx, [base](Painter& p) {
+        PaintTile(p, {kU, kU, kS - 2 * kU, kS - 2 * kU}, base);
+        // A gold rim and star: placed by a hint, fixed for good.
+        p.StrokeRoundedRect({kU, kU, kS - 2 * kU, kS - 2 * kU}, kS * 0.2f, 5 * kU, kGold);
+        p.FillStar({kS / 2, kS / 2}, kS * 0.2f, kS * 0.09f, 5, 0, Color(1, 1, 1, 0.9f));
+    });
 }
 
 SpritePtr TileShadow() {
-    return Sprites::Paint("jigsaw/tileshadow", kSquarePixels + 12, kSquarePixels + 12, [](Painter& p) {
-        p.Shadow({4, 4, kS + 4, kS + 4}, kS * 0.22f, 8, Color(0, 0, 0, 0.45f));
+    const int n = (kSquarePixels + 12) * kArtScale;
+    return Sprites::Paint("jigsaw/tileshadow", n, n, [](Painter& p) {
+        p.Shadow({4 * kU, 4 * kU, kS + 4 * kU, kS + 4 * kU}, kS * 0.22f, 8 * kU, Color(0, 0, 0, 0.45f));
     });
 }
 

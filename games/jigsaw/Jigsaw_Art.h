@@ -7,8 +7,10 @@
 
 namespace Velmora::Jigsaw::Art {
 
-// Square and tile pictures are this many pixels a side; the board's pitch is 83 units.
+// Squares and tiles are this many canvas units a side (the board's pitch is 83), painted at
+// kArtScale times that, so a board scaled up for a small level stays sharp.
 inline constexpr int kSquarePixels = 80;
+inline constexpr int kArtScale = 2;
 
 SpritePtr GroundSquare();
 SpritePtr BlockSquare();

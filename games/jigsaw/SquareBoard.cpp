@@ -1,6 +1,7 @@
 #include "games/jigsaw/SquareBoard.h"
 
 #include "games/jigsaw/Board.h"
+#include "games/jigsaw/Jigsaw_Art.h"
 #include "games/jigsaw/Shape.h"
 #include "games/jigsaw/ShapeTile.h"
 
@@ -19,7 +20,8 @@ ShapeTile* TileOf(Collider2D* other) {
 void SquareBoard::SetValue(int value) {
     if (!squareImage || value < 0 || value >= static_cast<int>(sprite.size())) return;
     squareImage->sprite = sprite[static_cast<size_t>(value)];
-    squareImage->SetNativeSize();
+    // Its design size: the pictures are painted at kArtScale times it.
+    squareImage->transform().sizeDelta = {float(Art::kSquarePixels), float(Art::kSquarePixels)};
 }
 
 void SquareBoard::SetPosition(float px, float py, float) {

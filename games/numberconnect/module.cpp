@@ -38,6 +38,7 @@ const Velmora::GameModule& Module() {
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
+        m.surveyLevels = [](std::ostream& out) { return Kit::Survey(Rules(LevelsDir()), out); };
         return m;
     }();
     return module;

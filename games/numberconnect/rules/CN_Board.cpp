@@ -63,7 +63,7 @@ int CN_Board::EffectCell() const {
     return listEffect_[numberEffect_];
 }
 
-TouchResult CN_Board::Touch(int cell) {
+TouchResult CN_Board::Check(int cell) const {
     const int last = Last();
     if (last < 0 || cell < 0 || cell >= static_cast<int>(cells_.size()) || cell == last)
         return TouchResult::Ignored;
@@ -74,23 +74,31 @@ TouchResult CN_Board::Touch(int cell) {
     // without this it could be written again and the chain would loop.)
     if (c.inChain) return TouchResult::Refused;
     const int next = l.idNumberTemp + 1;
+    if (guided_)
+        return !listTutorial_.empty() && listTutorial_.front() == cell ? TouchResult::Accepted
+                                                                       : TouchResult::Refused;
+    if (c.idNumberTemp == -1)
+        return NumberOnBoard(next) || next >= kHashSize ? TouchResult::Refused : TouchResult::Accepted;
+    return c.idNumberTemp == next ? TouchResult::Accepted : TouchResult::Refused;
+}
 
-    if (guided_) {
-        if (listTutorial_.empty() || listTutorial_.front() != cell) return TouchResult::Refused;
-        listTutorial_.pop_front();
-        const bool wrote = !c.show;
-        if (wrote) cells_[cell].idNumberTemp = next;
-        Accept(cell, wrote);
-        return TouchResult::Accepted;
-    }
-    if (c.idNumberTemp == -1) {
-        if (NumberOnBoard(next) || next >= kHashSize) return TouchResult::Refused;
-        cells_[cell].idNumberTemp = next;
-        Accept(cell, true);
-        return TouchResult::Accepted;
-    }
-    if (c.inChain || c.idNumberTemp != next) return TouchResult::Refused;
-    Accept(cell, false);
+std::vector<int> CN_Board::Steps() const {
+    std::vector<int> steps;
+    for (int cell = 0; cell < static_cast<int>(cells_.size()); ++cell)
+        if (Check(cell) == TouchResult::Accepted) steps.push_back(cell);
+    return steps;
+}
+
+TouchResult CN_Board::Touch(int cell) {
+    const TouchResult result = Check(cell);
+    if (result != TouchResult::Accepted) return result;
+    CN_Cell& c = cells_[cell];
+    const int next = cells_[Last()].idNumberTemp + 1;
+    if (guided_) listTutorial_.pop_front();
+    // A blank cell takes the next number; a given one keeps its own.
+    const bool wrote = c.idNumberTemp == -1;
+    if (wrote) c.idNumberTemp = next;
+    Accept(cell, wrote);
     return TouchResult::Accepted;
 }
 

@@ -46,6 +46,10 @@ class CN_Board {
 
     // A touch on cell `cell` (an index into Cells()) while the chain ends elsewhere.
     TouchResult Touch(int cell);
+    // What Touch(cell) would answer, changing nothing.
+    TouchResult Check(int cell) const;
+    // Every cell a touch would add to the chain now.
+    std::vector<int> Steps() const;
     // Reverses the newest step. False, changing nothing, in the guided mode or with no step to undo.
     bool Undo();
     // Enters the guided mode (levels 1 and 2 start in it): only the next cell of the solution is taken.

@@ -1,14 +1,12 @@
 #include "games/numberconnect/rules/CN_Tools.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "games/numberconnect/rules/CN_Board.h"
 #include "games/numberconnect/rules/CN_LevelLoader.h"
 #include "games/numberconnect/rules/CN_Limits.h"
 #include "games/numberconnect/rules/CN_Solver.h"
-#include "platform/progress.h"
 
 namespace Velmora::ChainsNumber {
 namespace {
@@ -32,7 +30,6 @@ std::string Replay(const CN_Level& level, const std::vector<int>& chain, bool gu
 
 struct ChapterStats {
     int levels = 0;
-    int minCells = 1 << 30, maxCells = 0;
     int minCol = 99, maxCol = 0, minRow = 99, maxRow = 0;
     long givens = 0, open = 0, blocked = 0;
     int longestGap = 0;
@@ -68,53 +65,92 @@ std::vector<int> FileChain(const CN_Level& level) {
     return chain;
 }
 
+// Canonical text of a level: the givens and blocked cells of the grid in each of its mirror images
+// (the four of a rectangle, the eight of a square), the smallest of them. Two levels with the same
+// text are the same puzzle, seen in a mirror.
+std::string Canonical(const CN_Level& level) {
+    std::string best;
+    for (int t = 0; t < 8; ++t) {
+        const bool swap = t >= 4;
+        const int col = swap ? level.row : level.col, row = swap ? level.col : level.row;
+        if (swap && level.col != level.row) break;
+        std::vector<int> cells(static_cast<size_t>(col * row), -1);
+        for (const Grid& g : level.grid) {
+            int x = swap ? g.y : g.x, y = swap ? g.x : g.y;
+            if (t & 1) x = col - 1 - x;
+            if (t & 2) y = row - 1 - y;
+            if (x < 0 || y < 0 || x >= col || y >= row) continue;
+            const bool given = g.num != 0 && (g.show || g.num == level.OpenCells());
+            cells[static_cast<size_t>(y * col + x)] = g.num == 0 ? 0 : given ? g.num : -1;
+        }
+        std::string text = std::to_string(col) + "x" + std::to_string(row) + ":";
+        for (int c : cells) text += std::to_string(c) + ",";
+        if (best.empty() || text < best) best = text;
+    }
+    return best;
+}
+
+CN_Board StartBoard(const CN_Level& level) {
+    CN_Board board;
+    board.Build(level);
+    return board;
+}
+
 }  // namespace
 
-int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    std::vector<ChapterStats> chapters((kLevelCount + kChapter - 1) / kChapter);
-    int failures = 0;
-    long totalNodes = 0;
-    ProgressLine progress("verifying numberconnect", kLevelCount);
-    for (int number = 1; number <= kLevelCount; ++number) {
-        progress.Update(number - 1);
-        auto fail = [&](const std::string& reason) {
-            out << "numberconnect level " << number << ": " << reason << "\n";
-            ++failures;
-        };
-        const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            fail(loaded.error);
-            continue;
-        }
-        const CN_Level& level = *loaded.level;
-        if (const std::string reason = CheckLevel(level); !reason.empty()) {
-            fail(reason);
-            continue;
-        }
+Kit::LevelRules<CN_Level, CN_Board, int> Rules(const std::string& assetsDir) {
+    Kit::LevelRules<CN_Level, CN_Board, int> rules;
+    rules.game = "numberconnect";
+    rules.levelCount = kLevelCount;
+    rules.load = [assetsDir](int number) {
+        LevelLoadResult r = LoadLevelFile(LevelFilePath(assetsDir, number));
+        return Kit::Loaded<CN_Level>{std::move(r.level), r.error};
+    };
+    rules.validate = [](int, const CN_Level& level) { return CheckLevel(level); };
+    rules.start = StartBoard;
+    rules.moves = [](const CN_Board& board) { return board.Steps(); };
+    rules.apply = [](CN_Board& board, const int& cell) { return board.Touch(cell) == TouchResult::Accepted; };
+    rules.won = [](const CN_Board& board) { return board.IsWon(); };
+    rules.solve = [](const CN_Level& level) {
+        // Counting to 2 proves the one solution unique; every solution has max - 1 links.
         const CountResult count = CountSolutions(level, 2);
-        if (count.solutions != 1) {
-            fail(count.solutions == 0 ? "no solution" : "more than one solution");
-            continue;
+        Kit::Solved<int> solved;
+        solved.states = count.nodes;
+        if (count.solutions == 0) {
+            solved.error = count.exhausted ? "the search ran out" : "no solution";
+            return solved;
         }
-        if (count.chains[0] != FileChain(level)) {
-            fail("the solution is not the file's chain");
-            continue;
-        }
-        if (const std::string reason = Replay(level, count.chains[0], false); !reason.empty()) {
-            fail(reason);
-            continue;
-        }
-        if (number <= kGuidedLevels) {
-            if (const std::string reason = Replay(level, count.chains[0], true); !reason.empty()) {
-                fail(reason);
-                continue;
-            }
-        }
-        ChapterStats& s = chapters[(number - 1) / kChapter];
+        solved.solved = true;
+        solved.optimal = true;
+        solved.moves.assign(count.chains[0].begin() + 1, count.chains[0].end());
+        if (count.solutions > 1) solved.error = "more than one solution";
+        return solved;
+    };
+    rules.canonical = Canonical;
+    rules.describe = [](const int& cell) { return "cell " + std::to_string(cell); };
+    rules.checkSolution = [](int number, const CN_Level& level,
+                             const Kit::Solved<int>& solved) -> std::string {
+        if (!solved.error.empty()) return solved.error;
+        std::vector<int> chain = FileChain(level);
+        if (std::vector<int>(chain.begin() + 1, chain.end()) != solved.moves)
+            return "the solution is not the file's chain";
+        if (number <= kGuidedLevels) return Replay(level, chain, true);
+        return {};
+    };
+    return rules;
+}
+
+int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
+    Kit::LevelRules<CN_Level, CN_Board, int> rules = Rules(assetsDir);
+    // The chapters' measures are gathered from the levels that pass every check.
+    std::vector<ChapterStats> chapters((kLevelCount + kChapter - 1) / kChapter);
+    const auto check = rules.checkSolution;
+    rules.checkSolution = [&](int number, const CN_Level& level, const Kit::Solved<int>& solved) {
+        std::string why = check(number, level, solved);
+        if (!why.empty()) return why;
+        ChapterStats& s = chapters[static_cast<size_t>((number - 1) / kChapter)];
         const int cells = level.col * level.row;
         ++s.levels;
-        s.minCells = std::min(s.minCells, cells);
-        s.maxCells = std::max(s.maxCells, cells);
         s.minCol = std::min(s.minCol, level.col);
         s.maxCol = std::max(s.maxCol, level.col);
         s.minRow = std::min(s.minRow, level.row);
@@ -123,12 +159,12 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
         s.open += level.OpenCells();
         s.blocked += cells - level.OpenCells();
         s.longestGap = std::max(s.longestGap, LongestGap(level));
-        s.nodes += count.nodes;
-        s.maxNodes = std::max(s.maxNodes, count.nodes);
-        totalNodes += count.nodes;
-    }
-    progress.Finish();
-
+        s.nodes += solved.states;
+        s.maxNodes = std::max(s.maxNodes, solved.states);
+        return why;
+    };
+    rules.summaryNote = [] { return std::string("each the only solution, which is the file's chain"); };
+    const int rc = Kit::Verify(rules, out);
     for (size_t c = 0; c < chapters.size(); ++c) {
         const ChapterStats& s = chapters[c];
         const int first = static_cast<int>(c) * kChapter + 1;
@@ -143,58 +179,28 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
                 "longest blank run %d, search %ld steps a level (most %ld)\n",
                 c + 1, first, last, s.minCol, s.minRow, s.maxCol, s.maxRow,
                 static_cast<double>(s.open) / s.levels, static_cast<double>(s.blocked) / s.levels,
-                100.0 * s.givens / std::max(1L, s.open), s.longestGap, s.nodes / s.levels, s.maxNodes);
+                100.0 * static_cast<double>(s.givens) / static_cast<double>(std::max(1L, s.open)),
+                s.longestGap, s.nodes / s.levels, s.maxNodes);
         }
         out << line;
     }
-    out << "numberconnect: " << kLevelCount - failures << "/" << kLevelCount
-        << " levels good, each with exactly one solution; " << totalNodes << " search steps in all\n";
-    return failures == 0 ? 0 : 1;
+    return rc;
 }
 
 int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, level));
-    if (!loaded.ok()) {
-        out << "numberconnect level " << level << ": " << loaded.error << "\n";
-        return 1;
-    }
-    const CountResult count = CountSolutions(*loaded.level, 2);
-    if (count.solutions == 0) {
-        out << "numberconnect level " << level << ": no solution\n";
-        return 1;
-    }
-    const CN_Level& l = *loaded.level;
-    out << "numberconnect level " << level << ": " << l.col << "x" << l.row << ", " << l.OpenCells()
-        << " cells, " << Givens(l) << " given, " << (count.solutions == 1 ? "unique" : "not unique") << " ("
-        << count.nodes << " search steps); cells x,y from 1 to " << l.OpenCells() << "\n";
-    for (int cell : count.chains[0]) out << l.grid[cell].x << "," << l.grid[cell].y << "\n";
-    return 0;
+    Kit::LevelRules<CN_Level, CN_Board, int> rules = Rules(assetsDir);
+    // The chain's cells as a player sees them: column,row from 1 to max.
+    const Kit::Loaded<CN_Level> loaded = rules.load(std::clamp(level, 1, kLevelCount));
+    if (loaded.level)
+        rules.describe = [grid = loaded.level->grid](const int& cell) {
+            return std::to_string(grid[static_cast<size_t>(cell)].x) + "," +
+                   std::to_string(grid[static_cast<size_t>(cell)].y);
+        };
+    return Kit::SolveOne(rules, level, out);
 }
 
 int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    std::vector<CN_Level> levels;
-    for (int number = 1; number <= kLevelCount; ++number) {
-        const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            out << "numberconnect level " << number << ": " << loaded.error << "\n";
-            return 1;
-        }
-        levels.push_back(*loaded.level);
-    }
-    double total = 0;
-    for (size_t first = 0; first < levels.size(); first += kChapter) {
-        const auto start = std::chrono::steady_clock::now();
-        long nodes = 0;
-        const size_t last = std::min(levels.size(), first + kChapter);
-        for (size_t i = first; i < last; ++i) nodes += CountSolutions(levels[i], 2).nodes;
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        total += ms;
-        out << "numberconnect count levels " << first + 1 << "-" << last << ": " << ms << " ms, " << nodes
-            << " search steps\n";
-    }
-    out << "numberconnect count total: " << total << " ms for " << levels.size() << " levels\n";
-    return 0;
+    return Kit::BenchSolve(Rules(assetsDir), out);
 }
 
 std::vector<std::pair<int, int>> SolutionCells(const std::string& assetsDir, int level) {

@@ -44,7 +44,13 @@ void BackButton::Show() {
 void BackButton::BackRewindAds() {
     Click();
     if (keyRemain <= 0) {
-        AskForVideo("Add more back chance by watching a short video ?", false, [this] { AddBackCountAds(); });
+        // The reward may come after this screen is gone: it is stored either way.
+        AskForVideo("Add more back chance by watching a short video ?", false, [] {
+            if (auto* button = FindObjectOfType<BackButton>())
+                button->AddBackCountAds();
+            else
+                DataPlayer::SetKey(DataPlayer::GetKey() + 3);
+        });
         return;
     }
     GameManage* m = GameManage::Instance;
@@ -57,7 +63,7 @@ void BackButton::BackRewindAds() {
 }
 
 void BackButton::AddBackCountAds() {
-    keyRemain += 3;
+    keyRemain = DataPlayer::GetKey() + 3;
     DataPlayer::SetKey(keyRemain);
     Show();
 }

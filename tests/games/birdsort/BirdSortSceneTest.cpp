@@ -329,3 +329,56 @@ TEST_F(BirdSortScene, LevelTwoMarksSameAndDifferentTops) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BirdSortScene, MusicNeedsBothSwitchesAndTheSettingsFollowTheRecord) {
+    ASSERT_TRUE(Open(3));
+    AudioManage* audio = AudioManage::Instance;
+    ASSERT_TRUE(audio);
+    EXPECT_TRUE(audio->bgSource->isPlaying());
+    // This game's switch off: the settings screen stops the music as soon as it opens.
+    DataPlayer::DisableMusic();
+    ui->OnOpenPanelSetting();
+    Frames(2);
+    EXPECT_FALSE(audio->bgSource->isPlaying());
+    auto* swap = ui->PanelSetting->GetComponent<SwapSetting>();
+    EXPECT_EQ(swap->musicBt->sprite, swap->notSet);
+    swap->SetMusic();  // on again: the music comes back
+    EXPECT_TRUE(audio->bgSource->isPlaying());
+    // The hub's switch off: the game's own switch alone does not bring it back.
+    GM_Utils::MUSIC = false;
+    audio->StopBGMusic();
+    audio->TurnBGMusic(true);
+    EXPECT_FALSE(audio->bgSource->isPlaying());
+    GM_Utils::MUSIC = true;
+    swap->SetSfx();
+    EXPECT_FALSE(audio->canSfx);
+    EXPECT_EQ(DataPlayer::GetSfx(), 0);
+}
+
+TEST_F(BirdSortScene, LevelSixClearsTheRateFlagOnce) {
+    ASSERT_TRUE(Open(6));
+    EXPECT_FALSE(DataPlayer::GetCanShowRate());
+    const std::string stored = PlayerPrefs::GetString("ALLDATA");
+    ASSERT_TRUE(Open(6));
+    EXPECT_EQ(PlayerPrefs::GetString("ALLDATA"), stored);
+}
+
+TEST_F(BirdSortScene, TheMenusShopAndNoAdsOnlySayComingSoon) {
+    SceneManager::LoadScene("Bird Sort/Menu");
+    Frames(4);
+    auto* menu = FindObjectOfType<MenuManage>();
+    ASSERT_TRUE(menu);
+    const std::string before = PlayerPrefs::GetString("ALLDATA");
+    menu->shopBt->onClick.Invoke();
+    EXPECT_TRUE(MessageShows("COMING SOON"));
+    PressOk();
+    menu->notAdsBt->onClick.Invoke();
+    EXPECT_TRUE(MessageShows("COMING SOON"));
+    EXPECT_EQ(PlayerPrefs::GetString("ALLDATA"), before);
+    menu->settingBt->onClick.Invoke();
+    EXPECT_TRUE(menu->panelSetting->activeSelf());
+}
+
+}  // namespace

@@ -25,8 +25,6 @@ using namespace Velmora;
 
 namespace {
 
-ORB_GameManager* instance = nullptr;
-
 // The board sits a little above the screen's middle: the bar above it is shorter than the Skip
 // button and the banner below it.
 constexpr float kCameraDrop = 0.07f;
@@ -38,21 +36,11 @@ void ORB_GameManager::SetLEVEL(int level) {
     PlayerPrefs::SetInt(kLevelKey, level);
 }
 
-ORB_GameManager* ORB_GameManager::Instance() {
-    if (!instance) instance = FindObjectOfType<ORB_GameManager>();
-    return instance;
-}
-
 void ORB_GameManager::Awake() {
-    instance = this;
-}
-
-void ORB_GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    SetInstance(this);
 }
 
 void ORB_GameManager::Start() {
-    instance = this;
     if (!PlayerPrefs::HasKey(kLevelKey)) SetLEVEL(1);
     int stored = PlayerPrefs::GetInt(kLevelKey, 1);
     if (stored < 1) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/kit/HandTutorial.h"
+#include "games/kit/Singleton.h"
 #include "games/ordering/rules/ORB_Board.h"
 #include "games/ordering/rules/ORB_Tutorial.h"
 #include "platform/object.h"
@@ -18,7 +19,7 @@
 class ORB_Block;
 class ORB_Win;
 
-class ORB_GameManager : public Velmora::Component {
+class ORB_GameManager : public Velmora::Kit::Singleton<ORB_GameManager> {
   public:
     static constexpr const char* kLevelKey = "Order";
     static constexpr const char* kGameName = "Ordering";
@@ -32,9 +33,6 @@ class ORB_GameManager : public Velmora::Component {
     static int LEVEL() { return plevel; }
     // Sets the level and stores it under "Order" at once.
     static void SetLEVEL(int level);
-
-    // Found among the scene's objects on first use.
-    static ORB_GameManager* Instance();
 
     // Authored.
     Velmora::Template blockTemplate;
@@ -96,7 +94,6 @@ class ORB_GameManager : public Velmora::Component {
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void ClearBoard();

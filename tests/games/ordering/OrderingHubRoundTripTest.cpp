@@ -1,0 +1,63 @@
+// From the hub's button into the game and back, as a player goes: win level 1 by its hand's
+// flick, press Next, go Home; the rebuilt hub shows the new level and the coins of the win.
+#include "games/ordering/ORB_Robot.h"
+#include "games/ordering/module.h"
+#include "hub/ButtonGame.h"
+#include "hub/DataGW.h"
+#include "hub/GM_Utils.h"
+#include "hub/MenuPanel.h"
+#include "hub/ShellScenes.h"
+#include "platform/scene.h"
+#include "tests/games/ordering/OrderingSceneFixture.h"
+
+namespace OrderingTesting {
+namespace {
+
+using OrderingFromTheHub = OrderingScene;
+
+ButtonGame* OrderingButton() {
+    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
+        if (button->gameD.name == ORB_Scene::kSceneName) return button;
+    return nullptr;
+}
+
+TEST_F(OrderingFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
+    const GameModule& module = ORB_Module();
+    DataGW::Clear();
+    DataGW::Register(
+        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
+    ShellScenes::Register();
+    const bool wasLoaded = GM_Utils::loaded;
+    GM_Utils::Load();  // a first start
+    const int coins = GM_Utils::COIN;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(30);
+    ButtonGame* button = OrderingButton();
+    ASSERT_NE(button, nullptr);
+    button->Enter();
+    ASSERT_TRUE(
+        Robot::WaitFor([] { return SceneManager::ActiveSceneName() == ORB_Scene::kSceneName; }, 10.f));
+    m = ORB_GameManager::Instance();
+    ASSERT_NE(m, nullptr);
+    Settle();
+    ASSERT_EQ(m->BuiltLevel(), 1);
+
+    ASSERT_TRUE(ORB_Robot::PlayFlick({{2, 0}, DraggedDirection::Left}));
+    ASSERT_TRUE(WaitForWinScreen());
+    ASSERT_TRUE(Robot::TapUI(m->win->btn.front()->gameObject));
+    ASSERT_TRUE(Robot::WaitFor([this] { return m->BuiltLevel() == 2; }, 5.f));
+    ASSERT_TRUE(MenuPanel::openMenu);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("Home")));
+    ASSERT_TRUE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() == "Menu"; }, 10.f));
+    Frames(30);
+    button = OrderingButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->levelPass->text, "2/300");
+    EXPECT_EQ(FindObjectOfType<MenuPanel>()->coin->text, std::to_string(coins + 50));
+    DataGW::Clear();
+    MenuPanel::openMenu = nullptr;
+    GM_Utils::loaded = wasLoaded;
+}
+
+}  // namespace
+}  // namespace OrderingTesting

@@ -3,6 +3,10 @@
 #include <fstream>
 
 #include "games/kit/look/KitArt.h"
+#include "games/tilemaster/Board.h"
+#include "games/tilemaster/TM_Art.h"
+#include "games/tilemaster/TilemasterRobot.h"
+#include "games/tilemaster/TilemasterScene.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TilemasterTools.h"
@@ -25,9 +29,14 @@ const Velmora::GameModule& Module() {
     static const GameModule module = [] {
         GameModule m;
         m.folder = "tilemaster";
+        m.sceneName = kSceneName;
         m.levelMax = kShippedLevelCount;
         m.accent = Kit::GameAccent("tilemaster");
         m.promotionText = "Match three, keep the tray free";
+        m.keyLevel = Board::GAME;
+        m.avatar = [](int size) { return Art::Avatar(size); };
+        m.registerScenes = [] { RegisterScenes(); };
+        m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
         m.surveyLevels = [](std::ostream& out) { return SurveyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };

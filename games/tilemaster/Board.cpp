@@ -278,22 +278,14 @@ Vec2 Board::TilePosition(const TilePlace& place) const {
 }
 
 void Board::FlyIn() {
-    // From the top layer down: right, left, above, below, then again from the right.
+    // From the top layer down: right, left, above, below, then again from the right. Every tile
+    // of every layer moves at once for 0.5 s.
     const Vec2 offsets[4] = {{1000, 0}, {-1000, 0}, {0, 1000}, {0, -1000}};
-    std::vector<SequencePtr> layers(static_cast<size_t>(HEI));
     for (Tile* t : allTiles) {
         const int fromTop = HEI - 1 - t->Z;
         const Vec2 home = t->transform().anchoredPosition;
         t->transform().anchoredPosition = home + offsets[fromTop % 4];
-        auto& seq = layers[static_cast<size_t>(t->Z)];
-        TweenPtr move = Tw::AnchorPos(t->transform(), home, 0.5f);
-        if (!seq) {
-            seq = Tweens::NewSequence();
-            seq->SetLink(AliveToken());
-            seq->Append(move);
-        } else {
-            seq->Join(move);
-        }
+        Tw::AnchorPos(t->transform(), home, 0.5f);
     }
 }
 
@@ -308,7 +300,13 @@ void Board::PlaceHand() {
     // The hand rides on its tile, so it follows the fly-in and stays on top of the board.
     handTutorial->transform.SetParent(&t->transform(), false);
     handTutorial->transform.anchoredPosition = {sizeOfUnit * 0.22f, -sizeOfUnit * 0.25f};
-    handTutorial->transform.localScale = {1 / std::max(SCALE, 0.01f), 1 / std::max(SCALE, 0.01f), 1};
+    const float size = 1 / std::max(SCALE, 0.01f);
+    Tweens::Kill(&handTutorial->transform);
+    handTutorial->transform.localScale = {size, size, 1};
+    // A tap's press and release, over and over.
+    Tw::Scale(handTutorial->transform, Vec3{size * 0.82f, size * 0.82f, 1}, 0.45f)
+        ->SetLoops(-1, LoopType::Yoyo)
+        .SetEase(Ease::InOutSine);
 }
 
 void Board::ChangeNextTileTutorial() {
@@ -316,11 +314,24 @@ void Board::ChangeNextTileTutorial() {
     if (!handTutorial) return;
     if (handTutorial->transform.parent() != parent) handTutorial->transform.SetParent(parent, false);
     if (!play.IsTutorial()) {
+        Tweens::Kill(&handTutorial->transform);
         handTutorial->SetActive(false);
         IsTutorial = false;
         return;
     }
     PlaceHand();
+}
+
+void Board::Redeal(const std::vector<int>& kinds) {
+    if (!Built() || !play.listMovements().empty() || kinds.size() != allTiles.size()) return;
+    play = TilePlay(play.Layout(), kinds, levelCurrent);
+    keyTile.clear();
+    for (Tile* t : allTiles) {
+        t->ID = kinds[static_cast<size_t>(t->index)];
+        t->pictureSr->sprite = Art::TilePicture(t->ID);
+        keyTile[t->ID].push_back(t);
+    }
+    UpdateVisual();
 }
 
 void Board::UpdateVisual() {

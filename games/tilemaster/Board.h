@@ -122,6 +122,9 @@ class Board : public Component {
     void Putback();
     void ReleaseSomeTiles(int v);
     void ChangeNextTileTutorial();
+    // Deals the built board again with the given kinds (creation order): for tests and views that need
+    // a known deal. Only before the first pick.
+    void Redeal(const std::vector<int>& kinds);
     // The anchored position of a board place under `parent` at the current scale.
     Vec2 TilePosition(const TilePlace& place) const;
     Tile* TileAt(int index) const {

@@ -18,6 +18,7 @@
 #include "platform/preferences.h"
 #include "platform/robot.h"
 #include "platform/scene.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace Velmora::Tilemaster {
@@ -104,6 +105,9 @@ int GreedyPick(const TilePlay& play) {
     int best = -1, bestScore = -1;
     for (int t = 0; t < play.TileCount(); ++t) {
         if (play.CheckPick(t) != PickRefusal::None) continue;
+        bool hidden = false;
+        for (int over : play.Layout().DrawnOver(t)) hidden = hidden || !play.Tile(over).IsReleased;
+        if (hidden) continue;
         const int have = play.GoalTray().CountOfKind(play.Tile(t).ID);
         int score = (have == 2   ? 3000
                      : have == 1 ? 2000
@@ -118,6 +122,7 @@ struct LevelRun {
     int picks = 0;
     bool judgedUnwinnable = false;
     int extraSlots = 0, revives = 0, putbacks = 0;
+    std::string failure;
 };
 
 bool PlayLevel(LevelRun& run) {
@@ -125,11 +130,17 @@ bool PlayLevel(LevelRun& run) {
         DismissOverlays();
         if (WinShown()) return true;
         Board* b = B();
-        if (!b || !b->Built()) return false;
+        if (!b || !b->Built()) {
+            run.failure = "the board is gone";
+            return false;
+        }
         if (LoseShown()) {
             Robot::WaitFor([] { return B()->ui->loseUI->content->anchoredPosition.y > -1; }, 2.f);
             Robot::WaitSeconds(0.5f);
-            if (!Robot::TapUI(Robot::FindActive("ReviveButton"), 2)) return false;
+            if (!Robot::TapUI(Robot::FindActive("ReviveButton"), 2)) {
+                run.failure = "no Revive button to press";
+                return false;
+            }
             ++run.revives;
             Robot::WaitFor([] { return !LoseShown(); }, 3.f);
             Settle();
@@ -151,6 +162,7 @@ bool PlayLevel(LevelRun& run) {
         }
         DealSolveOptions options;
         options.slot = play.GoalTray().Slot();
+        options.reachableOnly = true;
         const DealSolveResult plan = SolveFrom(play.Layout(), kinds, taken, options);
         if (plan.winnable()) {
             bool onPlan = true;
@@ -187,10 +199,14 @@ bool PlayLevel(LevelRun& run) {
         }
         // No plan even with the eighth slot: play on as a player would, and revive when the tray fills.
         const int pick = GreedyPick(play);
-        if (pick < 0) return false;
+        if (pick < 0) {
+            run.failure = "no tile can be picked";
+            return false;
+        }
         if (TapTile(pick)) ++run.picks;
         Settle();
     }
+    if (!WinShown()) run.failure = "still playing after every step";
     return WinShown();
 }
 
@@ -243,7 +259,7 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
             aids += ", " + std::to_string(run.putbacks) + " put-back" + (run.putbacks > 1 ? "s" : "");
         out << "level " << level << ": " << B()->play.TileCount() << " tiles, " << run.picks << " taps"
             << (run.judgedUnwinnable ? ", deal judged unwinnable without aids" : "") << aids
-            << (ok ? ", won\n" : ", not won\n");
+            << (ok ? ", won\n" : ", not won (" + run.failure + ")\n");
         if (!ok) break;
         ++won;
         judged += run.judgedUnwinnable ? 1 : 0;

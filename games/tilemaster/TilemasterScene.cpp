@@ -323,8 +323,9 @@ void BuildGameScene() {
     Transform* proot = &popups->transform();
     ui->winUI = BuildWin(proot);
     ui->loseUI = BuildLose(proot);
-    ui->cannotbackthismovment = BuildNotice(proot, "CannotBackPopup", "NOT THIS ONE",
-                                            "That tile has already matched: there is no move to put back.");
+    ui->cannotbackthismovment =
+        BuildNotice(proot, "CannotBackPopup", "CANNOT PUT BACK",
+                    "The last tile has already matched, or none has been picked yet.");
     ui->noads =
         BuildNotice(proot, "NoAdsPopup", "NO VIDEO", "No video is available right now. Try again soon.");
     ui->missingLevel = BuildMissing(proot, ui);
@@ -377,12 +378,21 @@ void RegisterScenes() {
     for (int level = 1; level <= kShippedLevelCount + 1; ++level)
         RegisterView("Level/" + std::to_string(level), level, nullptr);
     RegisterView("Test", -1, nullptr);
-    // The tray mid-merge: two tiles of other kinds, then three alike.
+    // The tray mid-merge: two tiles of other kinds, then three alike (a screenshot at frame 80).
     RegisterView("Merge", 8, [](int frame) {
         static std::vector<Tile*> picks;
-        if (frame == 40) picks = OpenTriple();
-        if (frame >= 40 && frame <= 56 && (frame - 40) % 8 == 0) {
-            const size_t i = static_cast<size_t>((frame - 40) / 8);
+        if (frame == 40) {
+            picks = OpenTriple();
+            const int kind = picks.empty() ? -1 : picks.front()->ID;
+            std::vector<Tile*> others;
+            for (Tile* t : Board::Instance->allTiles)
+                if (t->ID != kind && Board::Instance->play.CheckPick(t->index) == PickRefusal::None &&
+                    others.size() < 2 && (others.empty() || others.front()->ID != t->ID))
+                    others.push_back(t);
+            picks.insert(picks.begin(), others.begin(), others.end());
+        }
+        if (frame >= 40 && frame <= 56 && (frame - 40) % 4 == 0) {
+            const size_t i = static_cast<size_t>((frame - 40) / 4);
             if (i < picks.size()) picks[i]->MoveToGoal();
         }
     });

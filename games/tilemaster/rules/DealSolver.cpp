@@ -31,7 +31,7 @@ class Search {
         removed_.assign(n_, false);
         zobrist_.resize(n_);
         for (int i = 0; i < n_; ++i) {
-            coverLeft_[i] = static_cast<int>(layout.Above(i).size());
+            coverLeft_[i] = static_cast<int>(Over(i).size());
             zobrist_[i] = Mix(static_cast<uint64_t>(i) * 0x2545f4914f6cdd1dull + 17);
         }
     }
@@ -59,6 +59,12 @@ class Search {
     void MarkPreTaken() { preTaken_ = path_.size(); }
 
   private:
+    const std::vector<int>& Over(int t) const {
+        return options_.reachableOnly ? layout_.DrawnOver(t) : layout_.Above(t);
+    }
+    const std::vector<int>& Below(int t) const {
+        return options_.reachableOnly ? layout_.DrawnUnder(t) : layout_.Under(t);
+    }
     bool Available(int t) const { return !removed_[t] && coverLeft_[t] == 0; }
 
     // Takes tile t: returns the tray count of its kind before, for Undo.
@@ -66,7 +72,7 @@ class Search {
         removed_[t] = true;
         ++removedCount_;
         hash_ ^= zobrist_[t];
-        for (int u : layout_.Under(t)) --coverLeft_[u];
+        for (int u : Below(t)) --coverLeft_[u];
         const int k = kind_[t];
         const int before = trayCount_[k];
         if (before == 2) {
@@ -85,7 +91,7 @@ class Search {
         const int k = kind_[t];
         traySize_ += before - trayCount_[k];
         trayCount_[k] = before;
-        for (int u : layout_.Under(t)) ++coverLeft_[u];
+        for (int u : Below(t)) ++coverLeft_[u];
         hash_ ^= zobrist_[t];
         --removedCount_;
         removed_[t] = false;
@@ -117,7 +123,7 @@ class Search {
             const bool completes = trayCount_[k] == 2;
             if (!completes && traySize_ + 1 >= options_.slot) continue;
             int reveals = 0;
-            for (int u : layout_.Under(t))
+            for (int u : Below(t))
                 if (coverLeft_[u] == 1) ++reveals;
             int score = 0;
             if (completes)

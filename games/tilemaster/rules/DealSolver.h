@@ -13,6 +13,9 @@ namespace Velmora::Tilemaster {
 struct DealSolveOptions {
     int slot = Tray::SlotTotal;
     long nodeLimit = 300000;  // picks tried before the search gives up undecided
+    // Only tiles that nothing is drawn over (from any layer above) can be picked: what a finger
+    // can reach, stricter than the covering rule.
+    bool reachableOnly = false;
 };
 
 struct DealSolveResult {

@@ -35,6 +35,27 @@ TileLayout TileLayout::FromCells(int columns, int rows, const std::vector<std::v
         for (const TilePlace& q : t.full_.PlacesUnder(t.places_[i]))
             if (int under = t.full_.At(q); under != BoardMatrix::kNoCell) t.under_[i].push_back(under);
     }
+    // What is drawn over a tile from any layer above: the same cell for a layer of its parity, the
+    // four overlapping cells for one of the other parity.
+    t.overAll_.resize(t.places_.size());
+    t.underAll_.resize(t.places_.size());
+    for (size_t i = 0; i < t.places_.size(); ++i) {
+        const TilePlace& p = t.places_[i];
+        for (int z = p.Z + 1; z < t.layers_; ++z) {
+            std::vector<TilePlace> cells;
+            if ((z - p.Z) % 2 == 0) {
+                cells.push_back({p.X, p.Y, z});
+            } else {
+                const int first = p.Z % 2 == 0 ? 0 : 4;
+                for (int k = first; k < first + 4; ++k) cells.push_back({p.X + dirX[k], p.Y + dirY[k], z});
+            }
+            for (const TilePlace& q : cells)
+                if (int over = t.full_.At(q); over != BoardMatrix::kNoCell) {
+                    t.overAll_[i].push_back(over);
+                    t.underAll_[static_cast<size_t>(over)].push_back(static_cast<int>(i));
+                }
+        }
+    }
     return t;
 }
 

@@ -30,6 +30,11 @@ class TileLayout {
     // Tiles of the layer above overlapping `tile`; tiles of the layer below that `tile` lies on.
     const std::vector<int>& Above(int tile) const { return above_[tile]; }
     const std::vector<int>& Under(int tile) const { return under_[tile]; }
+    // Tiles of any layer above drawn over `tile`, and tiles of any layer below it is drawn over. The
+    // covering rule looks only one layer up, so a tile can be pickable while a tile two layers up
+    // hides it from the pointer; a player (and the robot) can only reach tiles nothing is drawn over.
+    const std::vector<int>& DrawnOver(int tile) const { return overAll_[tile]; }
+    const std::vector<int>& DrawnUnder(int tile) const { return underAll_[tile]; }
     // Tiles of each layer.
     std::vector<int> TilesPerLayer() const;
 
@@ -37,7 +42,7 @@ class TileLayout {
     int columns_ = 0, rows_ = 0, layers_ = 0;
     std::vector<TilePlace> places_;
     BoardMatrix full_;
-    std::vector<std::vector<int>> above_, under_;
+    std::vector<std::vector<int>> above_, under_, overAll_, underAll_;
 };
 
 // The board's scale rule: 0.9 x the smaller of the two fits of the COL x ROW grid of

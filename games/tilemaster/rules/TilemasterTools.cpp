@@ -203,7 +203,7 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
 
 int SurveyLevels(const std::string& assetsDir, std::ostream& out, int deals) {
     const size_t groups = (kShippedLevelCount + kGroup - 1) / kGroup;
-    std::vector<Stats> solver(groups), greedy(groups), covered(groups);
+    std::vector<Stats> solver(groups), reachable(groups), greedy(groups), covered(groups);
     std::vector<int> undecided(groups, 0);
     std::vector<std::string> weak;
     Stats all;
@@ -217,18 +217,24 @@ int SurveyLevels(const std::string& assetsDir, std::ostream& out, int deals) {
         }
         const TileLayout layout = TileLayout::FromLevel(*loaded.level);
         std::mt19937_64 rng(kSurveySeed + number);
-        int won = 0, greedyWon = 0, open = 0;
+        int won = 0, reachWon = 0, greedyWon = 0, open = 0;
         const size_t g = static_cast<size_t>((number - 1) / kGroup);
         for (int d = 0; d < deals; ++d) {
             const std::vector<int> kinds = SeededDeal(layout.Count(), number, kSurveySeed + d);
             const DealSolveResult r = SolveDeal(layout, kinds);
             if (r.winnable() && Replay(layout, kinds, number + 3, r.picks).empty()) ++won;
+            // Picking only tiles nothing is drawn over, as a finger can.
+            DealSolveOptions reach;
+            reach.reachableOnly = true;
+            const DealSolveResult rr = r.winnable() ? SolveDeal(layout, kinds, reach) : r;
+            if (rr.winnable() && Replay(layout, kinds, number + 3, rr.picks).empty()) ++reachWon;
             if (r.verdict == DealSolveResult::Verdict::Undecided) ++undecided[g];
             if (GreedyWins(layout, kinds, number, rng)) ++greedyWon;
         }
         for (int t = 0; t < layout.Count(); ++t) open += layout.Above(t).empty() ? 1 : 0;
         const double share = static_cast<double>(won) / deals;
         solver[g].Add(share);
+        reachable[g].Add(static_cast<double>(reachWon) / deals);
         all.Add(share);
         greedy[g].Add(static_cast<double>(greedyWon) / deals);
         covered[g].Add(1.0 - static_cast<double>(open) / std::max(1, layout.Count()));
@@ -237,10 +243,12 @@ int SurveyLevels(const std::string& assetsDir, std::ostream& out, int deals) {
     }
     progress.Finish();
     out << "tilemaster survey: " << deals << " seeded deals per level; winnable without aids (min, mean), "
-        << "a no-planning player's wins (min, mean), tiles covered at the start (mean):\n";
+        << "the same picking only tiles nothing is drawn over (min, mean), a no-planning player's wins (min, "
+           "mean), tiles covered at the start (mean):\n";
     for (size_t g = 0; g < groups; ++g)
         out << "  levels " << GroupLabel(static_cast<int>(g)) << ": winnable " << Percent(solver[g].min)
-            << ", " << Percent(solver[g].Mean()) << "; no-planning " << Percent(greedy[g].min) << ", "
+            << ", " << Percent(solver[g].Mean()) << "; reachable tiles only " << Percent(reachable[g].min)
+            << ", " << Percent(reachable[g].Mean()) << "; no-planning " << Percent(greedy[g].min) << ", "
             << Percent(greedy[g].Mean()) << "; covered " << Percent(covered[g].Mean())
             << (undecided[g] ? "; " + std::to_string(undecided[g]) + " searches undecided (counted lost)"
                              : "")

@@ -4,6 +4,7 @@
 #include "hub/HubArt.h"
 #include "hub/HubWidgets.h"
 #include "hub/TemplateLibrary.h"
+#include "hub/app_shell.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/palette.h"
@@ -38,9 +39,7 @@ void GM_Rate::RateMe() {
     PlayerPrefs::SetInt(GM_Utils::RATE, 1);
     GM_Utils::SHOWRATEME = true;
     Hide();
-    const std::string& store = Settings::Current().storeUrl;
-    if (store.empty() || !Device::OpenURL(store))
-        Log::Error("Error: could not open the store page \"" + store + "\"");
+    Shell::OpenStorePage();
 }
 
 GameObject* GM_Rate::BuildTemplate(Transform* parent) {

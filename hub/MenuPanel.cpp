@@ -5,6 +5,7 @@
 #include "hub/GM_SettingsPopup.h"
 #include "hub/GM_Utils.h"
 #include "hub/Popup.h"
+#include "hub/app_shell.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -111,13 +112,11 @@ void MenuPanel::Settings() {
 void MenuPanel::Share() {
     const auto& s = Velmora::Settings::Current();
     const std::string& link = s.shareUrl.empty() ? s.storeUrl : s.shareUrl;
-    Device::Share("This game is awesome!! " + link);
+    Shell::ShareText("This game is awesome!! " + link);
 }
 
 void MenuPanel::Rate() {
-    const std::string& store = Velmora::Settings::Current().storeUrl;
-    if (store.empty() || !Device::OpenURL(store))
-        Log::Error("Error: could not open the store page \"" + store + "\"");
+    Shell::OpenStorePage();
 }
 
 void MenuPanel::Video() {

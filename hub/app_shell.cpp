@@ -3,12 +3,17 @@
 #include "ads/ADSManager.h"
 #include "ads/GDPRRequest.h"
 #include "ads/MediationManager.h"
+#include "games/kit/look/KitUI.h"
 #include "hub/GM_Analytics.h"
+#include "hub/GM_AnimationButton.h"
 #include "hub/GM_LoadingScene.h"
 #include "hub/GM_Utils.h"
 #include "hub/MenuPanel.h"
 #include "hub/ShellScenes.h"
 #include "hub/SoundManager.h"
+#include "hub/Toast.h"
+#include "platform/device.h"
+#include "platform/log.h"
 #include "platform/settings.h"
 
 using namespace Velmora;
@@ -18,6 +23,24 @@ namespace Velmora::Shell {
 void RegisterScenes() {
     SoundManager::RegisterClips();
     ShellScenes::Register();
+    // The kit's buttons bounce and click like the hub's, and its toasts are the shell's.
+    Kit::UI::SetButtonFeel([](Button& button) { button.gameObject->AddComponent<GM_AnimationButton>(); });
+    Kit::UI::SetToast([](const std::string& text) { Toast::Show(text); });
+}
+
+bool ShareText(const std::string& text) {
+    const Device::ShareResult result = Device::Share(text);
+    if (result == Device::ShareResult::Copied) Toast::Show("Link copied");
+    if (result == Device::ShareResult::Failed) Toast::Show("Sharing is not available here");
+    return result != Device::ShareResult::Failed;
+}
+
+bool OpenStorePage() {
+    const std::string& store = Settings::Current().storeUrl;
+    if (!store.empty() && Device::OpenURL(store)) return true;
+    Log::Error("Error: could not open the store page \"" + store + "\"");
+    Toast::Show("The store page could not be opened");
+    return false;
 }
 
 void CreatePersistentServices() {

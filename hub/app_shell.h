@@ -16,6 +16,12 @@ void LoadWallet();
 // Publishes the hub's return hooks before any hub has run, so that a game opened straight from
 // the command line goes Home to the hub like one entered from it.
 void PublishReturnHooks();
+// Share and Rate for the hub and every game, telling the player what happened in a toast:
+// "Link copied" when the text went to the clipboard (nothing when a share sheet opened), "Sharing
+// is not available here" when neither could be used, "The store page could not be opened" when
+// no browser opened. ShareText returns what the device did; OpenStorePage whether it opened.
+bool ShareText(const std::string& text);
+bool OpenStorePage();
 // The name of the scene the app starts at.
 std::string StartupScene();
 

@@ -38,8 +38,10 @@ EM_JS(void, velmora_vibrate, (int milliseconds), {
     }
 });
 // The share sheet where the browser has one; otherwise the clipboard, as on the desktop.
-EM_JS(void, velmora_share, (const char* utf8), {
+// 1: the share sheet was offered; 2: the text went to the clipboard; 0: neither is there.
+EM_JS(int, velmora_share, (const char* utf8), {
     var text = UTF8ToString(utf8);
+    var canCopy = !!(navigator.clipboard && navigator.clipboard.writeText);
     function copy() {
         if (navigator.clipboard && navigator.clipboard.writeText) {
             navigator.clipboard.writeText(text).catch(function(e) { console.log("share: " + e); });
@@ -50,12 +52,13 @@ EM_JS(void, velmora_share, (const char* utf8), {
             navigator.share({ text: text }).catch(function(e) {
                 if (!e || e.name !== "AbortError") copy();
             });
-        } else {
-            copy();
+            return 1;
         }
+        copy();
     } catch (e) {
         copy();
     }
+    return canCopy ? 2 : 0;
 });
 EM_JS(int, velmora_online, (), {
     return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
@@ -163,20 +166,23 @@ void Vibrate(long long milliseconds) {
 #endif
 }
 
-void Share(const std::string& text) {
+ShareResult Share(const std::string& text) {
     Log::Debug("share: " + text);
     if (CurrentObserver()) {
         CurrentObserver()("share", text);
-        return;
+        return ShareResult::Copied;
     }
 #ifdef __EMSCRIPTEN__
-    velmora_share(text.c_str());
+    const int how = velmora_share(text.c_str());
+    return how == 1 ? ShareResult::Sheet : how == 2 ? ShareResult::Copied : ShareResult::Failed;
 #else
     // The clipboard belongs to the video subsystem; headless runs have none and only log.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return ShareResult::Failed;
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Error(std::string("share: cannot set the clipboard: ") + SDL_GetError());
+        return ShareResult::Failed;
     }
+    return ShareResult::Copied;
 #endif
 }
 

@@ -11,8 +11,10 @@ namespace Velmora::Device {
 bool OpenURL(const std::string& url);
 // Vibrates for that long; where the device has none the request is only logged ("vibrate 75 ms").
 void Vibrate(long long milliseconds);
-// Offers text to the player's share sheet; desktop: puts it on the clipboard (and logs it).
-void Share(const std::string& text);
+// Offers text to the player's share sheet; desktop (and browsers without one): puts it on the
+// clipboard (and logs it). Says which happened, so the caller can tell the player.
+enum class ShareResult { Sheet, Copied, Failed };
+ShareResult Share(const std::string& text);
 // adSimulator.networkReachable from the settings; on the web also the browser's online flag.
 bool IsNetworkReachable();
 std::string AppIdentifier();  // from the settings

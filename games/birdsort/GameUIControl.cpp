@@ -7,6 +7,7 @@
 #include "games/birdsort/rules/LevelNumbering.h"
 #include "hub/GM_Analytics.h"
 #include "hub/GM_Utils.h"
+#include "hub/app_shell.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -221,7 +222,7 @@ void GameUIControl::OpenPolicyUrl() {
 }
 
 void GameUIControl::OpenRateUrl() {
-    Device::OpenURL(Settings::Current().storeUrl);
+    Shell::OpenStorePage();
 }
 
 // ---- small animations ----

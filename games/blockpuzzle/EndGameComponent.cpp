@@ -10,6 +10,7 @@
 #include "hub/MenuPanel.h"
 #include "hub/SoundManager.h"
 #include "hub/Toast.h"
+#include "hub/app_shell.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/tweens_on.h"
@@ -94,7 +95,7 @@ void EndGameComponent::Home() {
 }
 
 void EndGameComponent::Share() {
-    Device::Share(ShareText());
+    Shell::ShareText(ShareText());
 }
 
 }  // namespace Velmora::BlockFit

@@ -2,6 +2,7 @@
 
 #include "games/blockpuzzle/BoardManager.h"
 #include "hub/MenuPanel.h"
+#include "hub/app_shell.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
@@ -81,7 +82,7 @@ void UIController::Home() {
 }
 
 void UIController::Share() {
-    Device::Share(ShareText());
+    Shell::ShareText(ShareText());
 }
 
 }  // namespace Velmora::BlockFit

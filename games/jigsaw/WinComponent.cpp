@@ -8,6 +8,7 @@
 #include "hub/GM_Utils.h"
 #include "hub/SoundManager.h"
 #include "hub/Toast.h"
+#include "hub/app_shell.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "platform/time.h"
@@ -91,7 +92,7 @@ void WinComponent::NextClick() {
 }
 
 void WinComponent::Share() {
-    Device::Share("This game is awesome " + Settings::Current().storeUrl);
+    Shell::ShareText("This game is awesome " + Settings::Current().storeUrl);
 }
 
 }  // namespace Velmora::Jigsaw

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "hub/ButtonGame.h"
+#include "hub/Toast.h"
 #include "hub/app_shell.h"
 #include "platform/robot.h"
 #include "platform/scene.h"
@@ -272,6 +273,22 @@ TEST_F(HubFlow, ShareAndRateUseTheLinksFromTheSettings) {
         Count(device, "share", "This game is awesome!! " + (s.shareUrl.empty() ? s.storeUrl : s.shareUrl)),
         1);
     EXPECT_EQ(Count(device, "url", s.storeUrl), 1);
+}
+
+TEST_F(HubFlow, ShareAndRateSayWhatHappenedInAToast) {
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Seconds(1.0f);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("ShareButton")));
+    ASSERT_NE(Toast::Instance, nullptr);
+    EXPECT_EQ(Toast::Instance->toastText->text, "Link copied");
+    Seconds(2.0f);
+    // No store link: no browser can open, and the player is told so.
+    Settings& settings = Settings::Current();
+    const std::string store = settings.storeUrl;
+    settings.storeUrl.clear();
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("RateButton")));
+    settings.storeUrl = store;
+    EXPECT_EQ(Toast::Instance->toastText->text, "The store page could not be opened");
 }
 
 TEST_F(HubFlow, TenGamesScrollAndTheLastOneCanBeEntered) {

@@ -1,0 +1,208 @@
+#include "games/kit/look/KitUI.h"
+
+#include <algorithm>
+
+#include "platform/palette.h"
+#include "platform/sprites.h"
+#include "platform/tweens_on.h"
+
+namespace Velmora::Kit::UI {
+
+namespace {
+
+std::function<void(Button&)>& Feel() {
+    static std::function<void(Button&)> feel;
+    return feel;
+}
+std::function<void(const std::string&)>& ToastHook() {
+    static std::function<void(const std::string&)> show;
+    return show;
+}
+
+Button* MakeButton(GameObject* o, SpritePtr face, std::function<void()> onClick) {
+    auto* image = o->AddComponent<UIImage>();
+    image->sprite = std::move(face);
+    auto* button = o->AddComponent<Button>();
+    button->targetGraphic = image;
+    if (onClick) button->onClick.AddListener(std::move(onClick));
+    if (Feel()) Feel()(*button);
+    return button;
+}
+
+constexpr float kMinButton = 120;  // the house's smallest touch target
+constexpr float kEdge = 60;        // kept clear at the canvas edges
+
+SpritePtr Plain() {
+    return Sprites::Paint("kit/white", 8, 8, [](Painter& p) { p.Clear(Color::White()); });
+}
+
+}  // namespace
+
+GameObject* Node(Transform* parent, const std::string& name, Place place) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->transform.anchorMin = o->transform.anchorMax = place.anchor;
+    o->transform.anchoredPosition = place.position;
+    o->transform.sizeDelta = place.size;
+    return o;
+}
+
+UIImage* Picture(Transform* parent, const std::string& name, Place place, SpritePtr sprite) {
+    auto* image = Node(parent, name, place)->AddComponent<UIImage>();
+    image->sprite = std::move(sprite);
+    image->raycastTarget = false;
+    return image;
+}
+
+UIImage* Panel(Transform* parent, const std::string& name, Place place) {
+    return Picture(parent, name, place,
+                   Art::Panel(int(place.size.x), int(place.size.y), Shade(Palette::kPanel, 0.08f),
+                              Shade(Palette::kPanel, -0.12f)));
+}
+
+Text* Label(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
+            bool bold, Color color) {
+    auto* label = Node(parent, name, place)->AddComponent<Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->bold = bold;
+    label->color = color;
+    return label;
+}
+
+Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
+                   std::function<void()> onClick) {
+    place.size = {std::max(place.size.x, kMinButton), std::max(place.size.y, kMinButton)};
+    const int px = int(std::max(place.size.x, place.size.y));
+    return MakeButton(Node(parent, name, place), Art::IconBlockButton(icon, px, face), std::move(onClick));
+}
+
+Button* TextButton(Transform* parent, const std::string& name, Place place, const std::string& text,
+                   Color face, std::function<void()> onClick, const Art::Icon* icon) {
+    place.size = {std::max(place.size.x, kMinButton), std::max(place.size.y, kMinButton)};
+    GameObject* o = Node(parent, name, place);
+    Button* button = MakeButton(o, Art::Pill(int(place.size.x), int(place.size.y), face), std::move(onClick));
+    // The face's body sits above its shadow lip; centre on the body.
+    const float lift = 5;
+    const float font = std::min(place.size.y * 0.4f, 64.f);
+    // An estimate of the label's width (DejaVu Sans Bold averages about 0.6 em), enough to centre
+    // icon and label together.
+    const float textWidth = std::min(place.size.x - 40, font * 0.6f * float(text.size()));
+    const float iconSize = icon ? font * 1.3f : 0;
+    const float gap = icon ? font * 0.35f : 0;
+    const float group = iconSize + gap + textWidth;
+    const float left = -group / 2;
+    if (icon)
+        Picture(&o->transform, "Icon", {{iconSize, iconSize}, {left + iconSize / 2, lift}},
+                Art::IconSprite(*icon, int(iconSize)));
+    Label(&o->transform, "Label",
+          {{textWidth + 8, place.size.y}, {left + iconSize + gap + textWidth / 2, lift}}, text, font, true);
+    return button;
+}
+
+void CounterBadge::Set(int v) const {
+    if (value) value->text = std::to_string(v);
+}
+
+CounterBadge Counter(Transform* parent, const std::string& name, Place place, SpritePtr icon, int value) {
+    CounterBadge badge;
+    badge.root = Node(parent, name, place);
+    auto* back = badge.root->AddComponent<UIImage>();
+    back->sprite = Art::Pill(int(place.size.x), int(place.size.y), Shade(Palette::kPanel, -0.25f));
+    back->raycastTarget = false;
+    const float h = place.size.y;
+    Picture(&badge.root->transform, "Icon", {{h * 0.8f, h * 0.8f}, {h * 0.5f, 2}, {0, 0.5f}},
+            std::move(icon));
+    badge.value = Label(&badge.root->transform, "Value", {{place.size.x - h * 1.1f, h}, {h * 0.45f, 2}},
+                        std::to_string(value), h * 0.45f, true);
+    return badge;
+}
+
+namespace {
+GameObject* Bar(Transform* canvas, const std::string& name, float height, bool top) {
+    GameObject* o = GameObject::CreateUI(name, canvas);
+    Transform& t = o->transform;
+    t.anchorMin = {0, top ? 1.f : 0.f};
+    t.anchorMax = {1, top ? 1.f : 0.f};
+    t.pivot = {0.5f, top ? 1.f : 0.f};
+    t.anchoredPosition = {0, top ? -kEdge : kEdge};
+    t.sizeDelta = {-2 * kEdge, height};
+    return o;
+}
+}  // namespace
+
+GameObject* TopBar(Transform* canvas, const std::string& name, float height) {
+    return Bar(canvas, name, height, true);
+}
+GameObject* BottomBar(Transform* canvas, const std::string& name, float height) {
+    return Bar(canvas, name, height, false);
+}
+
+PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, const std::string& title,
+                 Color accent) {
+    PopupParts parts;
+    parts.root = GameObject::CreateUI(name, canvas);
+    parts.root->transform.StretchToParent();
+    GameObject* dim = GameObject::CreateUI("Dim", &parts.root->transform);
+    dim->transform.StretchToParent();
+    parts.dim = dim->AddComponent<UIImage>();
+    parts.dim->sprite = Plain();
+    parts.dim->color = Color(0.02f, 0.03f, 0.07f, kDimAlpha);
+    parts.dim->raycastTarget = true;  // the board under it takes no presses
+    UIImage* frame = Picture(&parts.root->transform, "Panel", {panelSize},
+                             Art::Frame(int(panelSize.x), int(panelSize.y), accent));
+    parts.panel = &frame->transform();
+    frame->raycastTarget = true;
+    if (!title.empty())
+        parts.title =
+            Label(parts.panel, "Title", {{panelSize.x - 120, 110}, {0, -95}, {0.5f, 1}}, title, 72, true);
+    return parts;
+}
+
+PopupParts MessagePopup(Transform* canvas, const std::string& name, const std::string& title, Art::Icon icon,
+                        const std::string& message, Color accent, std::function<void()> onOk) {
+    const Vec2 size{860, 720};
+    PopupParts parts = Popup(canvas, name, size, title, accent);
+    Picture(parts.panel, "Icon", {{150, 150}, {0, -235}, {0.5f, 1}}, Art::IconSprite(icon, 150, accent));
+    Text* text = Label(parts.panel, "Message", {{size.x - 160, 200}, {0, 10}}, message, 48);
+    text->alignment = TextAlign::MiddleCenter;
+    text->wrap = true;
+    TextButton(parts.panel, "Ok", {{360, 140}, {0, 120}, {0.5f, 0}}, "OK", accent, std::move(onOk));
+    return parts;
+}
+
+void SlideIn(const PopupParts& popup, float seconds) {
+    if (!popup.root || !popup.panel) return;
+    popup.root->SetActive(true);
+    Transform& panel = *popup.panel;
+    Tweens::Kill(&panel);
+    panel.anchoredPosition = {0, -Canvas::Size().y};
+    Tw::AnchorPos(panel, Vec2{0, 0}, seconds)->SetEase(Ease::OutBack);
+    if (popup.dim) {
+        popup.dim->color.a = 0;
+        Tw::Fade(*popup.dim, kDimAlpha, seconds * 0.6f);
+    }
+}
+
+void SlideOut(const PopupParts& popup, std::function<void()> done, float seconds) {
+    if (!popup.root || !popup.panel) return;
+    Transform& panel = *popup.panel;
+    Tweens::Kill(&panel);
+    GameObject* root = popup.root;
+    Tw::AnchorPos(panel, Vec2{0, -Canvas::Size().y}, seconds)->SetEase(Ease::InBack).OnComplete([root, done] {
+        root->SetActive(false);
+        if (done) done();
+    });
+    if (popup.dim) Tw::Fade(*popup.dim, 0, seconds);
+}
+
+void SetButtonFeel(std::function<void(Button&)> feel) {
+    Feel() = std::move(feel);
+}
+void SetToast(std::function<void(const std::string&)> show) {
+    ToastHook() = std::move(show);
+}
+void ShowToast(const std::string& text) {
+    if (ToastHook()) ToastHook()(text);
+}
+
+}  // namespace Velmora::Kit::UI

@@ -1,0 +1,75 @@
+#pragma once
+// The house UI vocabulary: a small set of builders with one argument order everywhere:
+//   (parent, name, place, what it shows..., action)
+// where `place` is {size, position, anchor} on the 1080 x 1920 canvas (position from the anchor,
+// anchor 0..1 of the parent). Buttons get the house "feel" (bounce and click) that the shell
+// installs once, so every game's buttons answer alike.
+#include <functional>
+#include <string>
+
+#include "games/kit/look/KitArt.h"
+#include "platform/ui.h"
+
+namespace Velmora::Kit::UI {
+
+struct Place {
+    Vec2 size;
+    Vec2 position{0, 0};
+    Vec2 anchor{0.5f, 0.5f};
+};
+
+GameObject* Node(Transform* parent, const std::string& name, Place place);
+UIImage* Picture(Transform* parent, const std::string& name, Place place, SpritePtr sprite);
+// A house panel (Art::Panel) the size of the place.
+UIImage* Panel(Transform* parent, const std::string& name, Place place);
+Text* Label(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
+            bool bold = false, Color color = Color::Hex(0xF4F6FB));
+
+// A raised block button with an icon (at least 120 units: smaller places are grown to it).
+Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
+                   std::function<void()> onClick);
+// A pill button with its label, and optionally an icon before it; icon and label are centred as
+// one group on the face.
+Button* TextButton(Transform* parent, const std::string& name, Place place, const std::string& text,
+                   Color face, std::function<void()> onClick, const Art::Icon* icon = nullptr);
+
+// A counter on a dark pill: an icon (the coin) and a number ("298").
+struct CounterBadge {
+    GameObject* root = nullptr;
+    Text* value = nullptr;
+    void Set(int v) const;
+};
+CounterBadge Counter(Transform* parent, const std::string& name, Place place, SpritePtr icon, int value);
+
+// Bars along the top and bottom edge of a canvas (stretching across it), `height` tall, inside the
+// 60-unit edge margin; children are placed in them with anchors 0 (left) .. 1 (right).
+GameObject* TopBar(Transform* canvas, const std::string& name, float height = 200);
+GameObject* BottomBar(Transform* canvas, const std::string& name, float height = 200);
+
+// A popup: a dim over the whole canvas that takes the pointer (what lies under it stays visible,
+// dimmed, never hidden), a house panel of `panelSize` in the middle with its title at the top,
+// framed in the accent. The panel's content goes under `panel`, below the title.
+struct PopupParts {
+    GameObject* root = nullptr;
+    UIImage* dim = nullptr;
+    Transform* panel = nullptr;
+    Text* title = nullptr;
+};
+inline constexpr float kDimAlpha = 0.55f;
+PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, const std::string& title,
+                 Color accent);
+// A message popup: title, an icon, the message centred in the panel with padding, and an OK button.
+PopupParts MessagePopup(Transform* canvas, const std::string& name, const std::string& title, Art::Icon icon,
+                        const std::string& message, Color accent, std::function<void()> onOk);
+// The popup's entrance and exit: the panel slides in from below the screen (OutBack, 0.35 s) and
+// out again (InBack, 0.25 s) while the dim fades; `done` runs when it has gone.
+void SlideIn(const PopupParts& popup, float seconds = 0.35f);
+void SlideOut(const PopupParts& popup, std::function<void()> done = {}, float seconds = 0.25f);
+
+// Hooks the shell installs: the feel of every kit button, and the toast.
+void SetButtonFeel(std::function<void(Button&)> feel);
+void SetToast(std::function<void(const std::string&)> show);
+// Shows a short message through the shell's toast (nothing when none is installed).
+void ShowToast(const std::string& text);
+
+}  // namespace Velmora::Kit::UI

@@ -1,0 +1,100 @@
+// The house UI builders: one argument order, touch targets of at least 120 units, popups that dim
+// what lies under them and slide in, icon and label centred together, the shell's hooks.
+#include <gtest/gtest.h>
+
+#include "games/kit/look/KitUI.h"
+#include "platform/tween.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace Velmora::Kit {
+namespace {
+
+class KitUITest : public Testing::EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        canvas = &Canvas::Create("Canvas", 0)->transform();
+    }
+    void TearDown() override {
+        UI::SetButtonFeel({});
+        UI::SetToast({});
+        EngineTest::TearDown();
+    }
+    Transform* canvas = nullptr;
+};
+
+TEST_F(KitUITest, ButtonsAreAtLeastTheHouseTouchSizeAndGetTheShellsFeel) {
+    int felt = 0;
+    UI::SetButtonFeel([&felt](Button&) { ++felt; });
+    int clicks = 0;
+    Button* small = UI::IconButton(canvas, "Undo", {{80, 80}, {100, -100}, {0, 1}}, Art::Icon::Undo,
+                                   Color::Hex(0xFF9F1C), [&clicks] { ++clicks; });
+    EXPECT_EQ(small->transform().sizeDelta, (Vec2{120, 120}));
+    EXPECT_EQ(small->transform().anchorMin, (Vec2{0, 1}));
+    EXPECT_EQ(small->transform().anchoredPosition, (Vec2{100, -100}));
+    small->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    UI::TextButton(canvas, "Next", {{420, 140}}, "NEXT", Color::Hex(0xFF9F1C), {});
+    EXPECT_EQ(felt, 2);
+}
+
+TEST_F(KitUITest, IconAndLabelOfATextButtonAreCentredAsOneGroup) {
+    const Art::Icon video = Art::Icon::Video;
+    Button* b = UI::TextButton(canvas, "Bonus", {{460, 150}}, "+50", Color::Hex(0x2DC653), {}, &video);
+    Transform* icon = b->transform().Find("Icon");
+    Transform* label = b->transform().Find("Label");
+    ASSERT_TRUE(icon && label);
+    const float left = icon->anchoredPosition.x - icon->sizeDelta.x / 2;
+    const float right = label->anchoredPosition.x + (label->sizeDelta.x - 8) / 2;
+    EXPECT_NEAR(left + right, 0, 1);  // as much room on either side
+    EXPECT_LT(icon->anchoredPosition.x, label->anchoredPosition.x);
+    Button* plain = UI::TextButton(canvas, "Ok", {{300, 140}}, "OK", Color::Hex(0x2DC653), {});
+    EXPECT_NEAR(plain->transform().Find("Label")->anchoredPosition.x, 0, 0.5f);
+}
+
+TEST_F(KitUITest, APopupDimsWhatIsUnderItSlidesInAndOut) {
+    UI::PopupParts popup = UI::Popup(canvas, "Win", {900, 1100}, "WELL DONE!", Color::Hex(0xFF9F1C));
+    ASSERT_TRUE(popup.dim && popup.panel && popup.title);
+    EXPECT_TRUE(popup.dim->raycastTarget);
+    EXPECT_EQ(popup.title->text, "WELL DONE!");
+    UI::SlideIn(popup);
+    EXPECT_LT(popup.panel->anchoredPosition.y, -1000);
+    Frames(40);
+    EXPECT_NEAR(popup.panel->anchoredPosition.y, 0, 1);
+    EXPECT_NEAR(popup.dim->color.a, UI::kDimAlpha, 0.01f);
+    EXPECT_LT(popup.dim->color.a, 0.8f);  // the board stays visible under it
+    bool gone = false;
+    UI::SlideOut(popup, [&gone] { gone = true; });
+    Frames(30);
+    EXPECT_TRUE(gone);
+    EXPECT_FALSE(popup.root->activeSelf());
+}
+
+TEST_F(KitUITest, AMessagePopupCentresItsTextAndToastsGoThroughTheShell) {
+    UI::PopupParts popup = UI::MessagePopup(canvas, "Message", "Oops", Art::Icon::Video, "No video right now",
+                                            Color::Hex(0xF15BB5), {});
+    Text* text = popup.panel->Find("Message")->gameObject->GetComponent<Text>();
+    EXPECT_EQ(text->alignment, TextAlign::MiddleCenter);
+    EXPECT_LE(text->transform().sizeDelta.x, 860 - 120);  // padded from the frame
+    std::string shown;
+    UI::ShowToast("nobody listens");  // no hook: nothing happens
+    UI::SetToast([&shown](const std::string& t) { shown = t; });
+    UI::ShowToast("Link copied");
+    EXPECT_EQ(shown, "Link copied");
+}
+
+TEST_F(KitUITest, BarsHugTheEdgesInsideTheMarginAndCountersShowTheirNumber) {
+    GameObject* top = UI::TopBar(canvas, "Top");
+    GameObject* bottom = UI::BottomBar(canvas, "Bottom", 180);
+    EXPECT_EQ(top->transform.anchoredPosition, (Vec2{0, -60}));
+    EXPECT_EQ(bottom->transform.anchoredPosition, (Vec2{0, 60}));
+    EXPECT_EQ(bottom->transform.sizeDelta, (Vec2{-120, 180}));
+    UI::CounterBadge coins =
+        UI::Counter(&top->transform, "Coins", {{300, 110}, {-150, 0}, {1, 0.5f}}, Art::Coin(96), 298);
+    EXPECT_EQ(coins.value->text, "298");
+    coins.Set(348);
+    EXPECT_EQ(coins.value->text, "348");
+}
+
+}  // namespace
+}  // namespace Velmora::Kit

@@ -266,14 +266,33 @@ void RenderDevice::Triangles(const std::vector<Vertex>& vertices, const std::vec
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
+namespace {
+// Four corners (lower-left, lower-right, upper-right, upper-left) as triangles. SDL's software
+// renderer redraws two triangles that make an axis-aligned rectangle as a plain copy, which can
+// flip but not turn: a quarter-turned picture would come out unturned (mirrored). Such a quad goes
+// as four triangles round its centre, which it draws as given; a turn a float's width off a
+// quarter (under scaled or turned parents) counts as one.
+void QuadTriangles(RenderDevice& device, std::vector<Vertex> v, SDL_Texture* texture) {
+    if (std::fabs(v[0].position.x - v[1].position.x) < 0.5f &&
+        std::fabs(v[0].position.y - v[1].position.y) >= 0.5f) {
+        const Color tint = v[0].color;
+        v.push_back({(v[0].position + v[2].position) * 0.5f, tint, (v[0].uv + v[2].uv) * 0.5f});
+        static const std::vector<int> fan = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
+        device.Triangles(v, fan, texture);
+        return;
+    }
+    static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
+    device.Triangles(v, idx, texture);
+}
+}  // namespace
+
 void RenderDevice::Quad(const Vec2 corners[4], SDL_Texture* texture, Vec2 uvMin, Vec2 uvMax, Color tint) {
     // corners: lower-left, lower-right, upper-right, upper-left (of the image); v=0 is the image's top.
     std::vector<Vertex> v = {{corners[0], tint, {uvMin.x, uvMax.y}},
                              {corners[1], tint, {uvMax.x, uvMax.y}},
                              {corners[2], tint, {uvMax.x, uvMin.y}},
                              {corners[3], tint, {uvMin.x, uvMin.y}}};
-    static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
-    Triangles(v, idx, texture);
+    QuadTriangles(*this, std::move(v), texture);
 }
 
 void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& toScreen, Color tint,
@@ -294,18 +313,7 @@ void RenderDevice::SpriteRect(const Sprite& sprite, RectF local, const Affine& t
                                  {toScreen.Apply({x1, y0}), tint, {u1, v0}},
                                  {toScreen.Apply({x1, y1}), tint, {u1, v1}},
                                  {toScreen.Apply({x0, y1}), tint, {u0, v1}}};
-        // SDL's software renderer redraws two triangles that make an axis-aligned rectangle as a
-        // plain copy, which can flip but not turn: a quarter-turned sprite would come out unturned.
-        // Such a quad goes as four triangles round its centre, which it draws as given.
-        if (v[0].position.x == v[1].position.x && v[0].position.y != v[1].position.y) {
-            Vertex centre{(v[0].position + v[2].position) * 0.5f, tint, (v[0].uv + v[2].uv) * 0.5f};
-            v.push_back(centre);
-            static const std::vector<int> fan = {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4};
-            Triangles(v, fan, tex);
-            return;
-        }
-        static const std::vector<int> idx = {0, 1, 2, 0, 2, 3};
-        Triangles(v, idx, tex);
+        QuadTriangles(*this, std::move(v), tex);
     };
     bool hasBorder = sprite.border[0] + sprite.border[1] + sprite.border[2] + sprite.border[3] > 0;
     if (!sliced || !hasBorder) {

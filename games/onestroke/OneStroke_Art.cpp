@@ -109,13 +109,14 @@ SpritePtr Pin() {
 }
 
 SpritePtr Chevron() {
-    // Wide arms reach past the repeat badge, so an edge both one-way and repeated shows both.
+    // Wide arms reach past the repeat badge, so an edge both one-way and repeated shows both; the
+    // arms meet at a sharp angle, so the arrowhead still reads as one when turned.
     return Sprites::Paint("onestroke/chevron", 80, 56, [](Painter& p) {
         const Color ink = Color::Hex(0xF4F6FB);
-        p.Line({10, 46}, {40, 14}, 13, Color(0, 0, 0, 0.35f));
-        p.Line({40, 14}, {70, 46}, 13, Color(0, 0, 0, 0.35f));
-        p.Line({12, 44}, {40, 12}, 9, ink);
-        p.Line({40, 12}, {68, 44}, 9, ink);
+        p.Line({15, 49}, {40, 10}, 13, Color(0, 0, 0, 0.35f));
+        p.Line({40, 10}, {65, 49}, 13, Color(0, 0, 0, 0.35f));
+        p.Line({16, 47}, {40, 9}, 9, ink);
+        p.Line({40, 9}, {64, 47}, 9, ink);
     });
 }
 

@@ -114,6 +114,18 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
     GameObject* layer = Layer(canvas, "WinPopup", 0.45f);
     layer->SetActive(false);
     auto* win = layer->AddComponent<CN_WinPopup>();
+    // Confetti bursting from behind the card's top corners (before the card in sibling order).
+    for (float side : {-1.f, 1.f}) {
+        GameObject* fx = Node(&layer->transform, side < 0 ? "ConfettiLeft" : "ConfettiRight", {10, 10},
+                              {side * 380.f, 420.f}, kCentre);
+        auto* burst = fx->AddComponent<Kit::UIParticleBurst>();
+        burst->sprite = Art::Confetti();
+        burst->colors = {Color::Hex(0xFFB703), Color::Hex(0x3D5AFE), Color::Hex(0xFF5A5F),
+                         Color::Hex(0x2EC4B6), Color::Hex(0xF4F6FB)};
+        burst->count = 50;
+        burst->direction = side < 0 ? 110.f : 70.f;
+        win->par.push_back(burst);
+    }
     UIImage* panel = PanelOn(&layer->transform, {900, 980});
     win->content = &panel->transform();
     Transform* p = &panel->transform();
@@ -128,26 +140,6 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
     Button* next =
         WideButton(p, "NextButton", Color::Hex(0x2EC27E), "NEXT", {0, 140}, [win] { win->Next(); });
     win->btn = {&x2->transform(), &next->transform()};
-    // Confetti from both upper corners, in the world behind the panel's veil.
-    for (float side : {-1.f, 1.f}) {
-        GameObject* fx = GameObject::Create(side < 0 ? "ConfettiLeft" : "ConfettiRight");
-        fx->transform.SetPosition({side * 6.f, 9.f, 0});
-        auto* burst = fx->AddComponent<ParticleBurst>();
-        burst->sprite = Art::Confetti();
-        burst->colors = {Color::Hex(0xFFB703), Color::Hex(0x3D5AFE), Color::Hex(0xFF5A5F),
-                         Color::Hex(0x2EC4B6), Color::Hex(0xF4F6FB)};
-        burst->count = 60;
-        burst->lifetime = 1.6f;
-        burst->speedMin = 6;
-        burst->speedMax = 13;
-        burst->sizeMin = 0.25f;
-        burst->sizeMax = 0.5f;
-        burst->direction = side < 0 ? 60.f : 120.f;
-        burst->spreadDegrees = 60;
-        burst->gravity = -12;
-        burst->sortingOrder = 30;
-        win->par.push_back(burst);
-    }
     return win;
 }
 
@@ -234,7 +226,7 @@ CN_SkinPicker* BuildSkinPicker(Transform* canvas) {
     GameObject* layer = Layer(canvas, "SkinPicker", 0.7f);
     layer->SetActive(false);
     auto* picker = layer->AddComponent<CN_SkinPicker>();
-    UIImage* panel = PanelOn(&layer->transform, {1000, 1320});
+    UIImage* panel = PanelOn(&layer->transform, {1000, 1210});
     picker->content = &panel->transform();
     Transform* p = &panel->transform();
     Label(p, "Title", "STYLE", 80, true, {700, 110}, {0, -110}, kTop);

@@ -46,13 +46,13 @@ void CN_WinPopup::OnEnable() {
         auto seq = Tweens::NewSequence();
         for (Transform* b : btn) seq->Append(Tw::Scale(*b, 1.0f, 0.15f));
         seq->SetLink(gameObject->AliveToken());
-        for (ParticleBurst* p : par)
+        for (Kit::UIParticleBurst* p : par)
             if (p) p->Play();
     });
 }
 
 void CN_WinPopup::OnDisable() {
-    for (ParticleBurst* p : par)
+    for (Kit::UIParticleBurst* p : par)
         if (p) p->Stop();
 }
 

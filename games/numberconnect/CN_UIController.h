@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "games/kit/look/UIParticles.h"
 #include "platform/event.h"
-#include "platform/particles.h"
 #include "platform/ui.h"
 
 class GM_Rate;
@@ -31,7 +31,7 @@ class CN_WinPopup : public Component {
   public:
     Transform* content = nullptr;
     std::vector<Transform*> btn;
-    std::vector<ParticleBurst*> par;
+    std::vector<Kit::UIParticleBurst*> par;
     Text* levelText = nullptr;
     // True from the popup's opening until next is pressed (one press moves on once).
     bool isShowing = false;

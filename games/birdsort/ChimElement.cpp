@@ -307,6 +307,12 @@ void Bird_Boom::Boom_StartCount() {
             if (self->boomVfx) {
                 self->boomVfx->SetActive(true);
                 if (auto* burst = self->boomVfx->GetComponent<ParticleBurst>()) burst->Play();
+                // The flash grows and fades; the sparks fly on.
+                if (Transform* smoke = self->boomVfx->transform.Find("Smoke"))
+                    if (auto* sr = smoke->gameObject->GetComponent<SpriteRenderer>()) {
+                        Tw::Scale(*smoke, 2.2f, 1.2f);
+                        Tw::Fade(*sr, 0.f, 1.2f);
+                    }
             }
             self->exploded = true;
             co_return;

@@ -166,6 +166,9 @@ void GameManage::AutoGenLevel() {
     if (dealt.attempts > 1)
         Log::Debug("Bird Sort: " + std::to_string(dealt.attempts - 1) +
                    " deal(s) drawn again, not provably winnable");
+    Log::Debug("Bird Sort: generated level " + std::to_string(pLevel) + " of " +
+               std::to_string(dealt.draw.branchCount) + " branches, " +
+               std::to_string(dealt.draw.kinds.size()) + " birds");
     for (int i = 0; i < dealt.draw.branchCount; ++i)
         if (!NewBranch()) return void(Fail("no branch template"));
     PlaceBranches(true);

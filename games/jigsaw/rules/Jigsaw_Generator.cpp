@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "games/jigsaw/rules/Jigsaw_Shape.h"
 
@@ -436,8 +437,14 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int)>& progress) {
     std::vector<GeneratedLevel> out;
     std::map<std::string, int> used;
+    std::set<std::string> puzzles;
     for (int n = 1; n <= count; ++n) {
-        out.push_back(GenerateLevel(seed, n, used));
+        // A puzzle that an earlier level already is (a small board can come out the same) is made
+        // again from the next seed.
+        GeneratedLevel level = GenerateLevel(seed, n, used);
+        for (uint64_t retry = 1; !puzzles.insert(CanonicalPuzzle(level.level)).second && retry < 64; ++retry)
+            level = GenerateLevel(seed + retry * 0x9E3779B97F4A7C15ull, n, used);
+        out.push_back(std::move(level));
         ++used[out.back().silhouette];
         if (progress) progress(n);
     }

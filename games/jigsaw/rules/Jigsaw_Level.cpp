@@ -1,5 +1,8 @@
 #include "games/jigsaw/rules/Jigsaw_Level.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "games/jigsaw/rules/Jigsaw_Shape.h"
 
 namespace Velmora::Jigsaw {
@@ -17,6 +20,22 @@ int JigsawLevel::FreeCount() const {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) n += Free(x, y) ? 1 : 0;
     return n;
+}
+
+std::string CanonicalPuzzle(const JigsawLevel& level) {
+    std::string text = std::to_string(level.W) + "x" + std::to_string(level.H) + ":";
+    for (int y = 0; y < level.H; ++y)
+        for (int x = 0; x < level.W; ++x) text += level.Block(x, y) ? '#' : level.Ground(x, y) ? 'o' : '.';
+    std::vector<std::string> shapes;
+    for (int s = 0; s < level.ShapeCount(); ++s) {
+        std::string cells;
+        for (const ShapeTileData& c : Canonical(ReadShape(level.layers[s + 2], level.H, level.W, s).cells))
+            cells += std::to_string(c.X) + "," + std::to_string(c.Y) + ";";
+        shapes.push_back(cells);
+    }
+    std::sort(shapes.begin(), shapes.end());
+    for (const std::string& s : shapes) text += "|" + s;
+    return text;
 }
 
 std::string LevelResourceName(int level) {

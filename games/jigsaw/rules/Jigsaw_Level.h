@@ -28,6 +28,10 @@ struct JigsawLevel {
     bool operator==(const JigsawLevel&) const = default;
 };
 
+// The same text for two levels that are the same puzzle: the board (ground and blocks) and the
+// shapes as a set, whatever their layer order.
+std::string CanonicalPuzzle(const JigsawLevel& level);
+
 // "Jigsaw/lvl12": the text resource of a level.
 std::string LevelResourceName(int level);
 

@@ -48,6 +48,9 @@ TEST(JigsawShippedLevels, TileExactlyAndGrowFromTheTutorialLevels) {
         if (n <= 2) EXPECT_EQ(r.level->ShapeCount(), n + 1) << "the hand tutorial's level " << n;
     }
     for (int band = 1; band < 5; ++band) EXPECT_GT(piecesPerBand[band], piecesPerBand[band - 1]) << band;
+    // No level is an earlier one's puzzle again, and both solutions win through the play rules.
+    std::ostringstream out;
+    EXPECT_EQ(VerifyLevels(AssetsDir(), out), 0) << out.str();
 }
 
 TEST(JigsawShippedLevels, VerifyReportsABrokenLevelByNumber) {
@@ -68,7 +71,8 @@ TEST(JigsawShippedLevels, VerifyReportsABrokenLevelByNumber) {
     EXPECT_EQ(VerifyLevels(dir.string(), out), 1);
     EXPECT_NE(out.str().find("jigsaw level 5: Jigsaw/lvl5: free square"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("jigsaw level 9: Jigsaw/lvl9: "), std::string::npos) << out.str();
-    EXPECT_NE(out.str().find("198/200"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("jigsaw verify: 200 levels, 198 good, 2 failures"), std::string::npos)
+        << out.str();
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ namespace {
 std::unique_ptr<Backend> theBackend;
 std::unique_ptr<RenderDevice> theDevice;
 double logicSeconds = 0;
+std::uint64_t shownFingerprint = 0;
+double shownAt = -1;
+bool redrawRequested = true;
+bool lastFrameSkipped = false;
+long drawnCount = 0, skippedCount = 0;
+constexpr double kMaxUndrawnSeconds = 1.0;
 bool lastVSync = true;
 }  // namespace
 
@@ -38,6 +44,9 @@ bool Engine::Start(std::unique_ptr<Backend> backend, const EngineConfig& config)
 }
 
 void Engine::Shutdown() {
+    if (skipUnchangedFrames)
+        Log::Debug("frames: " + std::to_string(drawnCount) + " drawn, " + std::to_string(skippedCount) +
+                   " left undrawn (unchanged)");
     World::Clear();
     Routines::StopEverything();
     Tweens::KillAll();
@@ -81,13 +90,42 @@ void Engine::Step(float unscaledDelta) {
     SceneManager::ProcessPending();
     logicSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
+    lastFrameSkipped = false;
     if (theDevice && drawEnabled) {
         Camera* cam = Camera::main;
-        theDevice->Clear(cam ? cam->backgroundColor : Color::Hex(0x1b2238));
+        const Color background = cam ? cam->backgroundColor : Color::Hex(0x1b2238);
+        if (skipUnchangedFrames) {
+            theDevice->BeginFingerprint();
+            theDevice->Clear(background);
+            RenderWorld(*theDevice);
+            UI::Render(*theDevice);
+            const std::uint64_t fingerprint = theDevice->EndFingerprint();
+            if (!redrawRequested && fingerprint == shownFingerprint &&
+                Time::unscaledTime - shownAt < kMaxUndrawnSeconds) {
+                lastFrameSkipped = true;
+                ++skippedCount;
+                return;
+            }
+            shownFingerprint = fingerprint;
+            shownAt = Time::unscaledTime;
+            redrawRequested = false;
+        }
+        theDevice->Clear(background);
         RenderWorld(*theDevice);
         UI::Render(*theDevice);
         theDevice->EndFrame();
+        ++drawnCount;
     }
+}
+
+void Engine::RequestRedraw() {
+    redrawRequested = true;
+}
+long Engine::framesDrawn() {
+    return drawnCount;
+}
+long Engine::framesSkipped() {
+    return skippedCount;
 }
 
 void Engine::Frame() {
@@ -98,7 +136,7 @@ void Engine::Frame() {
     }
     theBackend->PollEvents();
     Step(static_cast<float>(theBackend->FrameDelta()));
-    theBackend->Present();
+    if (!lastFrameSkipped) theBackend->Present();
 }
 
 void Engine::RunFrames(int frames) {
@@ -142,6 +180,12 @@ void Engine::Run() {
 
 bool Engine::SaveScreenshot(const std::string& path) {
     if (!theDevice) return false;
+    if (skipUnchangedFrames) {  // what is on screen may be an older present: draw it afresh
+        Camera* cam = Camera::main;
+        theDevice->Clear(cam ? cam->backgroundColor : Color::Hex(0x1b2238));
+        RenderWorld(*theDevice);
+        UI::Render(*theDevice);
+    }
     SDL_Renderer* r = theDevice->sdl();
     int w = theDevice->width(), h = theDevice->height();
     Image img;

@@ -59,6 +59,15 @@ struct Engine {
     static double lastLogicSeconds();
     static void SetPaused(bool paused);
     static inline bool drawEnabled = true;
+    // A window leaves a frame undrawn (and unpresented) when it would show exactly what is on
+    // screen already; at least one frame a second is drawn anyway. Off headless, so a screenshot
+    // always reads a freshly drawn frame.
+    static inline bool skipUnchangedFrames = false;
+    // The next frame is drawn whatever it shows (the window was uncovered, say).
+    static void RequestRedraw();
+    // Frames drawn and left undrawn since the start (benchmarks, the idle check).
+    static long framesDrawn();
+    static long framesSkipped();
 };
 
 }  // namespace Velmora

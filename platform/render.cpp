@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 
@@ -247,7 +248,35 @@ int RenderDevice::height() const {
     return h;
 }
 
+void RenderDevice::Mix(const void* data, size_t bytes) {
+    // FNV-1a, eight bytes at a time: cheap next to drawing the same triangles.
+    const auto* p = static_cast<const unsigned char*>(data);
+    std::uint64_t h = fingerprint_;
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        h = (h ^ word) * 0x100000001b3ull;
+    }
+    for (; i < bytes; ++i) h = (h ^ p[i]) * 0x100000001b3ull;
+    fingerprint_ = h;
+}
+
+void RenderDevice::BeginFingerprint() {
+    fingerprinting_ = true;
+    fingerprint_ = 0xcbf29ce484222325ull;
+    const int size[2] = {width(), height()};
+    Mix(size, sizeof size);
+}
+
+std::uint64_t RenderDevice::EndFingerprint() {
+    fingerprinting_ = false;
+    clips_.clear();
+    return fingerprint_;
+}
+
 void RenderDevice::Clear(Color c) {
+    if (fingerprinting_) return Mix(&c, sizeof c);
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_RenderClear(renderer_);
@@ -256,6 +285,11 @@ void RenderDevice::Clear(Color c) {
 void RenderDevice::Triangles(const std::vector<Vertex>& vertices, const std::vector<int>& indices,
                              SDL_Texture* texture) {
     if (vertices.empty()) return;
+    if (fingerprinting_) {
+        Mix(&texture, sizeof texture);
+        Mix(vertices.data(), vertices.size() * sizeof(Vertex));
+        return Mix(indices.data(), indices.size() * sizeof(int));
+    }
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         v[i].position = {vertices[i].position.x, vertices[i].position.y};
@@ -403,6 +437,10 @@ void RenderDevice::Polyline(const std::vector<Vec2>& points, const std::vector<f
 }
 
 void RenderDevice::FillRect(RectF r, Color c) {
+    if (fingerprinting_) {
+        Mix(&r, sizeof r);
+        return Mix(&c, sizeof c);
+    }
     SDL_Color s = ToSdl(c);
     SDL_SetRenderDrawColor(renderer_, s.r, s.g, s.b, s.a);
     SDL_FRect fr{r.x, r.y, r.w, r.h};
@@ -452,6 +490,7 @@ void RenderDevice::PushClip(RectF r) {
         r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
     clips_.push_back(r);
+    if (fingerprinting_) return Mix(&r, sizeof r);
     SDL_Rect sr{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
                 static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
     SDL_RenderSetClipRect(renderer_, &sr);
@@ -459,6 +498,7 @@ void RenderDevice::PushClip(RectF r) {
 
 void RenderDevice::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
+    if (fingerprinting_) return Mix("pop", 3);
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     } else {

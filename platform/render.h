@@ -164,10 +164,17 @@ class RenderDevice {
     void PushClip(RectF screenRect);
     void PopClip();
     void EndFrame();  // evicts unused text textures
+    // Between these two calls nothing is drawn: every draw call only adds its arguments to a
+    // fingerprint of the frame, so a frame equal to the one on screen can be left undrawn.
+    void BeginFingerprint();
+    std::uint64_t EndFingerprint();
 
   private:
     SDL_Renderer* renderer_;
     std::vector<RectF> clips_;
+    bool fingerprinting_ = false;
+    std::uint64_t fingerprint_ = 0;
+    void Mix(const void* data, size_t bytes);
     std::unique_ptr<struct TextCache> textCache_;
 };
 

@@ -2,6 +2,9 @@
 // the primary pointer, high-DPI aware.
 #include <SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/backends/sdl/sdl_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -22,6 +25,8 @@ class SdlBackend : public Backend {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // An unchanging screen is not drawn again (an idle hub would keep a core busy otherwise).
+        Engine::skipUnchangedFrames = true;
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             Log::Error(std::string("Error: SDL video: ") + SDL_GetError());
             return false;
@@ -56,6 +61,7 @@ class SdlBackend : public Backend {
                     break;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) Engine::RequestRedraw();
                     if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                         e.window.event == SDL_WINDOWEVENT_HIDDEN)
                         Engine::SetPaused(true);
@@ -112,12 +118,11 @@ class SdlBackend : public Backend {
         const double budget = 1.0 / rate;
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency;
-        // Sleep most of what is left, then finish with short sleeps so the pace does not drift
-        // by the sleep's millisecond rounding.
-        if (budget - spent > 0.002) SDL_Delay(static_cast<Uint32>((budget - spent - 0.001) * 1000.0));
-        while ((spent = static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency) < budget) {
-            if (budget - spent > 0.0005) SDL_Delay(0);
-        }
+        // Sleep what is left (the kernel's sleep is exact to a fraction of a millisecond), then
+        // finish the last moment by yielding so the pace does not drift.
+        if (budget - spent > 0.0004)
+            std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0003));
+        while (static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency < budget) SDL_Delay(0);
     }
 
     int RefreshRate() {

@@ -87,57 +87,6 @@ SpritePtr Frame() {
     return frame;
 }
 
-SpritePtr Background() {
-    return Sprites::Paint("ordering/background", 64, 256, [](Painter& p) {
-        p.VerticalGradient(Palette::kBackgroundTop, Palette::kBackgroundBottom);
-    });
-}
-
-SpritePtr IconSprite(Icon icon, int size, Color color) {
-    const std::string key = "ordering/icon" + std::to_string(int(icon)) + "/" + std::to_string(size) + "/" +
-                            std::to_string(PackRgba8({uint8_t(color.r * 255), uint8_t(color.g * 255),
-                                                      uint8_t(color.b * 255), 255}));
-    return Sprites::Paint(key, size, size, [=](Painter& p) {
-        const float s = float(size);
-        const Vec2 c{s / 2, s / 2};
-        const float stroke = s * 0.12f;
-        switch (icon) {
-            case Icon::Home:
-                p.FillPolygon({{s * 0.5f, s * 0.12f}, {s * 0.9f, s * 0.48f}, {s * 0.1f, s * 0.48f}}, color);
-                p.FillRoundedRect({s * 0.22f, s * 0.42f, s * 0.56f, s * 0.44f}, s * 0.06f, color);
-                p.FillRoundedRect({s * 0.42f, s * 0.6f, s * 0.16f, s * 0.26f}, s * 0.03f,
-                                  Color(0, 0, 0, 0.35f));
-                break;
-            case Icon::Replay: {
-                // Most of a ring, open at the top right, with an arrow head at its end.
-                const float r = s * 0.28f;
-                p.FillDistanceField(
-                    {0, 0, s, s},
-                    [=](Vec2 q) {
-                        const Vec2 d = q - c;
-                        const float angle = std::atan2(-d.y, d.x);  // up is positive
-                        if (angle > 0.1f * kPi && angle < 0.45f * kPi) return 1e3f;
-                        return std::fabs(d.Length() - r) - stroke / 2;
-                    },
-                    color);
-                const Vec2 end = c + Vec2{std::cos(0.45f * kPi), -std::sin(0.45f * kPi)} * r;
-                p.FillPolygon({end + Vec2{s * 0.14f, 0}, end + Vec2{-s * 0.08f, -s * 0.15f},
-                               end + Vec2{-s * 0.08f, s * 0.15f}},
-                              color);
-                break;
-            }
-            case Icon::Next:
-                p.FillPolygon({{s * 0.3f, s * 0.18f}, {s * 0.8f, s * 0.5f}, {s * 0.3f, s * 0.82f}}, color);
-                break;
-            case Icon::Skip:
-                p.FillPolygon({{s * 0.14f, s * 0.24f}, {s * 0.48f, s * 0.5f}, {s * 0.14f, s * 0.76f}}, color);
-                p.FillPolygon({{s * 0.44f, s * 0.24f}, {s * 0.78f, s * 0.5f}, {s * 0.44f, s * 0.76f}}, color);
-                p.FillRoundedRect({s * 0.78f, s * 0.24f, s * 0.09f, s * 0.52f}, s * 0.03f, color);
-                break;
-        }
-    });
-}
-
 SpritePtr Confetti() {
     return Sprites::Paint("ordering/confetti", 24, 16, [](Painter& p) {
         p.FillRoundedRect({0, 0, 24, 16}, 4, Color::White());

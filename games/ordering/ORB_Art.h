@@ -1,7 +1,6 @@
 #pragma once
 // Ordering's pictures, painted once and cached under "ordering/...": the numbered block's tile,
-// the board's backdrop and frame, the screen background, the icons of its buttons, the confetti
-// and the hub avatar.
+// the board's backdrop and frame, the confetti and the hub avatar (the rest is the kit's).
 #include "platform/painter.h"
 #include "platform/render.h"
 
@@ -14,11 +13,6 @@ Velmora::SpritePtr Block(int row, int rows);
 Velmora::SpritePtr Backdrop();
 // The frame round the cells (sliced: its corners keep their size at any board size).
 Velmora::SpritePtr Frame();
-// The calm gradient behind everything.
-Velmora::SpritePtr Background();
-
-enum class Icon { Home, Replay, Next, Skip };
-Velmora::SpritePtr IconSprite(Icon icon, int size, Velmora::Color color = Velmora::Color::White());
 // A small confetti piece (white, tinted by the burst's colours).
 Velmora::SpritePtr Confetti();
 

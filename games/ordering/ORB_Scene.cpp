@@ -4,13 +4,12 @@
 
 #include "games/kit/HandTutorial.h"
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/kit/look/UIParticles.h"
 #include "games/ordering/ORB_Art.h"
 #include "games/ordering/ORB_Block.h"
 #include "games/ordering/ORB_GameManager.h"
 #include "games/ordering/ORB_Win.h"
-#include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "hub/Toast.h"
 #include "platform/palette.h"
 #include "platform/physics.h"
@@ -19,10 +18,7 @@
 #include "platform/ui.h"
 
 using namespace Velmora;
-using HubWidgets::ButtonWith;
-using HubWidgets::Label;
-using HubWidgets::Node;
-using HubWidgets::Picture;
+namespace KitUI = Velmora::Kit::UI;
 
 namespace ORB_Scene {
 namespace {
@@ -50,33 +46,10 @@ SpriteRenderer* AddSprite(GameObject* o, SpritePtr sprite, int order) {
     return r;
 }
 
-// A round button with an icon.
-Button* IconButton(Transform* parent, const std::string& name, ORB_Art::Icon icon, Vec2 anchor, Vec2 position,
-                   std::function<void()> onClick, Color face = kAccent) {
-    Button* b = ButtonWith(parent, name, HubArt::RoundButton(160, face), {160, 160}, position, anchor,
-                           std::move(onClick));
-    Picture(&b->transform(), "Icon", ORB_Art::IconSprite(icon, 90), {90, 90});
-    return b;
-}
-
-// A pill with an icon at its left end and a caption.
-Button* PillButton(Transform* parent, const std::string& name, const std::string& caption, SpritePtr icon,
-                   Color face, Vec2 size, Vec2 position, Vec2 anchor, std::function<void()> onClick) {
-    Button* b = ButtonWith(parent, name, HubArt::Pill(int(size.x), int(size.y), face), size, position, anchor,
-                           std::move(onClick));
-    const float iconSize = size.y * 0.55f;
-    Picture(&b->transform(), "Icon", std::move(icon), {iconSize, iconSize},
-            {-size.x / 2 + size.y * 0.55f, 0});
-    Text* text = Label(&b->transform(), "Caption", caption, size.y * 0.36f, true, {size.x - size.y, size.y},
-                       {size.y * 0.3f, 0});
-    text->wrap = false;
-    return b;
-}
-
 // A badge on a button that shows it plays a video first.
 void VideoBadge(Transform* button) {
-    Picture(button, "VideoBadge", HubArt::IconSprite(HubArt::Icon::Video, 64, Color::Hex(0xFFCA3A)), {64, 64},
-            {-14, -14}, {1, 1});
+    KitUI::Picture(button, "VideoBadge", {{64, 64}, {-14, -14}, {1, 1}},
+                   Kit::Art::IconSprite(Kit::Art::Icon::Video, 64, Color::Hex(0xFFCA3A)));
 }
 
 void BuildWorld(ORB_GameManager*& managerOut, int startLevel) {
@@ -88,7 +61,7 @@ void BuildWorld(ORB_GameManager*& managerOut, int startLevel) {
     Camera::main = camera;
 
     GameObject* background = GameObject::Create("Background");
-    auto* backgroundImage = AddSprite(background, ORB_Art::Background(), -100);
+    auto* backgroundImage = AddSprite(background, Kit::Art::Background(), -100);
     background->AddComponent<ORB_Background>()->image = backgroundImage;
 
     GameObject* game = GameObject::Create("Ordering");
@@ -127,43 +100,66 @@ void BuildWorld(ORB_GameManager*& managerOut, int startLevel) {
 }
 
 void BuildBar(Transform* hud, ORB_GameManager* manager) {
-    IconButton(hud, "Home", ORB_Art::Icon::Home, {0, 1}, {140, -150}, [manager] { manager->Home(); });
-    IconButton(hud, "Replay", ORB_Art::Icon::Replay, {1, 1}, {-140, -150}, [manager] { manager->Replay(); });
-    GameObject* holder = Node(hud, "LevelHolder", {440, 150}, {0, -150}, {0.5f, 1});
-    auto* holderImage = holder->AddComponent<UIImage>();
-    holderImage->sprite = HubArt::Pill(440, 150, Palette::kPanel);
-    holderImage->raycastTarget = false;
-    manager->leveltext = Label(&holder->transform, "LevelText", "Level 1", 72, true, {420, 120}, {0, 0});
+    GameObject* top = KitUI::TopBar(hud, "TopBar", 170);
+    Transform* bar = &top->transform;
+    KitUI::IconButton(bar, "Home", {{160, 160}, {80, 0}, {0, 0.5f}}, Kit::Art::Icon::Home, kAccent,
+                      [manager] { manager->Home(); });
+    KitUI::IconButton(bar, "Replay", {{160, 160}, {-80, 0}, {1, 0.5f}}, Kit::Art::Icon::Replay, kAccent,
+                      [manager] { manager->Replay(); });
+    KitUI::Panel(bar, "LevelHolder", {{440, 150}, {0, 0}, {0.5f, 0.5f}});
+    manager->leveltext =
+        KitUI::Label(bar, "LevelText", {{420, 120}, {0, 0}, {0.5f, 0.5f}}, "Level 1", 72, true);
     manager->leveltext->wrap = false;
 
-    Button* skip = PillButton(hud, "Skip", "Skip", ORB_Art::IconSprite(ORB_Art::Icon::Skip, 96), kVideo,
-                              {380, 150}, {0, 320}, {0.5f, 0}, [manager] { manager->Skip(); });
+    const Kit::Art::Icon skipIcon = Kit::Art::Icon::Skip;
+    Button* skip = KitUI::TextButton(
+        hud, "Skip", {{380, 150}, {0, 320}, {0.5f, 0}}, "Skip", kVideo, [manager] { manager->Skip(); },
+        &skipIcon);
     VideoBadge(&skip->transform());
 }
 
 void BuildMessage(Transform* hud, ORB_GameManager* manager) {
-    GameObject* card = Node(hud, "MessagePanel", {880, 700}, {0, 40});
-    auto* image = card->AddComponent<UIImage>();
-    image->sprite = HubArt::Card(880, 700, Color::Hex(0x34405E), Color::Hex(0x252E47));
-    manager->messagePanel = card;
-    manager->messageTitle = Label(&card->transform, "Title", "", 64, true, {800, 100}, {0, 220});
-    manager->messageText = Label(&card->transform, "Text", "", 46, false, {760, 220}, {0, 40});
-    manager->messageText->color = Palette::kTextMuted;
-    PillButton(&card->transform, "MessageHome", "Home", ORB_Art::IconSprite(ORB_Art::Icon::Home, 96), kAccent,
-               {420, 150}, {0, -210}, {0.5f, 0.5f}, [manager] { manager->Home(); });
-    card->SetActive(false);
+    UIImage* card = KitUI::Panel(hud, "MessagePanel", {{880, 700}, {0, 40}});
+    Transform* c = &card->transform();
+    manager->messagePanel = card->gameObject;
+    manager->messageTitle = KitUI::Label(c, "Title", {{800, 100}, {0, 220}}, "", 64, true);
+    manager->messageText = KitUI::Label(c, "Text", {{760, 220}, {0, 40}}, "", 46, false, Palette::kTextMuted);
+    const Kit::Art::Icon home = Kit::Art::Icon::Home;
+    KitUI::TextButton(
+        c, "MessageHome", {{420, 150}, {0, -210}}, "Home", kAccent, [manager] { manager->Home(); }, &home);
+    card->gameObject->SetActive(false);
 }
 
 ORB_Win* BuildWin(Transform* screens) {
-    GameObject* root = GameObject::CreateUI("ORB_Win", screens);
-    root->transform.StretchToParent();
-    HubWidgets::Veil(&root->transform, 0.7f);
+    const KitUI::PopupParts popup = KitUI::Popup(screens, "ORB_Win", {880, 1080}, "Well done!", kAccent);
+    GameObject* root = popup.root;
     auto* win = root->AddComponent<ORB_Win>();
+    win->content = popup.panel;
+    Transform* c = popup.panel;
 
-    // Confetti bursts out from behind the card's top corners, so its words stay clear.
+    for (int i = 0; i < 3; ++i) {
+        const float size = i == 1 ? 210.f : 160.f;
+        KitUI::Picture(c, "Star" + std::to_string(i),
+                       {{size, size}, {(i - 1) * 220.f, i == 1 ? 250.f : 215.f}},
+                       Kit::Art::Star(true, int(size)));
+    }
+    KitUI::Label(c, "Subtitle", {{800, 70}, {0, 70}}, "Every number is in its place.", 46, false,
+                 Palette::kTextMuted);
+    KitUI::Picture(c, "Coin", {{100, 100}, {-80, -40}}, Kit::Art::Coin(100));
+    win->coinText = KitUI::Label(c, "Coins", {{240, 110}, {70, -40}}, "+50", 84, true, Color::Hex(0xFFC83D));
+
+    const Kit::Art::Icon next = Kit::Art::Icon::Next, video = Kit::Art::Icon::Video;
+    Button* nextButton = KitUI::TextButton(
+        c, "Next", {{520, 160}, {0, -210}}, "Next", kAccent, [win] { win->Next(); }, &next);
+    Button* twice = KitUI::TextButton(
+        c, "X2Coin", {{520, 160}, {0, -390}}, "x2 Coins", kVideo, [win] { win->X2Coin(); }, &video);
+    win->btn = {&nextButton->transform(), &twice->transform()};
+
+    // Confetti bursts out from behind the panel's top corners, so its words stay clear.
     for (int side = 0; side < 2; ++side) {
-        GameObject* o = Node(&root->transform, side == 0 ? "ConfettiLeft" : "ConfettiRight", {10, 10},
-                             {side == 0 ? -380.f : 380.f, 500});
+        GameObject* o = KitUI::Node(&root->transform, side == 0 ? "ConfettiLeft" : "ConfettiRight",
+                                    {{10, 10}, {side == 0 ? -380.f : 380.f, 500}});
+        o->transform.SetSiblingIndex(popup.panel->GetSiblingIndex());
         auto* burst = o->AddComponent<Kit::UIParticleBurst>();
         burst->sprite = ORB_Art::Confetti();
         burst->colors = {kAccent, Color::Hex(0xFFCA3A), Color::Hex(0xF15BB5), Color::Hex(0x66CCEE),
@@ -176,31 +172,6 @@ ORB_Win* BuildWin(Transform* screens) {
         burst->lifetime = 2.2f;
         win->par.push_back(burst);
     }
-
-    GameObject* card = Node(&root->transform, "Content", {880, 1080}, {0, 0});
-    auto* cardImage = card->AddComponent<UIImage>();
-    cardImage->sprite = HubArt::Card(880, 1080, Color::Hex(0x34405E), Color::Hex(0x252E47));
-    win->content = &card->transform;
-    Transform* c = &card->transform;
-
-    for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 210.f : 160.f;
-        Picture(c, "Star" + std::to_string(i), HubArt::StarSprite(true, int(size)), {size, size},
-                {(i - 1) * 220.f, i == 1 ? 400.f : 360.f});
-    }
-    Label(c, "Title", "Well done!", 92, true, {800, 120}, {0, 190});
-    Label(c, "Subtitle", "Every number is in its place.", 46, false, {800, 70}, {0, 100})->color =
-        Palette::kTextMuted;
-    Picture(c, "Coin", HubArt::CoinSprite(100), {100, 100}, {-80, -10});
-    win->coinText = Label(c, "Coins", "+50", 84, true, {240, 110}, {70, -10});
-    win->coinText->color = Color::Hex(0xFFC83D);
-
-    Button* next = PillButton(c, "Next", "Next", ORB_Art::IconSprite(ORB_Art::Icon::Next, 96), kAccent,
-                              {520, 160}, {0, -190}, {0.5f, 0.5f}, [win] { win->Next(); });
-    Button* twice = PillButton(c, "X2Coin", "x2 Coins", HubArt::IconSprite(HubArt::Icon::Video, 96), kVideo,
-                               {520, 160}, {0, -380}, {0.5f, 0.5f}, [win] { win->X2Coin(); });
-    win->btn = {&next->transform(), &twice->transform()};
-
     root->SetActive(false);
     return win;
 }

@@ -124,13 +124,19 @@ SpritePtr BirdOutline(int kind) {
     return Sprites::Paint(
         "birdsort/outline/" + std::to_string(kind), kBirdPixels + 24, kBirdPixels + 24,
         [kind](Painter& p) {
-            const Color glow = Color::Hex(0xFFF3B0);
             const Vec2 o{76, 76};
             auto P = [&](float x, float y) { return Vec2{o.x + x - 64, o.y + y - 64}; };
-            p.FillEllipse(P(62, 78), {50, 42}, glow.WithAlpha(0.95f));
-            p.FillCircle(P(84, 46), 34, glow.WithAlpha(0.95f));
-            p.FillPolygon({P(34, 64), P(-4, 46), P(0, 70), P(-6, 92), P(34, 98)}, glow.WithAlpha(0.95f));
-            p.FillPolygon({P(104, 32), P(134, 50), P(104, 66)}, glow.WithAlpha(0.95f));
+            // The bird's silhouette grown by `g` pixels: a dark rim outside a gold one, so it
+            // shows on light and dark birds alike.
+            auto silhouette = [&](float g, Color c) {
+                p.FillEllipse(P(62, 78), {42 + g, 34 + g}, c);
+                p.FillCircle(P(84, 46), 26 + g, c);
+                p.FillPolygon(
+                    {P(30 + g, 70 - g), P(4 - g, 52 - g), P(8 - g, 70), P(2 - g, 86 + g), P(30, 90 + g)}, c);
+                p.FillPolygon({P(106 - g, 40 - g), P(126 + g, 50), P(106 - g, 58 + g)}, c);
+            };
+            silhouette(10, Color(0.05f, 0.05f, 0.1f, 0.55f));
+            silhouette(7, Color::Hex(0xFFD23F));
             (void)kind;
         },
         kBirdPixels / kBirdWorldSize);

@@ -507,7 +507,12 @@ void RegisterScenes() {
         RegisterView("Level" + std::to_string(level), level, nullptr);
     // Level 2 with a branch considered: the other branches show same / different marks.
     RegisterView("Marks", 2, [] { TapBranches({1}); });
-    RegisterView("Selected", 5, [] { TapBranches({0}); });
+    RegisterView("Selected", 5, [] {
+        GameManage* m = GameManage::Instance;
+        if (!m) return;
+        for (CanhCayControl* c : m->canhCays)
+            if (c->IsNotEmpty()) return m->OnTap(c);
+    });
     // A move under way: the birds are in the air between two branches.
     RegisterView(
         "Flight", 1,

@@ -99,6 +99,9 @@ void UIController::ShowWin() {
 void UIController::ShowHint() {
     const std::weak_ptr<void> alive = AliveToken();
     Board* board = Board::Instance();
+    // No video for nothing: a won level (its win sequence running) has no shape left to place.
+    if (!board || Board::state == Board::STATE::WIN || !shapesContainer || !shapesContainer->FirstUnplaced())
+        return;
     const int level = board ? board->level : 0;
     const bool shown = ADSManager::ads && ADSManager::ads->ShowRewardedAd(
                                               [this, alive, level] {

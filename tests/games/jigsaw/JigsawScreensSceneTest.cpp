@@ -82,6 +82,11 @@ TEST_F(JigsawScreens, TheLastHintWinsAfterAMomentAndAHintWithoutVideoSaysSo) {
     EXPECT_EQ(Board::state, Board::STATE::NONE) << "the check waits 0.3 s";
     Robot::WaitSeconds(0.35f);
     EXPECT_EQ(Board::state, Board::STATE::WIN);
+    // Nothing left to hint: no video is asked for (and none is paid for).
+    Toast::Instance->toastText->text.clear();
+    ADSManager::ads = nullptr;
+    ui->ShowHint();
+    EXPECT_EQ(Toast::Instance->toastText->text, "");
 }
 
 TEST_F(JigsawScreens, TheHandLoopsFromTheFirstLooseShapeOnLevelsOneAndTwoOnly) {

@@ -6,7 +6,6 @@
 #include "ads/ADSManager.h"
 #include "games/kit/StoredLevel.h"
 #include "games/tilemaster/GoalTarget.h"
-#include "games/tilemaster/MergeEffect.h"
 #include "games/tilemaster/TM_Art.h"
 #include "games/tilemaster/UIController.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
@@ -119,14 +118,14 @@ void PoolingSystem::ResetPool() {
     tilesPool.Reset();
 }
 
-MergeEffect* PoolingSystem::GetEffect(int type) {
+Kit::UIParticleBurst* PoolingSystem::GetEffect(int type) {
     auto& list = effectPool[type];
-    for (MergeEffect* e : list)
+    for (Kit::UIParticleBurst* e : list)
         if (!e->isPlaying() || !e->gameObject->activeSelf()) return e;
     if (type < 0 || type >= static_cast<int>(effects.size()) || !effects[type]) return nullptr;
     GameObject* o = Instantiate(effects[type], &transform());
     o->SetActive(false);
-    auto* e = o->GetComponent<MergeEffect>();
+    auto* e = o->GetComponent<Kit::UIParticleBurst>();
     if (e) list.push_back(e);
     return e;
 }
@@ -239,8 +238,12 @@ bool Board::BuildLevel() {
         ui->UpdateFilled(0);
     }
     // 14. Deal.
-    const std::vector<int> kinds =
+    std::vector<int> kinds =
         DealPictures(layout.Count(), levelCurrent, [](int bound) { return Random::Range(0, bound); });
+    if (dealFor) {
+        std::vector<int> given = dealFor(levelCurrent, layout.Count());
+        if (given.size() == kinds.size()) kinds = std::move(given);
+    }
     play = TilePlay(layout, kinds, levelCurrent);
     // 15.-18.
     CreateTiles(kinds);

@@ -2,6 +2,7 @@
 // The board scene component and its tiles: builds the dealt level (scale rule, fly-in), keeps the
 // covering rule's look up to date and turns clicks on tiles into picks. The rule state (grid,
 // tray, picks, tutorial walk) is a TilePlay; these components animate what it decides.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "games/kit/Pool.h"
 #include "games/kit/Singleton.h"
+#include "games/kit/look/UIParticles.h"
 #include "games/tilemaster/rules/Level.h"
 #include "games/tilemaster/rules/TilePlay.h"
 #include "platform/ui.h"
@@ -17,7 +19,6 @@ namespace Velmora::Tilemaster {
 
 class GoalTarget;
 class UIController;
-class MergeEffect;
 
 // One tile: a UI element with its face (tileSr) and its picture (pictureSr).
 class Tile : public Component {
@@ -56,7 +57,7 @@ class PoolingSystem : public Kit::SingletonComponent<PoolingSystem> {
     Template tileTemplate;
     std::vector<Template> effects;  // one template per merge style
     Kit::Pool<Tile> tilesPool;
-    std::map<int, std::vector<MergeEffect*>> effectPool;
+    std::map<int, std::vector<Kit::UIParticleBurst*>> effectPool;
 
     void Awake() override;
     // The next tile, scale 1, under the pool (the caller activates it).
@@ -64,7 +65,7 @@ class PoolingSystem : public Kit::SingletonComponent<PoolingSystem> {
     // Every tile back under the pool and hidden.
     void ResetPool();
     // An effect of that kind that is not playing, or a new one (hidden).
-    MergeEffect* GetEffect(int type);
+    Kit::UIParticleBurst* GetEffect(int type);
 };
 
 class Board : public Component {
@@ -78,6 +79,9 @@ class Board : public Component {
     static constexpr const char* kFirstRunKey = "TilePuzzle first";
     // Views for screenshots open one level (or -1: the test map) and store nothing.
     static inline int viewLevel = 0;
+    // Tests hand the board a known deal (kinds in creation order for a level's tile count); unset,
+    // every build deals at random.
+    static inline std::function<std::vector<int>(int level, int tiles)> dealFor;
 
     // Authored.
     bool isTest = false;

@@ -4,7 +4,6 @@
 
 #include "ads/ADSManager.h"
 #include "games/tilemaster/Board.h"
-#include "games/tilemaster/MergeEffect.h"
 #include "games/tilemaster/UIController.h"
 #include "hub/SoundManager.h"
 #include "platform/random.h"
@@ -147,7 +146,7 @@ void GoalTarget::MergeCheck(bool ads) {
 void GoalTarget::PlayEffects(int type, Tile* a, Tile* b, Tile* c) {
     PoolingSystem* pool = PoolingSystem::Instance();
     for (Tile* t : {a, b, c}) {
-        MergeEffect* e = pool->GetEffect(type);
+        Kit::UIParticleBurst* e = pool->GetEffect(type);
         if (!e) continue;
         e->transform().SetParent(transform().parent(), false);
         e->transform().SetAsLastSibling();

@@ -522,83 +522,33 @@ SpritePtr SlotWell() {
 }
 
 SpritePtr Background() {
-    return Sprites::Paint("tilemaster/background", 270, 480, [](Painter& p) {
-        p.VerticalGradient(Shade(Palette::kBackgroundTop, 0.04f), Palette::kBackgroundBottom);
-        // A faint lattice of tiles, as on a table.
-        for (int y = 0; y < 480; y += 60)
-            for (int x = (y / 60) % 2 * 30 - 30; x < 270; x += 60)
-                p.FillRoundedRect({float(x) + 6, float(y) + 6, 48, 48}, 10, Color::White().WithAlpha(0.025f));
-    });
+    return Kit::Art::Background();
 }
 
 SpritePtr Panel(int width, int height) {
-    return Sprites::Paint("tilemaster/panel" + std::to_string(width) + "x" + std::to_string(height), width,
-                          height, [width, height](Painter& p) {
-                              const float w = float(width), h = float(height);
-                              p.Shadow({8, 14, w - 16, h - 18}, 40, 12, Color::Black().WithAlpha(0.45f));
-                              p.FillRoundedRectGradient({6, 6, w - 12, h - 16}, 40,
-                                                        Shade(Palette::kPanel, 0.08f),
-                                                        Shade(Palette::kPanel, -0.06f));
-                              p.StrokeRoundedRect({6, 6, w - 12, h - 16}, 40, 5, kAccent);
-                          });
+    return Kit::Art::Frame(width, height, kAccent);
 }
 
 SpritePtr ButtonFace(const std::string& key, Color color, int width, int height) {
-    return Sprites::Paint("tilemaster/button/" + key, width, height, [=](Painter& p) {
-        p.EmbossedTile({2, 2, float(width) - 4, float(height) - 4}, std::min(width, height) * 0.28f, color);
-    });
+    (void)key;
+    return Kit::Art::BlockButton(width, height, color);
 }
 
 SpritePtr Glyph(const std::string& name) {
-    return Sprites::Paint("tilemaster/glyph/" + name, 128, 128, [name](Painter& p) {
-        const Color w = Palette::kText;
-        Pen d{p, 1.28f};
-        if (name == "home") {
-            d.Poly({{50, 14}, {88, 48}, {78, 48}, {78, 84}, {22, 84}, {22, 48}, {12, 48}}, w);
-            d.RR(42, 58, 16, 26, 3, Shade(kAccent, -0.3f));
-        } else if (name == "restart") {
-            d.Field(
-                [](Vec2 q) {
-                    const float a = std::atan2(q.y - 52, q.x - 50);
-                    const float band = std::abs(Dist(q, {50, 52}) - 28) - 7;
-                    return (a < -1.1f && a > -2.2f) ? std::max(band, 8.f) : band;
-                },
-                w);
-            d.Poly({{52, 6}, {72, 26}, {48, 36}}, w);
-        } else if (name == "skip") {
-            d.Poly({{14, 22}, {48, 50}, {14, 78}}, w);
-            d.Poly({{46, 22}, {80, 50}, {46, 78}}, w);
-            d.RR(80, 22, 10, 56, 4, w);
-        } else if (name == "putback") {
-            d.Field(
-                [](Vec2 q) {
-                    const float band = std::abs(Dist(q, {54, 56}) - 24) - 7;
-                    return q.x < 54 && q.y > 56 ? 10.f : (q.y > 56 ? std::max(band, q.y - 80) : band);
-                },
-                w);
-            d.Poly({{6, 32}, {34, 10}, {34, 54}}, w);
-            d.RR(30, 25, 26, 14, 2, w);
-        } else if (name == "addslot") {
-            d.RR(14, 14, 72, 72, 16, w);
-            d.RR(20, 20, 60, 60, 12, Shade(kAccent, -0.2f));
-            d.RR(46, 28, 8, 44, 3, w);
-            d.RR(28, 46, 44, 8, 3, w);
-        } else if (name == "video") {
-            d.RR(8, 22, 64, 56, 12, w);
-            d.Poly({{70, 50}, {94, 30}, {94, 70}}, w);
-            d.Poly({{30, 36}, {52, 50}, {30, 64}}, Shade(kAccent, -0.3f));
-        } else if (name == "coin") {
-            Coin(d);
-        } else if (name == "heart") {
-            DrawSymbol(p, 9, d.P(50, 54), 90 * d.k, Hex(0xFF4F93));
-        } else if (name == "close") {
-            d.L(24, 24, 76, 76, 14, w);
-            d.L(76, 24, 24, 76, 14, w);
-        } else if (name == "check") {
-            d.L(18, 52, 42, 76, 14, w);
-            d.L(42, 76, 84, 26, 14, w);
-        }
-    });
+    using Kit::Art::Icon;
+    struct Named {
+        const char* name;
+        Icon icon;
+    };
+    static const Named icons[] = {
+        {"home", Icon::Home},    {"restart", Icon::Restart}, {"skip", Icon::Skip},
+        {"putback", Icon::Undo}, {"addslot", Icon::Plus},    {"video", Icon::Video},
+        {"heart", Icon::Heart},  {"close", Icon::Close},     {"replay", Icon::Replay}};
+    if (name == "coin") return Kit::Art::Coin(128);
+    for (const Named& n : icons)
+        if (name == n.name)
+            return Kit::Art::IconSprite(n.icon, 128, n.icon == Icon::Heart ? Hex(0xFF4F93) : Palette::kText);
+    return Kit::Art::IconSprite(Icon::Star, 128);
 }
 
 SpritePtr Sparkle() {

@@ -29,7 +29,8 @@ SpritePtr SlotWell();
 SpritePtr Background();
 SpritePtr Panel(int width, int height);
 SpritePtr ButtonFace(const std::string& key, Color color, int width, int height);
-// "home", "restart", "skip", "putback", "addslot", "video", "coin", "heart", "close", "check".
+// The house icons by the names the screens use: "home", "restart", "skip", "putback", "addslot",
+// "video", "coin", "heart", "close", "replay".
 SpritePtr Glyph(const std::string& name);
 SpritePtr Sparkle();
 SpritePtr Pixel();  // a white square for veils and bars

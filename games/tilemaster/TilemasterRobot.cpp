@@ -1,18 +1,17 @@
 #include "games/tilemaster/TilemasterRobot.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "games/kit/RobotLoop.h"
 #include "games/tilemaster/Board.h"
 #include "games/tilemaster/GoalTarget.h"
 #include "games/tilemaster/TilemasterScene.h"
 #include "games/tilemaster/UIController.h"
 #include "games/tilemaster/rules/DealSolver.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
-#include "hub/GM_Rate.h"
 #include "platform/ad_sdk.h"
 #include "platform/engine.h"
 #include "platform/preferences.h"
@@ -26,32 +25,6 @@ namespace {
 
 Board* B() {
     return Board::Instance;
-}
-
-void DismissOverlays() {
-    MediationSdk& ads = MediationSdk::Instance();
-    if (ads.IsShowingFullScreen()) {
-        Robot::WaitFor(
-            [&] {
-                GameObject* close = Robot::FindActive("Close");
-                return !ads.IsShowingFullScreen() || (close && close->activeInHierarchy());
-            },
-            30.f);
-        if (ads.IsShowingFullScreen()) Robot::TapUI(Robot::FindActive("Close"), 10);
-        Robot::WaitFor([&] { return !ads.IsShowingFullScreen(); }, 5.f);
-    }
-    // The rate prompt: "later" is any of its buttons other than the one that rates.
-    for (GM_Rate* rate : FindObjectsOfType<GM_Rate>()) {
-        if (!rate->gameObject->activeInHierarchy()) continue;
-        for (Button* button : rate->gameObject->GetComponentsInChildren<Button>()) {
-            const std::string& name = button->gameObject->name;
-            if (name.find("Rate") == std::string::npos && name.find("rate") == std::string::npos) {
-                Robot::TapUI(button->gameObject, 30);
-                break;
-            }
-        }
-        Robot::WaitFor([rate] { return !rate->gameObject->activeInHierarchy(); }, 3.f);
-    }
 }
 
 bool WinShown() {
@@ -118,162 +91,154 @@ int GreedyPick(const TilePlay& play) {
     return best;
 }
 
-struct LevelRun {
-    int picks = 0;
-    bool judgedUnwinnable = false;
-    int extraSlots = 0, revives = 0, putbacks = 0;
-    std::string failure;
-};
-
-bool PlayLevel(LevelRun& run) {
-    for (int step = 0; step < 4000; ++step) {
-        DismissOverlays();
-        if (WinShown()) return true;
-        Board* b = B();
-        if (!b || !b->Built()) {
-            run.failure = "the board is gone";
+// Plays one dealt board at a time: the solver's picks (it sees every tile's picture), re-planned
+// from what the board shows whenever a tap goes astray; when no plan wins without aids, the extra
+// slot, then picks a player would make and a revive when the tray fills.
+class TilemasterDriver : public Kit::RobotDriver {
+  public:
+    std::string game() const override { return "tilemaster"; }
+    std::string sceneName() const override { return kSceneName; }
+    int lastLevel() const override { return kShippedLevelCount; }
+    void StartAt(int level) override {
+        PlayerPrefs::SetInt(Board::kFirstRunKey, 1);
+        PlayerPrefs::SetInt(Board::GAME, level);
+    }
+    bool ReadyToPlay(int level) override {
+        return B() && B()->Built() && B()->levelCurrent == level && B()->Settled() && !WinShown() &&
+               !LoseShown();
+    }
+    bool Plan(int level, int* least, std::string* error) override {
+        (void)level;
+        picks_.clear();
+        next_ = 0;
+        steps_ = taps_ = pulled_ = revives_ = extraSlots_ = putbacks_ = 0;
+        judged_ = false;
+        if (!B() || !B()->Built()) {
+            *error = "the board is not built";
             return false;
         }
-        if (LoseShown()) {
-            Robot::WaitFor([] { return B()->ui->loseUI->content->anchoredPosition.y > -1; }, 2.f);
-            Robot::WaitSeconds(0.5f);
-            if (!Robot::TapUI(Robot::FindActive("ReviveButton"), 2)) {
-                run.failure = "no Revive button to press";
-                return false;
-            }
-            ++run.revives;
-            Robot::WaitFor([] { return !LoseShown(); }, 3.f);
-            Settle();
-            continue;
+        // Every tile leaves the board once: by a tap, or pulled in by a revive.
+        *least = B()->play.TileCount();
+        return true;
+    }
+    bool PerformNext(std::string* error) override {
+        if (++steps_ > 6000) {
+            *error = "still playing after 6000 steps";
+            return false;
         }
+        Board* b = B();
+        if (!b || !b->Built()) {
+            *error = "the board is gone";
+            return false;
+        }
+        if (Tilemaster::WinShown()) return false;
+        if (LoseShown()) return Revive(error);
         Settle();
-        if (WinShown()) return true;
-        const TilePlay& play = b->play;
-        if (play.IsTutorial()) {
-            // Level 1's hand takes the tiles in its own order.
-            if (TapTile(play.TutorialTile())) ++run.picks;
-            continue;
+        if (Tilemaster::WinShown()) return false;
+        if (LoseShown()) return Revive(error);
+        if (b->play.IsTutorial()) return Take(b->play.TutorialTile());  // level 1: the hand's order
+        if (next_ < picks_.size()) {
+            const int pick = picks_[next_++];
+            const size_t before = b->listMovements().size();
+            if (Take(pick)) return true;
+            // The tap took another tile or none: put a wrong pick back and plan again.
+            picks_.clear();
+            if (B()->listMovements().size() > before && B()->play.CanPutBack()) {
+                Settle();
+                if (Robot::TapUI(Robot::FindActive("PutbackButton"), 2)) ++putbacks_;
+            }
+            return true;
         }
-        std::vector<int> kinds(play.TileCount());
-        std::vector<bool> taken(play.TileCount());
+        if (PlanFromBoard()) return true;
+        judged_ = true;
+        if (b->play.GoalTray().Slot() <= GoalTarget::SlotTotal && BuyExtraSlot()) return true;
+        // No plan even with the eighth slot: the picks a player would make, and a revive later.
+        const int pick = GreedyPick(b->play);
+        if (pick < 0 && Robot::WaitFor(LoseShown, 2.f)) return Revive(error);
+        if (pick < 0) {
+            *error = "no tile can be picked";
+            return false;
+        }
+        Take(pick);
+        return true;
+    }
+    int movesMade() const override { return taps_ + pulled_; }
+    bool WinShown() override { return Tilemaster::WinShown() && B()->ui->winUI->Settled(); }
+    bool PressNext() override {
+        if (!B()) return false;
+        const bool tapped = Robot::TapUI(B()->ui->winUI->buttonNextPlay->gameObject, 2);
+        return tapped && Robot::WaitFor([] { return !Tilemaster::WinShown(); }, 2.f);
+    }
+    std::string Note() override {
+        std::string note = std::to_string(B() ? B()->play.TileCount() : 0) + " tiles";
+        if (judged_) note += ", deal judged unwinnable without aids";
+        if (extraSlots_) note += ", extra slot";
+        if (revives_) note += ", " + std::to_string(revives_) + (revives_ > 1 ? " revives" : " revive");
+        if (putbacks_)
+            note += ", " + std::to_string(putbacks_) + (putbacks_ > 1 ? " put-backs" : " put-back");
+        return note;
+    }
+
+  private:
+    bool Take(int tile) {
+        if (!TapTile(tile)) return false;
+        ++taps_;
+        return true;
+    }
+    bool PlanFromBoard() {
+        const TilePlay& play = B()->play;
+        std::vector<int> kinds(static_cast<size_t>(play.TileCount()));
+        std::vector<bool> taken(static_cast<size_t>(play.TileCount()));
         for (int i = 0; i < play.TileCount(); ++i) {
-            kinds[i] = play.Tile(i).ID;
-            taken[i] = play.Tile(i).IsReleased;
+            kinds[static_cast<size_t>(i)] = play.Tile(i).ID;
+            taken[static_cast<size_t>(i)] = play.Tile(i).IsReleased;
         }
         DealSolveOptions options;
         options.slot = play.GoalTray().Slot();
         options.reachableOnly = true;
         const DealSolveResult plan = SolveFrom(play.Layout(), kinds, taken, options);
-        if (plan.winnable()) {
-            bool onPlan = true;
-            for (int pick : plan.picks) {
-                DismissOverlays();
-                const size_t before = B()->listMovements().size();
-                if (TapTile(pick)) {
-                    ++run.picks;
-                    continue;
-                }
-                // The tap took another tile, or none: put a wrong pick back and plan again.
-                if (B()->listMovements().size() > before && B()->play.CanPutBack()) {
-                    Settle();
-                    if (Robot::TapUI(Robot::FindActive("PutbackButton"), 2)) ++run.putbacks;
-                }
-                onPlan = false;
-                break;
-            }
-            if (onPlan) Settle();
-            continue;
-        }
-        run.judgedUnwinnable = true;
-        if (play.GoalTray().Slot() <= GoalTarget::SlotTotal) {
-            GameObject* addSlot = Robot::FindActive("AddSlotButton");
-            if (addSlot && Robot::TapUI(addSlot, 2)) {
-                DismissOverlays();
-                Robot::WaitFor([] { return B()->play.GoalTray().Slot() > GoalTarget::SlotTotal; }, 10.f);
-                DismissOverlays();
-                if (B()->play.GoalTray().Slot() > GoalTarget::SlotTotal) {
-                    ++run.extraSlots;
-                    continue;
-                }
-            }
-        }
-        // No plan even with the eighth slot: play on as a player would, and revive when the tray fills.
-        const int pick = GreedyPick(play);
-        if (pick < 0) {
-            run.failure = "no tile can be picked";
+        if (!plan.winnable()) return false;
+        picks_ = plan.picks;
+        next_ = 0;
+        return !picks_.empty();
+    }
+    bool BuyExtraSlot() {
+        GameObject* addSlot = Robot::FindActive("AddSlotButton");
+        if (!addSlot || !Robot::TapUI(addSlot, 2)) return false;
+        Robot::WaitFor([] { return B()->play.GoalTray().Slot() > GoalTarget::SlotTotal; }, 30.f);
+        if (B()->play.GoalTray().Slot() <= GoalTarget::SlotTotal) return false;
+        ++extraSlots_;
+        return true;
+    }
+    bool Revive(std::string* error) {
+        Robot::WaitFor([] { return !Tweens::IsTweening(B()->ui->loseUI->content); }, 2.f);
+        const size_t before = B()->listMovements().size();
+        if (!Robot::TapUI(Robot::FindActive("ReviveButton"), 2)) {
+            *error = "no Revive button to press";
             return false;
         }
-        if (TapTile(pick)) ++run.picks;
+        Robot::WaitFor([] { return !LoseShown(); }, 3.f);
+        Robot::WaitSeconds(0.6f);
         Settle();
+        ++revives_;
+        pulled_ += static_cast<int>(B()->listMovements().size() - before);
+        picks_.clear();
+        return true;
     }
-    if (!WinShown()) run.failure = "still playing after every step";
-    return WinShown();
-}
 
-void Screenshot(const RobotOptions& options, const std::string& name) {
-    if (options.screenshotDir.empty()) return;
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(options.screenshotDir + "/" + name + ".png");
-    Engine::drawEnabled = false;
-}
+    std::vector<int> picks_;
+    size_t next_ = 0;
+    int steps_ = 0, taps_ = 0, pulled_ = 0, revives_ = 0, extraSlots_ = 0, putbacks_ = 0;
+    bool judged_ = false;
+};
 
 }  // namespace
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {
-    const int first = std::clamp(options.firstLevel, 1, kShippedLevelCount);
-    const int last = std::clamp(options.lastLevel, first, kShippedLevelCount);
-    PlayerPrefs::SetInt(Board::kFirstRunKey, 1);
-    PlayerPrefs::SetInt(Board::GAME, first);
-    if (!SceneManager::LoadScene(kSceneName)) {
-        out << "tilemaster: the scene cannot be loaded\n";
-        return 1;
-    }
-    Engine::RunFrames(3);
-    const bool drew = Engine::drawEnabled;
-    Engine::drawEnabled = false;
-    if (!options.screenshotDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.screenshotDir, error);
-    }
-    int won = 0, judged = 0;
-    long picks = 0;
-    for (int level = first; level <= last; ++level) {
-        DismissOverlays();
-        const bool reached = Robot::WaitFor(
-            [level] { return B() && B()->Built() && B()->levelCurrent == level && B()->Settled(); }, 20.f);
-        if (!reached) {
-            out << "level " << level << ": not reached\n";
-            break;
-        }
-        DismissOverlays();
-        Screenshot(options, "level" + std::to_string(level) + "_start");
-        LevelRun run;
-        const bool ok =
-            PlayLevel(run) && Robot::WaitFor([] { return B() && B()->ui->winUI->Settled(); }, 10.f);
-        std::string aids;
-        if (run.extraSlots) aids += ", extra slot";
-        if (run.revives)
-            aids += ", " + std::to_string(run.revives) + " revive" + (run.revives > 1 ? "s" : "");
-        if (run.putbacks)
-            aids += ", " + std::to_string(run.putbacks) + " put-back" + (run.putbacks > 1 ? "s" : "");
-        out << "level " << level << ": " << B()->play.TileCount() << " tiles, " << run.picks << " taps"
-            << (run.judgedUnwinnable ? ", deal judged unwinnable without aids" : "") << aids
-            << (ok ? ", won\n" : ", not won (" + run.failure + ")\n");
-        if (!ok) break;
-        ++won;
-        judged += run.judgedUnwinnable ? 1 : 0;
-        picks += run.picks;
-        Screenshot(options, "level" + std::to_string(level));
-        if (level < last) {
-            Robot::TapUI(B()->ui->winUI->buttonNextPlay->gameObject, 2);
-            Robot::WaitFor([] { return !WinShown(); }, 2.f);
-        }
-    }
-    out << "tilemaster autoplay: " << won << " of " << (last - first + 1) << " levels won, " << picks
-        << " taps, " << judged << " deals judged unwinnable without aids\n";
-    Engine::drawEnabled = drew;
-    return won == last - first + 1 ? 0 : 1;
+    TilemasterDriver driver;
+    Kit::RobotTiming timing;
+    timing.readySeconds = 30;
+    return Kit::RunRobot(driver, options, out, timing);
 }
 
 }  // namespace Velmora::Tilemaster

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/UIParticles.h"
 #include "games/tilemaster/Board.h"
 #include "games/tilemaster/GoalTarget.h"
-#include "games/tilemaster/MergeEffect.h"
 #include "games/tilemaster/TM_Art.h"
 #include "games/tilemaster/UIController.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
@@ -132,17 +132,30 @@ GameObject* TileTemplate(Transform* parent) {
     return o;
 }
 
-Template EffectTemplate(MergeEffect::Style style, std::vector<Color> colors, int count, float reach,
-                        float size) {
-    return [=](Transform* parent) {
+// The three merge effects and the win's confetti: canvas particle bursts from the kit.
+struct BurstLook {
+    std::vector<Color> colors;
+    int count;
+    float lifetime, speedMin, speedMax, sizeMin, sizeMax, gravity, spread, direction;
+    bool sparkle;
+};
+
+Template EffectTemplate(BurstLook look) {
+    return [look](Transform* parent) {
         GameObject* o = GameObject::CreateUI("Effect", parent);
         o->transform.sizeDelta = {10, 10};
-        auto* e = o->AddComponent<MergeEffect>();
-        e->style = style;
-        e->colors = colors;
-        e->count = count;
-        e->reach = reach;
-        e->size = size;
+        auto* e = o->AddComponent<Kit::UIParticleBurst>();
+        if (look.sparkle) e->sprite = Art::Sparkle();
+        e->colors = look.colors;
+        e->count = look.count;
+        e->lifetime = look.lifetime;
+        e->speedMin = look.speedMin;
+        e->speedMax = look.speedMax;
+        e->sizeMin = look.sizeMin;
+        e->sizeMax = look.sizeMax;
+        e->gravity = look.gravity;
+        e->spreadDegrees = look.spread;
+        e->direction = look.direction;
         return o;
     };
 }
@@ -170,11 +183,19 @@ WinComponent* BuildWin(Transform* canvas) {
                               "NEXT", [win] { win->NextPlay(); });
     win->buttonNextPlay = &next->transform();
     GameObject* fx = EffectTemplate(
-        MergeEffect::Style::Confetti,
-        {Color::Hex(0xFFCC1F), Color::Hex(0xFF4F93), Color::Hex(0x27C3F0), Color::Hex(0x2FB24C), kAccent}, 40,
-        520, 26)(&layer->transform);
+        {{Color::Hex(0xFFCC1F), Color::Hex(0xFF4F93), Color::Hex(0x27C3F0), Color::Hex(0x2FB24C), kAccent},
+         60,
+         1.6f,
+         600,
+         1400,
+         18,
+         34,
+         -1400,
+         80,
+         90,
+         false})(&layer->transform);
     fx->transform.anchoredPosition = {0, 420};
-    win->winEffect = fx->GetComponent<MergeEffect>();
+    win->winEffect = fx->GetComponent<Kit::UIParticleBurst>();
     layer->SetActive(false);
     return win;
 }
@@ -312,10 +333,21 @@ void BuildGameScene() {
     auto* pool = poolObj->AddComponent<PoolingSystem>();
     pool->tileTemplate = TileTemplate;
     pool->effects = {
-        EffectTemplate(MergeEffect::Style::Star, {Color::Hex(0xFFE680), Color::Hex(0xFFCC1F)}, 8, 120, 40),
-        EffectTemplate(MergeEffect::Style::Rise,
-                       {Color::Hex(0xFF8ED0), Color::Hex(0x8FE9FF), Color::Hex(0xFFE680)}, 10, 140, 32),
-        EffectTemplate(MergeEffect::Style::Ring, {Color::White()}, 10, 90, 30),
+        // 0: gold sparkles all round; 1: coloured sparkles rising; 2: a quick white ring.
+        EffectTemplate(
+            {{Color::Hex(0xFFE680), Color::Hex(0xFFCC1F)}, 10, 0.5f, 200, 320, 24, 40, 0, 360, 90, true}),
+        EffectTemplate({{Color::Hex(0xFF8ED0), Color::Hex(0x8FE9FF), Color::Hex(0xFFE680)},
+                        12,
+                        0.7f,
+                        250,
+                        450,
+                        20,
+                        34,
+                        200,
+                        50,
+                        90,
+                        true}),
+        EffectTemplate({{Color::White()}, 14, 0.35f, 330, 340, 14, 18, 0, 360, 90, false}),
     };
 
     // ---- popups over the game ----

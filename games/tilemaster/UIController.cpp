@@ -6,7 +6,6 @@
 #include "ads/ADSManager.h"
 #include "games/tilemaster/Board.h"
 #include "games/tilemaster/GoalTarget.h"
-#include "games/tilemaster/MergeEffect.h"
 #include "hub/GM_Analytics.h"
 #include "hub/GM_Rate.h"
 #include "hub/GM_Utils.h"

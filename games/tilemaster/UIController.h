@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/kit/Singleton.h"
+#include "games/kit/look/UIParticles.h"
 #include "platform/ui.h"
 
 class GM_Rate;
@@ -12,7 +13,6 @@ class GM_Rate;
 namespace Velmora::Tilemaster {
 
 class Board;
-class MergeEffect;
 
 // A notice popup of this game: its content drops in and leaves downward.
 class Popup : public Component {
@@ -26,7 +26,7 @@ class WinComponent : public Component {
   public:
     Transform* banner = nullptr;
     Transform* buttonNextPlay = nullptr;
-    MergeEffect* winEffect = nullptr;
+    Kit::UIParticleBurst* winEffect = nullptr;
     Vec2 startBanner{0, 250};
     bool isShow = false;
     int shownCount = 0;  // times the panel opened (a test and the robot read it)

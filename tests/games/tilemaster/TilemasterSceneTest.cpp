@@ -13,6 +13,7 @@
 #include "games/tilemaster/TilemasterScene.h"
 #include "games/tilemaster/UIController.h"
 #include "games/tilemaster/rules/DealSolver.h"
+#include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TiledLevel.h"
 #include "hub/GM_Utils.h"
@@ -46,8 +47,10 @@ class TilemasterScene : public Testing::EngineTest {
         Resources::SetSearchPaths({assets_.path(), ShippedAssets()});
         ADSManager::ads = nullptr;
         Board::viewLevel = 0;
+        Board::dealFor = nullptr;
     }
     void TearDown() override {
+        Board::dealFor = nullptr;
         EngineTest::TearDown();
         ADSManager::ads = nullptr;
         Resources::SetSearchPaths({ShippedAssets()});
@@ -276,7 +279,27 @@ TEST_F(TilemasterScene, TheRobotWinsShippedLevelsThroughTheScene) {
     options.firstLevel = 1;
     options.lastLevel = 4;
     EXPECT_EQ(Autoplay(options, out), 0) << out.str();
-    EXPECT_NE(out.str().find("4 of 4 levels won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("4/4 levels won"), std::string::npos) << out.str();
+}
+
+TEST_F(TilemasterScene, TheRobotTurnsToTheAidsOnADealThatCannotBeWonWithoutThem) {
+    // A tower of twelve taken from the top, four kinds in turn: seven picks hold no triple.
+    Level level;
+    level.width = level.height = 1;
+    level.layerData.assign(12, "0");
+    WriteLevel(4, level.ToJsonText());
+    std::vector<int> kinds;
+    for (int i = 0; i < 12; ++i) kinds.push_back(11 + i % 4);
+    ASSERT_FALSE(SolveDeal(TileLayout::FromLevel(level), kinds).winnable());
+    Board::dealFor = [kinds](int, int tiles) { return tiles == 12 ? kinds : std::vector<int>{}; };
+    GrantVideos();
+    RegisterScenes();
+    std::ostringstream out;
+    RobotOptions options;
+    options.firstLevel = options.lastLevel = 4;
+    Autoplay(options, out);
+    EXPECT_NE(out.str().find("1/1 levels won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("judged unwinnable without aids"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ struct Options {
 const std::vector<GameModule>& Games();
 const GameModule* FindGame(const std::string& folder);
 
-void RegisterDemoScene();
 // Sets up the data folder, log, assets, settings, preferences and randomness.
 void InitServices(const Options& options);
 // Registers every scene: the shell's, the games', the demo.

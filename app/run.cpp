@@ -74,7 +74,6 @@ void RegisterAllScenes() {
             {g.promotionTitle.empty() ? g.sceneName : g.promotionTitle, g.promotionText, g.accent, g.avatar});
     }
     AdUi::SetProducts(std::move(products));
-    RegisterDemoScene();
     AdPreviewScenes::Register();
 }
 

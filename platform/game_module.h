@@ -18,8 +18,8 @@ struct RobotOptions {
 };
 
 struct GameModule {
-    std::string folder;     // the name on the command line: "unblock"
-    std::string sceneName;  // the scene's name, the hub's title: "Unblock"
+    std::string folder;     // the name on the command line: "mygame"
+    std::string sceneName;  // the scene's name, the hub's title: "My Game"
     // The hub's registry entry: how many levels it offers, the preference key holding the level
     // reached, its accent colour and its avatar drawn at `size` pixels square.
     int levelMax = 0;

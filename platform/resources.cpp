@@ -129,7 +129,7 @@ std::optional<std::string> FindText(const std::string& path) {
                 case Entry::Regular:
                     return full;
                 case Entry::Folder:
-                    // A bare name that is a folder is usual ("tumbleway" beside "tumbleway/lv1");
+                    // A bare name that is a folder is usual ("levels" beside "levels/lv1");
                     // with an extension it was meant as the file.
                     if (*extension == '\0') break;
                     [[fallthrough]];

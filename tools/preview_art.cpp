@@ -3,6 +3,7 @@
 //   preview_art OUT_DIR [SEED]
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "games/kit/look/KitArt.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     }
     std::string dir = argv[1];
     unsigned seed = argc > 2 ? unsigned(std::strtoul(argv[2], nullptr, 10)) : 1u;
+    std::error_code error;  // a folder that cannot be made shows as failed writes below
+    std::filesystem::create_directories(dir, error);
     bool ok = WritePng(ContactSheet(), dir + "/sheet.png");
     auto recipes = SynthRecipes();
     ProgressLine progress("synthesizing", long(recipes.size()));

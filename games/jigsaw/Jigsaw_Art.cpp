@@ -63,10 +63,9 @@ SpritePtr HighLight() {
 
 SpritePtr Tile(int colour) {
     const Color base = Palette::Piece(colour);
-    return Sprites::Paint("jigsaw/tile" + std::to_string(colour), kSquarePixels, kSquarePixels,
-                          [base](Painter& p) {
-                              PaintTile(p, {1, 1, kS - 2, kS - 2}, base);
-                          });
+    return Sprites::Paint("jigsaw/tile" + std::to_string(colour), kPx, kPx, [base](Painter& p) {
+        PaintTile(p, {kU, kU, kS - 2 * kU, kS - 2 * kU}, base);
+    });
 }
 
 SpritePtr HintTile(int colour) {

@@ -247,6 +247,15 @@ void Register() {
     });
     SceneRegistry::Register("Menu/Toast",
                             [] { WithHub([] { Toast::Show("ADS is not available", 30.0f); }); });
+    // The game list scrolled to its last game (after the pop-in has laid it out).
+    SceneRegistry::Register("Menu/ListEnd", [] {
+        BuildMenuScene();
+        auto* opener = GameObject::Create("ScreenshotOpener")->AddComponent<OpenOnStart>();
+        opener->framesLeft = 90;
+        opener->open = [] {
+            if (auto* scroll = FindObjectOfType<ScrollRect>()) scroll->SetVerticalNormalizedPosition(0);
+        };
+    });
     SceneRegistry::Register("Menu/FreeCoins", [] {
         WithHub([] {
             if (auto* m = FindObjectOfType<MenuPanel>()) {

@@ -147,12 +147,12 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
         std::sort(scores.begin(), scores.end());
         const size_t n = scores.size();
         const double median = n % 2 ? scores[n / 2] : (scores[n / 2 - 1] + scores[n / 2]) / 2.0;
+        if (previewCalls)
+            out << "line preview in the scene: " << previewMicros / double(previewCalls)
+                << " us per frame over " << previewCalls << " calls\n";
         out << "blockpuzzle autoplay: " << n << " games, " << good << " ended, paid and replayed; " << drops
             << " drops, " << lines << " lines; score min " << scores.front() << " / median " << median
             << " / max " << scores.back() << "\n";
-        if (previewCalls)
-            out << "  line preview in the scene: " << previewMicros / double(previewCalls)
-                << " us per frame over " << previewCalls << " calls\n";
     }
     Engine::drawEnabled = true;
     return failures == 0 ? 0 : 1;

@@ -218,7 +218,9 @@ TEST_F(BlockPuzzleScene, AfterTheLastShapeOfADealEverySlotGetsAShapeThatFitsTheB
 }
 
 TEST_F(BlockPuzzleScene, WhenNoShapeFitsTheyGreyOutAndTheGameOverOpensOnce2sLater) {
+    PlayerPrefs::SetString(BoardManager::BEST, "damaged");  // read as no best score yet
     Open(true);
+    EXPECT_EQ(ui->best->text, "BEST 0");
     board->PlaceTiles(GridFromPicture(kCrowded));
     board->SetSCORE(300);
     const int coins = GM_Utils::COIN;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -36,6 +37,7 @@ std::string RangeText(const Range& r, int n) {
 int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
     std::vector<HundredStats> hundreds((kShippedLevelCount + 99) / 100);
     int failures = 0, firstRepeat = 0, firstOneWay = 0;
+    std::map<std::string, int> puzzles;  // PuzzleKey -> the first level that is that puzzle
     ProgressLine progress("verifying onestroke", kShippedLevelCount);
     for (int number = 1; number <= kShippedLevelCount; ++number) {
         progress.Update(number - 1);
@@ -51,6 +53,10 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
         const OneStroke_Level& level = *loaded.level;
         if (std::string g = CheckGeometry(level); !g.empty()) {
             fail(g);
+            continue;
+        }
+        if (auto [at, fresh] = puzzles.emplace(PuzzleKey(level), number); !fresh) {
+            fail("the same puzzle as level " + std::to_string(at->second));
             continue;
         }
         const SolveResult solution = OneStroke_Solver(level).Solve();
@@ -90,7 +96,7 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
         ++failures;
     }
     out << "onestroke: " << kShippedLevelCount - failures << "/" << kShippedLevelCount
-        << " figures proven drawable in one stroke, hint paths all valid"
+        << " figures proven drawable in one stroke, all different, hint paths all valid"
         << (failures ? " except the above" : "") << "; levelRepeat " << kLevelRepeat << ", levelDir "
         << kLevelDir << "\n";
     for (size_t h = 0; h < hundreds.size(); ++h) {

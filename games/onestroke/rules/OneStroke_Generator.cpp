@@ -310,13 +310,13 @@ std::vector<Candidate> Pick(std::vector<Candidate> pool, int count, std::map<std
                 const Candidate& c = pool[size_t(j)];
                 if (pass == 0 && uses[c.figure] >= perFigure) continue;
                 if (c.crossings > cap) continue;
-                if (texts.count(c.level.ToJsonText())) continue;
+                if (texts.count(PuzzleKey(c.level))) continue;
                 best = size_t(j);
             }
         if (!best) break;
         taken[*best] = 1;
         ++uses[pool[*best].figure];
-        texts.insert(pool[*best].level.ToJsonText());
+        texts.insert(PuzzleKey(pool[*best].level));
         picked.push_back(pool[*best]);
     }
     std::stable_sort(picked.begin(), picked.end(),
@@ -348,6 +348,34 @@ std::string CheckGeometry(const OneStroke_Level& level) {
         }
     }
     return {};
+}
+
+std::string PuzzleKey(const OneStroke_Level& level) {
+    std::string best;
+    for (int mirror = 0; mirror < 4; ++mirror) {
+        auto at = [&](const std::string& id) {
+            const Vertice* v = level.FindVertex(id);
+            const long x = v ? std::lround(v->x) : 0, y = v ? std::lround(v->y) : 0;
+            const long w = std::lround(level.graph.width), h = std::lround(level.graph.height);
+            return std::pair<long, long>{mirror & 1 ? w - x : x, mirror & 2 ? h - y : y};
+        };
+        // Per pair (its two ends in order): the largest count and the one-way direction if any.
+        std::map<std::pair<std::pair<long, long>, std::pair<long, long>>, std::pair<int, int>> pairs;
+        for (const Edge& e : level.edges) {
+            const auto a = at(e.start), b = at(e.end);
+            const auto key = std::minmax(a, b);
+            auto& [count, way] = pairs[key];
+            count = std::max(count, e.repeat);
+            if (e.locked) way = a == key.first ? 1 : -1;
+        }
+        std::string text;
+        for (const auto& [key, value] : pairs)
+            text += std::to_string(key.first.first) + "," + std::to_string(key.first.second) + "-" +
+                    std::to_string(key.second.first) + "," + std::to_string(key.second.second) + "x" +
+                    std::to_string(value.first) + (value.second ? (value.second > 0 ? ">" : "<") : "") + " ";
+        if (best.empty() || text < best) best = text;
+    }
+    return best;
 }
 
 int CountCrossings(const OneStroke_Level& level) {
@@ -414,14 +442,14 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
         Candidate c = pool[*best];
         pool.erase(pool.begin() + long(*best));
         ++uses[c.figure];
-        texts.insert(c.level.ToJsonText());
+        texts.insert(PuzzleKey(c.level));
         levels.push_back(std::move(c));
     };
     // Level 1: the triangle.
     for (size_t i = 0; i < plainEarly.size(); ++i)
         if (plainEarly[i].figure == "triangle") {
             ++uses["triangle"];
-            texts.insert(plainEarly[i].level.ToJsonText());
+            texts.insert(PuzzleKey(plainEarly[i].level));
             levels.push_back(plainEarly[i]);
             plainEarly.erase(plainEarly.begin() + long(i));
             break;

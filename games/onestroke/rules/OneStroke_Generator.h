@@ -38,6 +38,10 @@ struct GeneratedLevel {
 std::string CheckGeometry(const OneStroke_Level& level);
 // Pairs of edges (distinct pairs of vertices) that cross between their ends.
 int CountCrossings(const OneStroke_Level& level);
+// The same text for two levels that are the same puzzle: the same segments where they lie in the
+// drawing area, each with its count and one-way direction, up to vertex names, edge order and the
+// mirror images (left-right, up-down, both) that draw alike.
+std::string PuzzleKey(const OneStroke_Level& level);
 
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int)>& progress = {});

@@ -2,16 +2,17 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/kit/look/UIParticles.h"
 #include "games/tilemaster/Board.h"
 #include "games/tilemaster/GoalTarget.h"
 #include "games/tilemaster/TM_Art.h"
 #include "games/tilemaster/UIController.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
-#include "hub/GM_AnimationButton.h"
 #include "hub/MenuPanel.h"
 #include "hub/Toast.h"
 #include "platform/palette.h"
@@ -27,88 +28,14 @@ const Color kAccent = Kit::GameAccent("tilemaster");
 const Color kGreen = Color::Hex(0x2EC27E);
 const Color kDark = Shade(Palette::kPanel, 0.12f);
 
-// ---- small UI builders ----
+using Kit::Art::Icon;
+using Kit::UI::Place;
 
-GameObject* Rect(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.anchorMin = o->transform.anchorMax = anchor;
-    o->transform.anchoredPosition = pos;
-    o->transform.sizeDelta = size;
-    return o;
-}
-
-UIImage* Image(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, SpritePtr sprite,
-               bool hits = false) {
-    auto* img = Rect(name, parent, anchor, pos, size)->AddComponent<UIImage>();
-    img->sprite = std::move(sprite);
-    img->raycastTarget = hits;
-    return img;
-}
-
-Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-            const std::string& text, float fontSize, bool bold = true, Color color = Palette::kText) {
-    auto* t = Rect(name, parent, anchor, pos, size)->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->bold = bold;
-    t->color = color;
-    return t;
-}
-
-// A full-screen layer with a dim veil that takes the pointer.
-GameObject* Layer(const std::string& name, Transform* parent, float dim) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    auto* veil = o->AddComponent<UIImage>();
-    veil->sprite = Art::Pixel();
-    veil->color = Color(0.02f, 0.03f, 0.08f, dim);
-    veil->raycastTarget = true;
-    return o;
-}
-
-Button* MakeButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                   SpritePtr face, SpritePtr glyph, std::function<void()> onClick, float glyphScale = 0.58f) {
-    GameObject* o = Rect(name, parent, anchor, pos, size);
-    auto* img = o->AddComponent<UIImage>();
-    img->sprite = std::move(face);
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = img;
-    o->AddComponent<GM_AnimationButton>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (glyph) {
-        const float side = std::min(size.x, size.y) * glyphScale;
-        Image("Glyph", &o->transform, {0.5f, 0.5f}, {0, 6}, {side, side}, std::move(glyph));
-    }
-    return button;
-}
-
-Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Color color,
-                   const std::string& text, std::function<void()> onClick) {
-    Button* b = MakeButton(name, parent, anchor, pos, size,
-                           Art::ButtonFace(name + "wide", color, int(size.x), int(size.y)), nullptr,
-                           std::move(onClick));
-    Label("Label", &b->transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, size.y - 30}, text, size.y * 0.36f);
-    return b;
-}
-
-SpritePtr RoundFace() {
-    return Art::ButtonFace("round", kAccent, 150, 150);
-}
-SpritePtr DarkFace() {
-    return Art::ButtonFace("dark", kDark, 150, 150);
-}
-
-// A small badge on a button's corner: a video mark or a count.
+// A small video mark on a button's corner: the aid costs a rewarded video.
 void VideoBadge(Button* b) {
-    Image("AdBadge", &b->transform(), {1, 1}, {-8, -8}, {66, 66},
-          Art::ButtonFace("badge", Color::Hex(0x3A2A00), 72, 72));
-    Image("AdGlyph", &b->transform(), {1, 1}, {-8, -5}, {44, 44}, Art::Glyph("video"));
-}
-
-GameObject* PanelOn(Transform* layer, Vec2 size) {
-    return Image("Content", layer, {0.5f, 0.5f}, {0, 0}, size, Art::Panel(int(size.x / 2), int(size.y / 2)),
-                 true)
-        ->gameObject;
+    Kit::UI::Picture(&b->transform(), "AdBadge", {{66, 66}, {-8, -8}, {1, 1}},
+                     Art::ButtonFace("badge", Color::Hex(0x3A2A00), 72, 72));
+    Kit::UI::Picture(&b->transform(), "AdGlyph", {{44, 44}, {-8, -5}, {1, 1}}, Art::Glyph("video"));
 }
 
 // ---- templates ----
@@ -120,7 +47,7 @@ GameObject* TileTemplate(Transform* parent) {
     face->sprite = Art::TileFace();
     auto* tile = o->AddComponent<Tile>();
     tile->tileSr = face;
-    GameObject* pic = Rect("Picture", &o->transform, {0.5f, 0.5f}, {0, 5}, {82, 82});
+    GameObject* pic = Kit::UI::Node(&o->transform, "Picture", {{82, 82}, {0, 5}});
     pic->transform.anchorMin = {0.13f, 0.2f};
     pic->transform.anchorMax = {0.87f, 0.92f};
     pic->transform.sizeDelta = {0, 0};
@@ -163,24 +90,21 @@ Template EffectTemplate(BurstLook look) {
 // ---- screens ----
 
 WinComponent* BuildWin(Transform* canvas) {
-    GameObject* layer = Layer("WinPanel", canvas, 0.55f);
-    auto* win = layer->AddComponent<WinComponent>();
-    GameObject* banner = PanelOn(&layer->transform, {860, 760});
-    win->banner = &banner->transform;
-    banner->transform.anchoredPosition = {0, 250};
-    Label("Title", &banner->transform, {0.5f, 1}, {0, -130}, {780, 120}, "LEVEL CLEAR!", 92);
+    const Kit::UI::PopupParts parts = Kit::UI::Popup(canvas, "WinPanel", {860, 760}, "LEVEL CLEAR!", kAccent);
+    auto* win = parts.root->AddComponent<WinComponent>();
+    win->banner = parts.panel;
+    parts.panel->anchoredPosition = {0, 250};
+    parts.title->fontSize = 92;
     for (int i = 0; i < 3; ++i) {
         const int kinds[3] = {15, 16, 17};
-        GameObject* t = Rect("Tile", &banner->transform, {0.5f, 0.5f}, {(i - 1) * 170.f, 70}, {150, 150});
-        t->AddComponent<UIImage>()->sprite = Art::TileFace();
-        t->GetComponent<UIImage>()->raycastTarget = false;
-        Image("Picture", &t->transform, {0.5f, 0.5f}, {0, 8}, {110, 110}, Art::TilePicture(kinds[i]));
+        UIImage* face =
+            Kit::UI::Picture(parts.panel, "Tile", {{150, 150}, {(i - 1) * 170.f, 70}}, Art::TileFace());
+        Kit::UI::Picture(&face->transform(), "Picture", {{110, 110}, {0, 8}}, Art::TilePicture(kinds[i]));
     }
-    Image("Coin", &banner->transform, {0.5f, 0.5f}, {-80, -110}, {100, 100}, Art::Glyph("coin"));
-    Label("Coins", &banner->transform, {0.5f, 0.5f}, {60, -110}, {220, 100}, "+100", 76, true,
-          Color::Hex(0xFFE27A));
-    Button* next = TextButton("NextButton", &layer->transform, {0.5f, 0.5f}, {0, -300}, {460, 160}, kGreen,
-                              "NEXT", [win] { win->NextPlay(); });
+    Kit::UI::Picture(parts.panel, "Coin", {{100, 100}, {-80, -110}}, Art::Glyph("coin"));
+    Kit::UI::Label(parts.panel, "Coins", {{220, 100}, {60, -110}}, "+100", 76, true, Color::Hex(0xFFE27A));
+    Button* next = Kit::UI::TextButton(&parts.root->transform, "NextButton", {{460, 160}, {0, -300}}, "NEXT",
+                                       kGreen, [win] { win->NextPlay(); });
     win->buttonNextPlay = &next->transform();
     GameObject* fx = EffectTemplate(
         {{Color::Hex(0xFFCC1F), Color::Hex(0xFF4F93), Color::Hex(0x27C3F0), Color::Hex(0x2FB24C), kAccent},
@@ -193,54 +117,57 @@ WinComponent* BuildWin(Transform* canvas) {
          -1400,
          80,
          90,
-         false})(&layer->transform);
+         false})(&parts.root->transform);
     fx->transform.anchoredPosition = {0, 420};
     win->winEffect = fx->GetComponent<Kit::UIParticleBurst>();
-    layer->SetActive(false);
+    parts.root->SetActive(false);
     return win;
 }
 
 LoseComponent* BuildLose(Transform* canvas) {
-    GameObject* layer = Layer("LosePanel", canvas, 0.6f);
-    auto* lose = layer->AddComponent<LoseComponent>();
-    GameObject* panel = PanelOn(&layer->transform, {880, 900});
-    lose->content = &panel->transform;
-    Label("Title", &panel->transform, {0.5f, 1}, {0, -130}, {800, 110}, "TRAY FULL", 90);
-    Label("Text", &panel->transform, {0.5f, 1}, {0, -250}, {760, 120},
-          "No room for another tile. Revive to clear some of the tray, or try again.", 40, false,
-          Palette::kTextMuted);
-    Image("Heart", &panel->transform, {0.5f, 0.5f}, {0, 30}, {150, 150}, Art::Glyph("heart"));
-    TextButton("ReviveButton", &panel->transform, {0.5f, 0}, {0, 290}, {480, 150}, kGreen, "REVIVE",
-               [lose] { lose->Revive(); });
-    TextButton("ReplayButton", &panel->transform, {0.5f, 0}, {0, 120}, {480, 130}, kAccent, "TRY AGAIN",
-               [lose] { lose->Replay(); });
-    layer->SetActive(false);
+    const Kit::UI::PopupParts parts = Kit::UI::Popup(canvas, "LosePanel", {880, 900}, "TRAY FULL", kAccent);
+    auto* lose = parts.root->AddComponent<LoseComponent>();
+    lose->content = parts.panel;
+    parts.title->fontSize = 90;
+    Kit::UI::Label(parts.panel, "Text", {{760, 120}, {0, -230}, {0.5f, 1}},
+                   "No room for another tile. Revive to clear some of the tray, or try again.", 40, false,
+                   Palette::kTextMuted);
+    Kit::UI::Picture(parts.panel, "Heart", {{150, 150}, {0, 40}}, Art::Glyph("heart"));
+    Kit::UI::TextButton(parts.panel, "ReviveButton", {{480, 150}, {0, 290}, {0.5f, 0}}, "REVIVE", kGreen,
+                        [lose] { lose->Revive(); });
+    const Icon replay = Icon::Replay;
+    Kit::UI::TextButton(
+        parts.panel, "ReplayButton", {{480, 130}, {0, 120}, {0.5f, 0}}, "TRY AGAIN", kAccent,
+        [lose] { lose->Replay(); }, &replay);
+    parts.root->SetActive(false);
     return lose;
 }
 
-Popup* BuildNotice(Transform* canvas, const std::string& name, const std::string& title,
+Popup* BuildNotice(Transform* canvas, const std::string& name, const std::string& title, Icon icon,
                    const std::string& text) {
-    GameObject* layer = Layer(name, canvas, 0.55f);
-    auto* popup = layer->AddComponent<Popup>();
-    GameObject* panel = PanelOn(&layer->transform, {860, 620});
-    popup->content = &panel->transform;
-    Label("Title", &panel->transform, {0.5f, 1}, {0, -110}, {780, 100}, title, 70);
-    Label("Text", &panel->transform, {0.5f, 0.5f}, {0, 30}, {760, 200}, text, 44, false, Palette::kTextMuted);
-    TextButton("OK", &panel->transform, {0.5f, 0}, {0, 120}, {340, 140}, kAccent, "OK",
-               [popup] { popup->Close(); });
-    layer->SetActive(false);
+    auto holder = std::make_shared<Popup*>(nullptr);
+    const Kit::UI::PopupParts parts =
+        Kit::UI::MessagePopup(canvas, name, title, icon, text, kAccent, [holder] {
+            if (*holder) (*holder)->Close();
+        });
+    auto* popup = parts.root->AddComponent<Popup>();
+    *holder = popup;
+    popup->content = parts.panel;
+    parts.root->SetActive(false);
     return popup;
 }
 
 GameObject* BuildMissing(Transform* canvas, UIController* ui) {
-    GameObject* layer = Layer("MissingLevel", canvas, 0.35f);
-    GameObject* panel = PanelOn(&layer->transform, {880, 700});
-    Image("Crown", &panel->transform, {0.5f, 1}, {0, -150}, {170, 170}, Art::TilePicture(17));
-    ui->missingText = Label("Text", &panel->transform, {0.5f, 0.5f}, {0, 0}, {780, 200}, "", 46, false);
-    TextButton("HomeButton", &panel->transform, {0.5f, 0}, {0, 130}, {400, 150}, kAccent, "HOME",
-               [ui] { ui->Home(); });
-    layer->SetActive(false);
-    return layer;
+    const Kit::UI::PopupParts parts =
+        Kit::UI::Popup(canvas, "MissingLevel", {880, 760}, "ALL PLAYED", kAccent);
+    Kit::UI::Picture(parts.panel, "Crown", {{170, 170}, {0, -260}, {0.5f, 1}}, Art::TilePicture(17));
+    ui->missingText = Kit::UI::Label(parts.panel, "Text", {{780, 200}, {0, -20}}, "", 46);
+    const Icon home = Icon::Home;
+    Kit::UI::TextButton(
+        parts.panel, "HomeButton", {{400, 150}, {0, 130}, {0.5f, 0}}, "HOME", kAccent, [ui] { ui->Home(); },
+        &home);
+    parts.root->SetActive(false);
+    return parts.root;
 }
 
 }  // namespace
@@ -270,66 +197,66 @@ void BuildGameScene() {
 
     // ---- top bar: home, level, restart, skip; the progress bar under it ----
     const Vec2 top{0.5f, 1}, bottom{0.5f, 0}, centre{0.5f, 0.5f};
-    MakeButton("HomeButton", root, top, {-415, -115}, {130, 130}, RoundFace(), Art::Glyph("home"),
-               [ui] { ui->Home(); });
-    ui->levelName = Label("LevelLabel", root, top, {-40, -110}, {480, 100}, "LEVEL 001", 66);
-    MakeButton("RestartButton", root, top, {265, -115}, {130, 130}, DarkFace(), Art::Glyph("restart"),
-               [ui] { ui->ResetGame(); });
-    Button* skip = MakeButton("SkipButton", root, top, {415, -115}, {130, 130}, DarkFace(),
-                              Art::Glyph("skip"), [ui] { ui->NextLevel(); });
+    Kit::UI::IconButton(root, "HomeButton", {{130, 130}, {-415, -115}, top}, Icon::Home, kAccent,
+                        [ui] { ui->Home(); });
+    ui->levelName = Kit::UI::Label(root, "LevelLabel", {{480, 100}, {-40, -110}, top}, "LEVEL 001", 66, true);
+    Kit::UI::IconButton(root, "RestartButton", {{130, 130}, {265, -115}, top}, Icon::Restart, kDark,
+                        [ui] { ui->ResetGame(); });
+    Button* skip = Kit::UI::IconButton(root, "SkipButton", {{130, 130}, {415, -115}, top}, Icon::Skip, kDark,
+                                       [ui] { ui->NextLevel(); });
     VideoBadge(skip);
-    Image("BarBack", root, top, {0, -228}, {560, 44}, Art::BarBack());
-    UIImage* fill = Image("BarFill", root, top, {-265, -228}, {0, 28}, Art::BarFill());
+    Kit::UI::Picture(root, "BarBack", {{560, 44}, {0, -228}, top}, Art::BarBack());
+    UIImage* fill = Kit::UI::Picture(root, "BarFill", {{0, 28}, {-265, -228}, top}, Art::BarFill());
     fill->transform().pivot = {0, 0.5f};
     ui->filled = fill;
 
     // ---- the board ----
-    GameObject* area = Rect("BoardArea", root, centre, {0, 120}, {1000, 1100});
+    GameObject* area = Kit::UI::Node(root, "BoardArea", {{1000, 1100}, {0, 120}});
     board->board = &area->transform;
-    GameObject* tiles = Rect("Tiles", root, centre, {0, 120}, {10, 10});
+    GameObject* tiles = Kit::UI::Node(root, "Tiles", {{10, 10}, {0, 120}});
     board->parent = &tiles->transform;
 
     // ---- the tray ----
-    GameObject* trayObj = Rect("GoalPanel", root, bottom, {0, 440}, {8 * 110 + 50, 160});
+    GameObject* trayObj = Kit::UI::Node(root, "GoalPanel", {{8 * 110 + 50, 160}, {0, 440}, bottom});
     auto* trayBack = trayObj->AddComponent<UIImage>();
     trayBack->sprite = Art::TrayPanel();
     trayBack->raycastTarget = true;  // taps on the tray reach no board tile under it
     auto* tray = trayObj->AddComponent<GoalTarget>();
     board->goalPanel = tray;
-    GameObject* start = Rect("StartPos", &trayObj->transform, centre, {-3.5f * 110, 4}, {10, 10});
+    GameObject* start = Kit::UI::Node(&trayObj->transform, "StartPos", {{10, 10}, {-3.5f * 110, 4}});
     tray->startPos = &start->transform;
     for (int i = 0; i < 8; ++i) {
-        UIImage* well = Image("Slot" + std::to_string(i), &trayObj->transform, centre,
-                              {-3.5f * 110 + i * 110.f, 2}, {112, 120}, Art::SlotWell());
+        UIImage* well = Kit::UI::Picture(&trayObj->transform, "Slot" + std::to_string(i),
+                                         {{112, 120}, {-3.5f * 110 + i * 110.f, 2}}, Art::SlotWell());
+        well->raycastTarget = false;
         if (i == 7) {
             tray->extraSlotWell = well->gameObject;
             well->gameObject->SetActive(false);
         }
     }
-    GameObject* effects = Rect("Effects", root, bottom, {0, 440}, {10, 10});
-    (void)effects;
 
     // ---- the aids under the tray ----
-    Button* putback = MakeButton("PutbackButton", root, bottom, {-170, 245}, {150, 150}, RoundFace(),
-                                 Art::Glyph("putback"), [ui] { ui->PutbackButton(); });
+    Button* putback = Kit::UI::IconButton(root, "PutbackButton", {{150, 150}, {-170, 245}, bottom},
+                                          Icon::Undo, kAccent, [ui] { ui->PutbackButton(); });
     ui->putbackImg = putback->GetComponent<UIImage>();
-    Image("CountBadge", &putback->transform(), {1, 1}, {-8, -8}, {66, 66},
-          Art::ButtonFace("count", kGreen, 72, 72));
-    ui->putbackText = Label("Count", &putback->transform(), {1, 1}, {-8, -4}, {66, 56}, "3", 38);
-    Button* addSlot = MakeButton("AddSlotButton", root, bottom, {170, 245}, {150, 150}, RoundFace(),
-                                 Art::Glyph("addslot"), [tray] { tray->AddNewSlot(); });
+    Kit::UI::Picture(&putback->transform(), "CountBadge", {{66, 66}, {-8, -8}, {1, 1}},
+                     Art::ButtonFace("count", kGreen, 72, 72));
+    ui->putbackText =
+        Kit::UI::Label(&putback->transform(), "Count", {{66, 56}, {-8, -4}, {1, 1}}, "3", 38, true);
+    Button* addSlot = Kit::UI::IconButton(root, "AddSlotButton", {{150, 150}, {170, 245}, bottom}, Icon::Plus,
+                                          kAccent, [tray] { tray->AddNewSlot(); });
     VideoBadge(addSlot);
     tray->AddNewSlotBtn = addSlot->gameObject;
 
     // ---- the tutorial hand (rides on the tile it points at) ----
-    UIImage* hand = Image("HandTutorial", &tiles->transform, centre, {0, 0}, {130, 130}, Kit::Art::Hand());
+    UIImage* hand = Kit::UI::Picture(&tiles->transform, "HandTutorial", {{130, 130}}, Kit::Art::Hand());
     hand->transform().pivot = {34.f / 220.f, 1 - 26.f / 220.f};
     hand->preserveAspect = true;
     board->handTutorial = hand->gameObject;
     hand->gameObject->SetActive(false);
 
     // ---- pool ----
-    GameObject* poolObj = Rect("PoolingSystem", root, centre, {0, 0}, {10, 10});
+    GameObject* poolObj = Kit::UI::Node(root, "PoolingSystem", {{10, 10}});
     auto* pool = poolObj->AddComponent<PoolingSystem>();
     pool->tileTemplate = TileTemplate;
     pool->effects = {
@@ -356,10 +283,10 @@ void BuildGameScene() {
     ui->winUI = BuildWin(proot);
     ui->loseUI = BuildLose(proot);
     ui->cannotbackthismovment =
-        BuildNotice(proot, "CannotBackPopup", "CANNOT PUT BACK",
+        BuildNotice(proot, "CannotBackPopup", "CANNOT PUT BACK", Icon::Undo,
                     "The last tile has already matched, or none has been picked yet.");
-    ui->noads =
-        BuildNotice(proot, "NoAdsPopup", "NO VIDEO", "No video is available right now. Try again soon.");
+    ui->noads = BuildNotice(proot, "NoAdsPopup", "NO VIDEO", Icon::Video,
+                            "No video is available right now. Try again soon.");
     ui->missingLevel = BuildMissing(proot, ui);
     Toast::Create(proot);
     MenuPanel::PublishReturnHooks();
@@ -448,8 +375,8 @@ void RegisterScenes() {
         auto* veil = o->AddComponent<UIImage>();
         veil->sprite = Art::Pixel();
         veil->color = Palette::kBackgroundBottom;
-        UIImage* sheet = Image("Sheet", &o->transform, {0.5f, 0.5f}, {0, 0}, {1020, 850},
-                               Sprites::FromImage("tilemaster/sheet", Art::PictureSheet(170)));
+        UIImage* sheet = Kit::UI::Picture(&o->transform, "Sheet", {{1020, 850}},
+                                          Sprites::FromImage("tilemaster/sheet", Art::PictureSheet(170)));
         sheet->preserveAspect = true;
     });
 }

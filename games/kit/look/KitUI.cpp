@@ -94,8 +94,12 @@ Button* TextButton(Transform* parent, const std::string& name, Place place, cons
     if (icon)
         Picture(&o->transform, "Icon", {{iconSize, iconSize}, {left + iconSize / 2, lift}},
                 Art::IconSprite(*icon, int(iconSize)));
-    Label(&o->transform, "Label",
-          {{textWidth + 8, place.size.y}, {left + iconSize + gap + textWidth / 2, lift}}, text, font, true);
+    Text* label = Label(&o->transform, "Label",
+                        {{textWidth + 8, place.size.y}, {left + iconSize + gap + textWidth / 2, lift}}, text,
+                        font, true);
+    // The width is an estimate for centring: a label a little wider than it ("OK" in capitals) must
+    // not break onto two lines.
+    label->wrap = false;
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/ADSManager.h"
+#include "games/kit/StoredLevel.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_Pooling.h"
 #include "games/sortball/SortBall_SoundManager.h"
@@ -57,17 +58,9 @@ void SortBall_GameManager::SetLevelUnlock(int v) {
 void SortBall_GameManager::Start() {
     Instance = this;
     if (!data) data = &SortBall_Data::Shipped();
-    if (!PlayerPrefs::HasKey(kGameKey)) {
-        PlayerPrefs::SetInt(kGameKey, 1);
-        PlayerPrefs::SetInt(kLevelKey, 1);
-    }
     // A stored level outside the shipped range (a damaged or older save) resumes at the nearest
     // real level instead of a level that cannot load.
-    const int stored = PlayerPrefs::GetInt(kLevelKey, 1);
-    const int a = std::clamp(stored, 1, AllLevelCount());
-    if (a != stored)
-        Log::Error("Sort Ball: stored level " + std::to_string(stored) + " is outside 1.." +
-                   std::to_string(AllLevelCount()) + "; resuming at level " + std::to_string(a));
+    const int a = Kit::LoadStoredLevel({"Sort Ball", kGameKey, kLevelKey, AllLevelCount()});
     levelUnlocked = 0;  // the stored value is the truth here, never a previous run's
     SetLevelCurrent(a);
     SetLevelUnlock(a);

@@ -1,5 +1,6 @@
 #include "games/sortball/SortBall_LevelSelectedUI.h"
 
+#include "games/kit/rules/LevelPages.h"
 #include "games/sortball/SortBall_GameManager.h"
 #include "games/sortball/SortBall_UIController.h"
 
@@ -36,9 +37,12 @@ void SortBall_LevelButton::LevelButtonOnClicked() {
 }
 
 void SortBall_LevelSelectedUI::OnEnable() {
-    const int unlocked = std::max(1, SortBall_GameManager::levelUnlocked);
-    stageCurrent = (unlocked - 1) / levelPerStage;
-    stageMax = (SortBall_GameManager::AllLevelCount() - 1) / levelPerStage + 1;
+    // Stages of levelPerStage, rounded up; the highest level's stage opens as it is.
+    const Kit::LevelPages pages =
+        Kit::LevelPages::Open(levelPerStage, SortBall_GameManager::AllLevelCount(),
+                              SortBall_GameManager::levelUnlocked, {Kit::PageRule::Count::RoundUp, false});
+    stageCurrent = pages.current;
+    stageMax = std::max(1, pages.pages);
     if (listBtn.empty() && levelButtonTemplate && contentLevel) {
         for (int k = 0; k < levelPerStage; ++k)
             listBtn.push_back(
@@ -62,13 +66,17 @@ void SortBall_LevelSelectedUI::RefreshSelectUI() {
 }
 
 void SortBall_LevelSelectedUI::NextStageOnClick() {
-    stageCurrent = stageCurrent + 1 >= stageMax ? 0 : stageCurrent + 1;
+    Kit::LevelPages pages{levelPerStage, stageMax, stageCurrent, SortBall_GameManager::AllLevelCount()};
+    pages.Next();
+    stageCurrent = pages.current;
     if (auto* ui = SortBall_UIController::Instance) ui->SplashFade();
     RefreshSelectUI();
 }
 
 void SortBall_LevelSelectedUI::PreviousStageOnClick() {
-    stageCurrent = stageCurrent - 1 < 0 ? stageMax - 1 : stageCurrent - 1;
+    Kit::LevelPages pages{levelPerStage, stageMax, stageCurrent, SortBall_GameManager::AllLevelCount()};
+    pages.Previous();
+    stageCurrent = pages.current;
     if (auto* ui = SortBall_UIController::Instance) ui->SplashFade();
     RefreshSelectUI();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "ads/ADSManager.h"
+#include "games/kit/HandTutorial.h"
+#include "games/kit/StoredLevel.h"
 #include "games/tumbleway/TW_LevelSelected.h"
 #include "games/tumbleway/TW_SoundManager.h"
 #include "games/tumbleway/TW_UIController.h"
@@ -87,18 +89,7 @@ void TW_GameManager::OnDestroy() {
 void TW_GameManager::Start() {
     Instance = this;
     CONFIG::SIZEOFUNIT = sizeOfUnit;
-    if (!PlayerPrefs::HasKey(kFirstStartKey)) {
-        PlayerPrefs::SetInt(kFirstStartKey, 1);
-        PlayerPrefs::SetInt(kLevelKey, 1);
-    }
-    int stored = PlayerPrefs::GetInt(kLevelKey, 1);
-    levelMax = std::clamp(stored, 1, kLevelCount);
-    if (stored != levelMax) {
-        // A damaged store: keep the nearest real level, so the hub shows one too.
-        Log::Error("Tumbleway: stored level " + std::to_string(stored) + " is not a level; keeping " +
-                   std::to_string(levelMax));
-        PlayerPrefs::SetInt(kLevelKey, levelMax);
-    }
+    levelMax = Kit::LoadStoredLevel({"Tumbleway", kFirstStartKey, kLevelKey, kLevelCount});
     level = levelMax;
     if (startLevelOverride > 0) level = std::clamp(startLevelOverride, 1, kLevelCount);
     Application::targetFrameRate = 60;
@@ -384,21 +375,9 @@ void TW_GameManager::UpdateHand() {
         handTutorial->SetActive(false);
         return;
     }
+    // The hand keeps sliding from the tile to the cell where it must go.
     const Movement& step = tutorials.front();
-    Vec3 target = step.GetTarget();
-    Vec3 at = handTutorial->transform.position();
-    Vec2 toTarget{target.x - at.x, target.y - at.y};
-    float distance = toTarget.Length();
-    float reach = speed * Time::deltaTime;
-    if (distance > reach && distance > 0) {
-        Vec2 stepBy = toTarget * (reach / distance);
-        at = {at.x + stepBy.x, at.y + stepBy.y, at.z};
-    } else {
-        at = target;
-    }
-    handTutorial->transform.SetPosition(at);
-    if (Vec2::Distance({at.x, at.y}, {target.x, target.y}) < 0.1f)
-        handTutorial->transform.SetPosition(step.GetNowPosition());
+    Kit::SlideHand(handTutorial->transform, step.GetNowPosition(), step.GetTarget(), speed, 0.1f);
 }
 
 void TW_GameManager::PushUndo(std::function<void()> entry) {

@@ -1,5 +1,6 @@
 #include "games/tumbleway/TW_LevelSelected.h"
 
+#include "games/kit/rules/LevelPages.h"
 #include "games/tumbleway/TW_GameManager.h"
 #include "games/tumbleway/TW_UIController.h"
 #include "platform/tweens_on.h"
@@ -48,10 +49,11 @@ void TW_LevelSelected::Start() {
 void TW_LevelSelected::OnEnable() {
     int n = static_cast<int>(levels.size());
     if (n == 0) return;
-    int reached = TW_GameManager::levelMax;
-    currentChapter = (reached - 1) / n;
-    maxChapter = std::max(1, (levelMax + n - 1) / n);
-    if (currentChapter >= maxChapter) currentChapter = maxChapter - 1;
+    // Chapters of N, rounded up (a short last chapter); the highest level's chapter opens.
+    const Kit::LevelPages pages =
+        Kit::LevelPages::Open(n, levelMax, TW_GameManager::levelMax, {Kit::PageRule::Count::RoundUp, true});
+    currentChapter = pages.current;
+    maxChapter = std::max(1, pages.pages);
     RefreshUI();
 }
 
@@ -76,12 +78,15 @@ void TW_LevelSelected::RefreshUI() {
 }
 
 void TW_LevelSelected::NextChapter() {
-    currentChapter = (currentChapter + 1) % std::max(1, maxChapter);
+    Kit::LevelPages pages{static_cast<int>(levels.size()), maxChapter, currentChapter, levelMax};
+    pages.Next();
+    currentChapter = pages.current;
 }
 
 void TW_LevelSelected::PreviousChapter() {
-    currentChapter -= 1;
-    if (currentChapter < 0) currentChapter = maxChapter - 1;
+    Kit::LevelPages pages{static_cast<int>(levels.size()), maxChapter, currentChapter, levelMax};
+    pages.Previous();
+    currentChapter = pages.current;
 }
 
 void TW_LevelSelected::OnShow() {

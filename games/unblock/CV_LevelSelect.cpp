@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "games/kit/rules/LevelPages.h"
 #include "games/unblock/UnBlock_UIController.h"
 #include "games/unblock/Unblock_GameManager.h"
 
@@ -42,22 +43,28 @@ void CV_LevelSelect::Start() {
 
 void CV_LevelSelect::NextPage() {
     if (maxChapter <= 0) return;
-    currentChapter = (currentChapter + 1) % maxChapter;
+    Kit::LevelPages pages{levelCount, maxChapter, currentChapter, MaxLevel};
+    pages.Next();
+    currentChapter = pages.current;
     Refresh();
 }
 
 void CV_LevelSelect::PreviousPage() {
     if (maxChapter <= 0) return;
-    currentChapter = currentChapter - 1 < 0 ? maxChapter - 1 : currentChapter - 1;
+    Kit::LevelPages pages{levelCount, maxChapter, currentChapter, MaxLevel};
+    pages.Previous();
+    currentChapter = pages.current;
     Refresh();
 }
 
 void CV_LevelSelect::OnEnable() {
     levelCount = static_cast<int>(listLevel.size());
-    maxChapter = levelCount > 0 ? MaxLevel / levelCount : 0;
-    currentChapter = levelCount > 0 ? (Unblock_GameManager::levelMax - 1) / levelCount : 0;
-    // Past the select's last level the player's page does not exist: open the last one.
-    if (maxChapter > 0) currentChapter = std::clamp(currentChapter, 0, maxChapter - 1);
+    // Pages of levelCount, rounded down; past the select's last level the player's page does not
+    // exist: the last one opens.
+    const Kit::LevelPages pages = Kit::LevelPages::Open(levelCount, MaxLevel, Unblock_GameManager::levelMax,
+                                                        {Kit::PageRule::Count::RoundDown, true});
+    maxChapter = pages.pages;
+    currentChapter = pages.current;
     Refresh();
 }
 

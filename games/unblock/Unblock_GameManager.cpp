@@ -4,6 +4,8 @@
 #include <string>
 
 #include "ads/ADSManager.h"
+#include "games/kit/HandTutorial.h"
+#include "games/kit/StoredLevel.h"
 #include "games/unblock/UnBlock_UIController.h"
 #include "games/unblock/Unblock_Config.h"
 #include "games/unblock/Unblock_Pooling.h"
@@ -115,20 +117,9 @@ void Unblock_GameManager::Start() {
     Application::targetFrameRate = 60;
     Application::vSync = false;
     map = std::make_unique<Unblock_Map>();
-    if (!PlayerPrefs::HasKey(kFirstRunKey)) {
-        PlayerPrefs::SetInt(kFirstRunKey, 1);
-        PlayerPrefs::SetInt(LevelKEY, 1);
-    }
-    int stored = PlayerPrefs::GetInt(LevelKEY, 1);
-    if (stored < 1) {
-        // Levels start at 1; a smaller stored value is damage, not progress.
-        Log::Error("Unblock: stored level " + std::to_string(stored) + " under \"" + LevelKEY +
-                   "\" is not a level; playing level 1");
-        stored = 1;
-    }
+    const int stored = Kit::LoadStoredLevel({"Unblock", kFirstRunKey, LevelKEY, kLastLevel});
     levelCurrent = stored;
     levelMax = stored;
-    if (PlayerPrefs::GetInt(LevelKEY, 1) != stored) SetLEVELMAX(stored);
     SetUp(false, false);
 }
 
@@ -327,13 +318,10 @@ void Unblock_GameManager::Update() {
 void Unblock_GameManager::UpdateHand() {
     Movement* step = GetNowMovement();
     if (!CONFIG::isInTutorial || !step || !handTutorial) return;
-    const Vec3 now = handTutorial->transform.position();
-    const Vec2 target = step->GetTarget();
-    const Vec2 toTarget = target - now.xy();
-    const float reach = speedHandTutorial * Time::deltaTime;
-    Vec2 next = toTarget.Length() <= reach ? target : now.xy() + toTarget.Normalized() * reach;
-    if (Vec2::Distance(next, target) < kHandArrival) next = step->GetNowPosition();
-    handTutorial->transform.SetPosition({next.x, next.y, now.z});
+    // The hand repeats the drag from the car to its ghost.
+    const Vec2 from = step->GetNowPosition(), target = step->GetTarget();
+    Kit::SlideHand(handTutorial->transform, {from.x, from.y, 0}, {target.x, target.y, 0}, speedHandTutorial,
+                   kHandArrival);
 }
 
 FreeRange Unblock_GameManager::GetLeftRightUpDown(int x, int y, Unblock_Car::TYPE type, int length) {

@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "games/kit/rules/SplitMix.h"
 #include "games/tumbleway/rules/Board.h"
-#include "games/tumbleway/rules/Random.h"
 #include "games/tumbleway/rules/Side.h"
 #include "games/tumbleway/rules/Solver.h"
 #include "games/tumbleway/rules/TileCatalogue.h"
 #include "games/tumbleway/rules/TrackSearch.h"
 
 namespace Velmora::Tumbleway {
+
+using Random = Kit::SplitMix64;
 namespace {
 
 struct Cell {

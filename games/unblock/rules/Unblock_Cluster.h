@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/kit/rules/VisitedTable.h"
 #include "games/unblock/rules/Unblock_PackedLot.h"
-#include "games/unblock/rules/Unblock_StateIndex.h"
 
 namespace Velmora::Unblock {
 

@@ -6,13 +6,15 @@
 #include <set>
 #include <thread>
 
+#include "games/kit/rules/SplitMix.h"
 #include "games/unblock/rules/Unblock_Board.h"
 #include "games/unblock/rules/Unblock_LayoutRules.h"
 #include "games/unblock/rules/Unblock_PackedLot.h"
-#include "games/unblock/rules/Unblock_Random.h"
 #include "games/unblock/rules/Unblock_RowCodec.h"
 
 namespace Velmora::Unblock {
+
+using Kit::SplitMix64;
 namespace {
 
 // Dense lots with a good share of three-cell cars give the deepest clusters and small ones

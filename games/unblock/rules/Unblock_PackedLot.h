@@ -7,12 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "games/kit/rules/VisitedTable.h"
 #include "games/unblock/rules/Unblock_CarKind.h"
 #include "games/unblock/rules/Unblock_CarMap.h"
 
 namespace Velmora::Unblock {
 
 using LotState = std::uint64_t;
+// The searches' visited set: packed lot -> index in the search's own state list.
+using StateIndex = Kit::VisitedTable<LotState>;
 
 class PackedLot {
   public:

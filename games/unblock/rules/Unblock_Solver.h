@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/rules/VisitedTable.h"
 #include "games/unblock/rules/Unblock_CarMap.h"
 #include "games/unblock/rules/Unblock_PackedLot.h"
-#include "games/unblock/rules/Unblock_StateIndex.h"
 
 namespace Velmora::Unblock {
 

@@ -31,7 +31,8 @@ SpritePtr WideFace(bool accent);
 SpritePtr Panel(int w, int h);
 // "current", "passed", "locked".
 SpritePtr LevelFace(const std::string& state);
-// home, undo, hint, replay, levels, left, right, help, lock, next — drawn in `light` or dark ink.
+// home, undo, hint, replay, levels, left, right, lock, next, close, video (the house icons) and
+// help, in `light` or dark ink.
 SpritePtr Glyph(const std::string& name, bool light);
 SpritePtr Splash();
 

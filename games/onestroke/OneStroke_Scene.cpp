@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "games/kit/look/KitArt.h"
 #include "games/onestroke/OneStroke_Art.h"
 #include "games/onestroke/OneStroke_BallAgent.h"
 #include "games/onestroke/OneStroke_GameManager.h"
@@ -57,7 +58,7 @@ Button* TextButton(Transform* parent, const std::string& name, bool accent, cons
 // A number badge on a button's upper-right corner; returns its text (the badge is its parent).
 Text* CounterBadge(Transform* button, const std::string& name) {
     UIImage* badge =
-        Picture(button, name, HubArt::RoundButton(80, Color::Hex(0x2EC27E)), {72, 72}, {-10, -10}, {1, 1});
+        Picture(button, name, Kit::Art::RoundButton(80, Color::Hex(0x2EC27E)), {72, 72}, {-10, -10}, {1, 1});
     return Label(&badge->transform(), "Count", "0", 38, true, {70, 60}, {0, 2});
 }
 
@@ -199,14 +200,15 @@ OneStroke_Popup* TutorialPopup(Transform* canvas, const std::string& name, const
 
 OneStroke_Popup* HowToPlayPopup(Transform* canvas) {
     OneStroke_Popup* popup = MessagePopup(canvas, "HowToPlay", "HOW TO PLAY",
-                                          "Press a dot and draw through the lines without lifting your "
-                                          "stroke's end. Every line must be drawn. A number says how often "
-                                          "a line is drawn; an arrow says it goes one way only. Lift your "
-                                          "finger to rest, then go on from the last dot.",
+                                          "Press a dot and slide along the lines to draw them all in one "
+                                          "stroke. A number tells how many times a line is drawn; an "
+                                          "arrow, the only way it goes. Lift your finger to rest, then "
+                                          "carry on from the last dot.",
                                           {920, 1100});
-    popup->notify->transform().anchoredPosition = {0, -560};
-    popup->notify->transform().sizeDelta = {780, 360};
-    GameObject* figure = Node(popup->content, "Figure", {520, 300}, {0, -300}, {0.5f, 1});
+    popup->notify->transform().anchoredPosition = {0, -690};
+    popup->notify->transform().sizeDelta = {780, 300};
+    popup->notify->fontSize = 42;
+    GameObject* figure = Node(popup->content, "Figure", {520, 300}, {0, -340}, {0.5f, 1});
     const Vec2 pts[3] = {{-180, -110}, {180, -110}, {0, 120}};
     for (int i = 0; i < 3; ++i) {
         const Vec2 a = pts[i], b = pts[(i + 1) % 3];
@@ -220,7 +222,8 @@ OneStroke_Popup* HowToPlayPopup(Transform* canvas) {
     for (int i = 0; i < 3; ++i) Picture(&figure->transform, "Dot", Art::Marker(), {84, 84}, pts[i]);
     Picture(&figure->transform, "PinA", Art::Pin(), {58, 58}, pts[0]);
     Picture(&figure->transform, "PinB", Art::Pin(), {58, 58}, pts[1]);
-    Picture(&figure->transform, "Hand", Art::Hand(), {108, 126}, pts[1] + Vec2{44, -52});
+    Picture(&figure->transform, "Hand", Art::Hand(), {108, 126}, pts[1] + Vec2{44, -52})->preserveAspect =
+        true;
     return popup;
 }
 
@@ -230,13 +233,13 @@ OneStroke_PopupWin* WinPopup(Transform* canvas) {
     Transform* panel = PanelOn(layer, {900, 1040});
     const float starX[3] = {-210, 0, 210}, starY[3] = {-200, -170, -200}, side[3] = {170, 220, 170};
     UIImage* glow =
-        Picture(panel, "Glow", HubArt::IconSprite(HubArt::Icon::Star, 256, Color(1, 0.85f, 0.3f, 0.1f)),
+        Picture(panel, "Glow", Kit::Art::IconSprite(Kit::Art::Icon::Star, 256, Color(1, 0.85f, 0.3f, 0.1f)),
                 {420, 420}, {0, -170}, {0.5f, 1});
     win->particleEffectImage = &glow->transform();
     for (int i = 0; i < 3; ++i) {
-        Picture(panel, "StarSlot", HubArt::StarSprite(false, 220), {side[i], side[i]}, {starX[i], starY[i]},
+        Picture(panel, "StarSlot", Kit::Art::Star(false, 220), {side[i], side[i]}, {starX[i], starY[i]},
                 {0.5f, 1});
-        win->star.push_back(&Picture(panel, "Star", HubArt::StarSprite(true, 220), {side[i], side[i]},
+        win->star.push_back(&Picture(panel, "Star", Kit::Art::Star(true, 220), {side[i], side[i]},
                                      {starX[i], starY[i]}, {0.5f, 1})
                                  ->transform());
     }
@@ -247,7 +250,7 @@ OneStroke_PopupWin* WinPopup(Transform* canvas) {
     win->levelText->color = Palette::kTextMuted;
     GameObject* reward = Node(panel, "Reward", {500, 120}, {0, -40});
     win->rewaredImage = &reward->transform;
-    Picture(&reward->transform, "Coin", HubArt::CoinSprite(120), {110, 110}, {-90, 0});
+    Picture(&reward->transform, "Coin", Kit::Art::Coin(120), {110, 110}, {-90, 0});
     win->coinText = Label(&reward->transform, "Coins", "+135", 76, true, {260, 100}, {70, 0});
     win->coinText->color = Color::Hex(0xFFE27A);
     Button* next = TextButton(panel, "NextButton", true, "NEXT", {440, 160}, {0, 180}, {0.5f, 0},
@@ -341,9 +344,9 @@ void BuildGameScene() {
     Button* hint = MakeButton(root, "HintButton", Art::RoundFace(true), Art::Glyph("hint", false), {150, 150},
                               {290, 330}, bottom, [ui] { ui->HintOnClick(); });
     ui->HintCount = CounterBadge(&hint->transform(), "HintBadge");
-    UIImage* ad = Picture(&hint->transform(), "AdIcon", HubArt::RoundButton(80, Color::Hex(0x3A2A00)),
+    UIImage* ad = Picture(&hint->transform(), "AdIcon", Kit::Art::RoundButton(80, Color::Hex(0x3A2A00)),
                           {72, 72}, {-10, -10}, {1, 1});
-    Picture(&ad->transform(), "Video", HubArt::IconSprite(HubArt::Icon::Video, 64), {46, 46}, {0, 0});
+    Picture(&ad->transform(), "Video", Kit::Art::IconSprite(Kit::Art::Icon::Video, 64), {46, 46}, {0, 0});
     ui->adIconHint = ad->gameObject;
 
     // ---- popups over the game screen ----
@@ -388,7 +391,8 @@ void BuildGameScene() {
     GameObject* hand = GameObject::Create("HintHand", &managerObj->transform);
     auto* handSr = hand->AddComponent<SpriteRenderer>();
     handSr->sprite = Art::Hand();
-    handSr->SetSize({1.0f, 1.17f});
+    const Vec2 handSize = handSr->sprite->WorldSize();
+    handSr->SetSize(handSize * (1.0f / std::max(handSize.x, 0.01f)));  // a unit wide
     handSr->sortingOrder = 20;
     hand->SetActive(false);
     manager->handTutorial = &hand->transform;

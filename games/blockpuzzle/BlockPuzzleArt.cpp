@@ -88,16 +88,6 @@ SpritePtr Shard() {
     });
 }
 
-SpritePtr Panel(int w, int h) {
-    return Sprites::Paint("blockpuzzle/panel" + std::to_string(w) + "x" + std::to_string(h), w, h,
-                          [w, h](Painter& p) {
-                              const float fw = float(w), fh = float(h);
-                              p.Shadow({6, 10, fw - 12, fh - 14}, 28, 10, Color::Black().WithAlpha(0.4f));
-                              p.FillRoundedRectGradient({4, 4, fw - 8, fh - 12}, 30,
-                                                        Shade(Palette::kPanel, 0.1f), Palette::kPanel);
-                          });
-}
-
 Image Avatar(int size) {
     Painter p(size, size);
     const float s = float(size);

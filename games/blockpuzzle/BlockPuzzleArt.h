@@ -20,7 +20,6 @@ SpritePtr TileShadow();
 SpritePtr TileHighlight();
 SpritePtr Preview();
 SpritePtr Shard();
-SpritePtr Panel(int w, int h);
 
 // The hub button's picture: a corner of the board with a few coloured blocks.
 Image Avatar(int size);

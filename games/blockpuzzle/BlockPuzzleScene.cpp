@@ -14,8 +14,7 @@
 #include "games/blockpuzzle/rules/ShapeCatalogue.h"
 #include "games/blockpuzzle/rules/Tutorial.h"
 #include "games/kit/look/KitArt.h"
-#include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
+#include "games/kit/look/KitUI.h"
 #include "hub/Toast.h"
 #include "platform/input.h"
 #include "platform/palette.h"
@@ -26,10 +25,9 @@
 namespace Velmora::BlockFit {
 namespace {
 
-using HubWidgets::ButtonWith;
-using HubWidgets::Label;
-using HubWidgets::Node;
-using HubWidgets::Picture;
+using Kit::UI::Label;
+using Kit::UI::Node;
+using Kit::UI::Picture;
 
 const Color kAccent = Kit::GameAccent("blockpuzzle");
 
@@ -37,7 +35,8 @@ const Color kAccent = Kit::GameAccent("blockpuzzle");
 constexpr float kBoardY = 80;
 constexpr float kBoardFrame = 960;
 constexpr float kSlotY = -610, kSlotDx = 340, kSlotSize = 300;
-constexpr float kTutorialY = 668;
+constexpr float kTopBar = 170;
+constexpr float kTutorialY = 650;
 // Trigger areas: a tile counts over a square when their centres are less than 40 apart, so an
 // aligned tile overlaps exactly one square and a tile half-way between two overlaps neither.
 constexpr float kSquareArea = 60, kTileArea = 20;
@@ -45,14 +44,14 @@ constexpr float kSquareArea = 60, kTileArea = 20;
 // ---- templates ----
 
 GameObject* SquareTemplate(Transform* parent) {
-    GameObject* o = Node(parent, "Square", {91, 91});
+    GameObject* o = Node(parent, "Square", Kit::UI::Place{{91, 91}});
     auto* square = o->AddComponent<SquareBoard>();
     square->rectTransform = &o->transform;
     square->normalSp = Art::Square();
     square->shadowSp = Art::Preview();
-    square->square = Picture(&o->transform, "Picture", square->normalSp, {91, 91});
+    square->square = Picture(&o->transform, "Picture", Kit::UI::Place{{91, 91}}, square->normalSp);
     square->square->raycastTarget = false;
-    square->shadow = Picture(&o->transform, "Preview", square->shadowSp, {91, 91});
+    square->shadow = Picture(&o->transform, "Preview", Kit::UI::Place{{91, 91}}, square->shadowSp);
     square->shadow->raycastTarget = false;
     square->shadow->gameObject->SetActive(false);
     auto* area = o->AddComponent<BoxCollider2D>();
@@ -62,15 +61,15 @@ GameObject* SquareTemplate(Transform* parent) {
 }
 
 GameObject* TileTemplate(Transform* parent) {
-    GameObject* o = Node(parent, "Tile", {91, 91});
+    GameObject* o = Node(parent, "Tile", Kit::UI::Place{{91, 91}});
     auto* tile = o->AddComponent<ShapeTile>();
     tile->rectTransform = &o->transform;
-    UIImage* shadow = Picture(&o->transform, "Shadow", Art::TileShadow(), {91, 91}, {0, -6});
+    UIImage* shadow = Picture(&o->transform, "Shadow", Kit::UI::Place{{91, 91}, {0, -6}}, Art::TileShadow());
     shadow->raycastTarget = false;
     tile->shadow = shadow->gameObject;
-    tile->image = Picture(&o->transform, "Picture", Art::Tile(0), {91, 91});
+    tile->image = Picture(&o->transform, "Picture", Kit::UI::Place{{91, 91}}, Art::Tile(0));
     tile->image->raycastTarget = false;
-    tile->highLight = Picture(&o->transform, "Highlight", Art::TileHighlight(), {91, 91});
+    tile->highLight = Picture(&o->transform, "Highlight", Kit::UI::Place{{91, 91}}, Art::TileHighlight());
     tile->highLight->raycastTarget = false;
     tile->highLight->gameObject->SetActive(false);
     auto* body = o->AddComponent<BoxCollider2D>();
@@ -80,7 +79,7 @@ GameObject* TileTemplate(Transform* parent) {
 }
 
 GameObject* ShapeTemplate(Transform* parent) {
-    GameObject* o = Node(parent, "Shape", {400, 400});
+    GameObject* o = Node(parent, "Shape", Kit::UI::Place{{400, 400}});
     // An invisible face over the whole shape takes the finger, so a shape is easy to pick up
     // even between its tiles.
     auto* face = o->AddComponent<UIImage>();
@@ -91,34 +90,24 @@ GameObject* ShapeTemplate(Transform* parent) {
 }
 
 GameObject* EffectTemplate(Transform* parent) {
-    GameObject* o = Node(parent, "BreakEffect", {10, 10});
+    GameObject* o = Node(parent, "BreakEffect", Kit::UI::Place{{10, 10}});
     auto* effect = o->AddComponent<BreakEffect>();
-    for (int i = 0; i < 8; ++i) {
-        UIImage* shard = Picture(&o->transform, "Shard", Art::Shard(), {26, 26});
-        shard->raycastTarget = false;
-        effect->shards.push_back(shard);
-    }
+    // A tile's worth of shards, thrown all round and falling within about half a second.
+    auto* burst = o->AddComponent<Kit::UIParticleBurst>();
+    burst->sprite = Art::Shard();
+    burst->count = 10;
+    burst->lifetime = 0.55f;
+    burst->speedMin = 180;
+    burst->speedMax = 420;
+    burst->sizeMin = 14;
+    burst->sizeMax = 26;
+    burst->gravity = -900;
+    burst->spreadDegrees = 360;
+    effect->burst = burst;
     return o;
 }
 
 // ---- screens ----
-
-Button* IconButton(Transform* parent, const std::string& name, HubArt::Icon icon, Vec2 pos, Vec2 anchor,
-                   float size, Color face, std::function<void()> onClick) {
-    Button* b = ButtonWith(parent, name, HubArt::RoundButton(int(size), face), {size, size}, pos, anchor,
-                           std::move(onClick));
-    Picture(&b->transform(), "Icon", HubArt::IconSprite(icon, int(size * 0.6f)), {size * 0.6f, size * 0.6f})
-        ->raycastTarget = false;
-    return b;
-}
-
-Button* WideButton(Transform* parent, const std::string& name, const std::string& text, Vec2 pos, Vec2 size,
-                   Color face, std::function<void()> onClick) {
-    Button* b = ButtonWith(parent, name, HubArt::Pill(int(size.x), int(size.y), face), size, pos,
-                           {0.5f, 0.5f}, std::move(onClick));
-    Label(&b->transform(), "Label", text, size.y * 0.42f, true, {size.x - 40, size.y - 20}, {0, 4});
-    return b;
-}
 
 // The points popup: "+N" rises over the board and fades.
 void BindPopup(Animator* animator, Text* text) {
@@ -145,49 +134,53 @@ EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIControlle
     end->boardManager = board;
 
     // The message, one word to a line, each popping in after the one above.
-    GameObject* words = Node(&screen->transform, "NoSpaceLeft", {960, 600}, {0, 60});
+    GameObject* words = Node(&screen->transform, "NoSpaceLeft", Kit::UI::Place{{960, 600}, {0, 60}});
     end->textParent = words;
     const char* texts[] = {"NO", "SPACE", "LEFT!"};
     for (int i = 0; i < 3; ++i) {
-        Text* word =
-            Label(&words->transform, texts[i], texts[i], 170, true, {960, 200}, {0, 190.f - 190 * i});
+        Text* word = Label(&words->transform, texts[i], Kit::UI::Place{{960, 200}, {0, 190.f - 190 * i}},
+                           texts[i], 170, true);
         word->color = i == 2 ? kAccent : Palette::kText;
         word->outlineColor = Color::Black().WithAlpha(0.4f);
         word->wrap = false;
         end->NoSpaceLeftTexts.push_back(&word->transform());
     }
 
-    GameObject* content = Node(&screen->transform, "Content", {980, 1500}, {0, 40});
+    GameObject* content = Node(&screen->transform, "Content", Kit::UI::Place{{980, 1500}, {0, 40}});
     end->content = content;
-    Picture(&content->transform, "Panel", Art::Panel(980, 1420), {980, 1420}, {0, 40})->raycastTarget = true;
-    Label(&content->transform, "Title", "NO SPACE LEFT", 64, true, {900, 90}, {0, 650})->color = kAccent;
-    end->scoreText = Label(&content->transform, "Score", "0", 120, true, {800, 140}, {0, 530});
-    end->bestText = Label(&content->transform, "Best", "BEST 0", 46, false, {800, 60}, {0, 440});
+    Kit::UI::Panel(&content->transform, "Panel", Kit::UI::Place{{980, 1420}, {0, 40}})->raycastTarget = true;
+    Label(&content->transform, "Title", Kit::UI::Place{{900, 90}, {0, 650}}, "NO SPACE LEFT", 64, true)
+        ->color = kAccent;
+    end->scoreText =
+        Label(&content->transform, "Score", Kit::UI::Place{{800, 140}, {0, 530}}, "0", 120, true);
+    end->bestText =
+        Label(&content->transform, "Best", Kit::UI::Place{{800, 60}, {0, 440}}, "BEST 0", 46, false);
     end->bestText->color = Palette::kTextMuted;
-    end->previewPivot = &Node(&content->transform, "PreviewPivot", {10, 10}, {0, 110})->transform;
-    end->Buttons.push_back(&IconButton(&content->transform, "Home", HubArt::Icon::Home, {-300, -330},
-                                       {0.5f, 0.5f}, 150, Shade(Palette::kPanel, 0.25f),
-                                       [end] { end->Home(); })
+    end->previewPivot =
+        &Node(&content->transform, "PreviewPivot", Kit::UI::Place{{10, 10}, {0, 110}})->transform;
+    using Kit::UI::IconButton;
+    using Kit::UI::Place;
+    using Kit::UI::TextButton;
+    const Color dark = Shade(Palette::kPanel, 0.25f);
+    end->Buttons.push_back(&IconButton(&content->transform, "Home", Place{{150, 150}, {-300, -330}},
+                                       Kit::Art::Icon::Home, dark, [end] { end->Home(); })
                                 ->transform());
     end->Buttons.push_back(
-        &WideButton(&content->transform, "Replay", "REPLAY", {0, -330}, {300, 150}, kAccent, [end] {
+        &TextButton(&content->transform, "Replay", Place{{360, 150}, {0, -330}}, "REPLAY", kAccent, [end] {
              end->Replay();
          })->transform());
-    end->Buttons.push_back(&IconButton(&content->transform, "Share", HubArt::Icon::Share, {300, -330},
-                                       {0.5f, 0.5f}, 150, Shade(Palette::kPanel, 0.25f),
-                                       [end] { end->Share(); })
+    end->Buttons.push_back(&IconButton(&content->transform, "Share", Place{{150, 150}, {300, -330}},
+                                       Kit::Art::Icon::Share, dark, [end] { end->Share(); })
                                 ->transform());
-    Button* video = WideButton(&content->transform, "Claim99", "       +99", {0, -540}, {560, 150},
-                               Color::Hex(0x2EC27E), [end] { end->Claim99(); });
-    Picture(&video->transform(), "Video", HubArt::IconSprite(HubArt::Icon::Video, 90), {90, 90}, {-150, 2})
-        ->raycastTarget = false;
-    Picture(&video->transform(), "Coin", HubArt::CoinSprite(64), {64, 64}, {160, 2})->raycastTarget = false;
-    end->Buttons.push_back(&video->transform());
+    const Kit::Art::Icon video = Kit::Art::Icon::Video;
+    end->Buttons.push_back(&TextButton(
+                                &content->transform, "Claim99", Place{{560, 150}, {0, -540}}, "+99 COINS",
+                                Palette::kConfirm, [end] { end->Claim99(); }, &video)
+                                ->transform());
 
     words->SetActive(false);
     content->SetActive(false);
     screen->SetActive(false);
-    (void)ui;
     return end;
 }
 
@@ -220,27 +213,30 @@ void BuildGameScene() {
     bgImage->sprite = Art::Background();
     bgImage->raycastTarget = false;
 
-    GameObject* bar = GameObject::CreateUI("TopBar", root);
-    bar->transform.StretchToParent();
-    const Vec2 top{0.5f, 1};
-    IconButton(&bar->transform, "HomeButton", HubArt::Icon::Home, {-405, -135}, top, 140, kAccent,
-               [ui] { ui->Home(); });
-    IconButton(&bar->transform, "ReplayButton", HubArt::Icon::Replay, {250, -135}, top, 140,
-               Shade(Palette::kPanel, 0.25f), [ui] { ui->ReplayGame(); });
-    IconButton(&bar->transform, "ShareButton", HubArt::Icon::Share, {405, -135}, top, 140,
-               Shade(Palette::kPanel, 0.25f), [ui] { ui->Share(); });
-    ui->score = Label(&bar->transform, "Score", "0", 110, true, {380, 130}, {-40, -120}, top);
+    // The top bar: home on the left, the score in the middle, replay and share on the right.
+    using Kit::UI::Place;
+    GameObject* bar = Kit::UI::TopBar(root, "TopBar", kTopBar);
+    const Vec2 left{0, 0.5f}, right{1, 0.5f}, middle{0.5f, 0.5f};
+    const Color dark = Shade(Palette::kPanel, 0.25f);
+    Kit::UI::IconButton(&bar->transform, "HomeButton", Place{{140, 140}, {70, 0}, left}, Kit::Art::Icon::Home,
+                        kAccent, [ui] { ui->Home(); });
+    Kit::UI::IconButton(&bar->transform, "ReplayButton", Place{{140, 140}, {-225, 0}, right},
+                        Kit::Art::Icon::Restart, dark, [ui] { ui->ReplayGame(); });
+    Kit::UI::IconButton(&bar->transform, "ShareButton", Place{{140, 140}, {-70, 0}, right},
+                        Kit::Art::Icon::Share, dark, [ui] { ui->Share(); });
+    ui->score = Label(&bar->transform, "Score", Place{{380, 120}, {-40, 18}, middle}, "0", 110, true);
     ui->score->wrap = false;
     ui->score->bestFit = true;
-    ui->best = Label(&bar->transform, "Best", "BEST 0", 40, false, {380, 54}, {-40, -212}, top);
+    ui->best = Label(&bar->transform, "Best", Place{{380, 50}, {-40, -62}, middle}, "BEST 0", 40, false);
     ui->best->color = Palette::kTextMuted;
     ui->best->wrap = false;
     ui->best->bestFit = true;
 
-    GameObject* boardObj = Node(root, "Board", {kBoardFrame, kBoardFrame}, {0, kBoardY});
-    Picture(&boardObj->transform, "Frame", Art::BoardFrame(int(kBoardFrame)), {kBoardFrame, kBoardFrame})
+    GameObject* boardObj = Node(root, "Board", Kit::UI::Place{{kBoardFrame, kBoardFrame}, {0, kBoardY}});
+    Picture(&boardObj->transform, "Frame", Kit::UI::Place{{kBoardFrame, kBoardFrame}},
+            Art::BoardFrame(int(kBoardFrame)))
         ->raycastTarget = false;
-    GameObject* squares = Node(&boardObj->transform, "Squares", {910, 910});
+    GameObject* squares = Node(&boardObj->transform, "Squares", Kit::UI::Place{{910, 910}});
     auto* board = boardObj->AddComponent<BoardManager>();
     board->parentBoard = &squares->transform;
     board->squareTemplate = SquareTemplate;
@@ -261,16 +257,16 @@ void BuildGameScene() {
     auto* inventory = inventoryObj->AddComponent<InventoryStored>();
     for (int s = 0; s < kInventorySlots; ++s) {
         GameObject* slot = Node(&inventoryObj->transform, "Slot " + std::to_string(s + 1),
-                                {kSlotSize, kSlotSize}, {(s - 1) * kSlotDx, kSlotY});
+                                Kit::UI::Place{{kSlotSize, kSlotSize}, {(s - 1) * kSlotDx, kSlotY}});
         inventory->inventories.push_back(&slot->transform);
     }
     board->inventoryStored = inventory;
 
     // The tutorial: its panel with the typed text, and the hand over the slots and the board.
-    GameObject* panel = Node(root, "TutorialPanel", {960, 190}, {0, kTutorialY});
-    Picture(&panel->transform, "Panel", Art::Panel(960, 190), {960, 190})->raycastTarget = false;
+    GameObject* panel = Node(root, "TutorialPanel", Kit::UI::Place{{960, 180}, {0, kTutorialY}});
+    Kit::UI::Panel(&panel->transform, "Panel", Kit::UI::Place{{960, 180}});
     ui->TutorialOb = &panel->transform;
-    ui->TutorialText = Label(&panel->transform, "Text", "", 46, false, {880, 150});
+    ui->TutorialText = Label(&panel->transform, "Text", Kit::UI::Place{{880, 150}}, "", 46, false);
     panel->SetActive(false);
 
     // The pool: effects fly over the board; what is free waits here hidden.
@@ -284,13 +280,14 @@ void BuildGameScene() {
     // The house hand, its fingertip on the point it shows.
     SpritePtr handSprite = Kit::Art::Hand();
     UIImage* hand =
-        Picture(root, "TutorialHand", handSprite, {float(handSprite->width), float(handSprite->height)});
+        Picture(root, "TutorialHand", Kit::UI::Place{{float(handSprite->width), float(handSprite->height)}},
+                handSprite);
     hand->raycastTarget = false;
     hand->transform().pivot = handSprite->pivot;
     hand->gameObject->SetActive(false);
     board->handTutorial = hand->gameObject;
 
-    Text* popup = Label(root, "PointsPopup", "+0", 120, true, {500, 150}, {0, kBoardY + 60});
+    Text* popup = Label(root, "PointsPopup", Kit::UI::Place{{500, 150}, {0, kBoardY + 60}}, "+0", 120, true);
     popup->color = Color::Hex(0xFFD54A);
     popup->outlineColor = Color::Black().WithAlpha(0.5f);
     popup->gameObject->SetActive(false);

@@ -1,23 +1,17 @@
 #pragma once
-// The burst a clearing tile leaves: small shards of its colour fly out, spin and fade (drawn on
-// the canvas, over the board).
-#include <vector>
-
+// The burst a clearing tile leaves: small shards of its colour thrown out on the canvas, over the
+// board (the kit's canvas particle burst).
+#include "games/kit/look/UIParticles.h"
 #include "platform/ui.h"
 
 namespace Velmora::BlockFit {
 
 class BreakEffect : public Component {
   public:
-    std::vector<UIImage*> shards;
-    float duration = 0.55f;
-    float distanceMin = 50, distanceMax = 130;
+    Kit::UIParticleBurst* burst = nullptr;
 
     void Play(Color color);
-    bool isPlaying() const { return playing_ > 0; }
-
-  private:
-    int playing_ = 0;
+    bool isPlaying() const { return burst && burst->isPlaying(); }
 };
 
 }  // namespace Velmora::BlockFit

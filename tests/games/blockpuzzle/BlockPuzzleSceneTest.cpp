@@ -94,7 +94,8 @@ class BlockPuzzleScene : public Testing::EngineTest {
     void Seconds(float s) { Frames(int(s * 60 + 0.5f)); }
     int ActiveEffects() const {
         int n = 0;
-        for (BreakEffect* e : PoolingSystem::Instance->effects.items()) n += e->gameObject->activeSelf();
+        for (BreakEffect* e : PoolingSystem::Instance->effects.items())
+            n += e->gameObject->activeSelf() && e->isPlaying();
         return n;
     }
 

@@ -15,7 +15,7 @@ class starFxController : public Component {
     std::vector<GameObject*> starFX;
     int ea = 3;
     int currentEa = 0;
-    float delay = 0.35f;
+    float delay = 0.28f;
     float currentDelay = 0;
     bool isEnd = false;
     void OnEnable() override;

@@ -26,7 +26,7 @@ class JigsawScreens : public JigsawScene {
     void WinByHand() {
         for (size_t i = 0; i < store->listShapes.size(); ++i) Carry(static_cast<int>(i));
         ASSERT_TRUE(Robot::WaitFor([this] { return ui->win->isShowing; }, 3.f));
-        Robot::WaitSeconds(1.6f);  // three stars, one each 0.35 s
+        Robot::WaitSeconds(1.3f);  // three stars, one each 0.28 s
     }
     void PressNext() {
         ASSERT_TRUE(Robot::TapUI(ui->win->nextButton, 2));

@@ -9,7 +9,6 @@
 #include "games/onestroke/OneStroke_Scene.h"
 #include "games/onestroke/rules/OneStrokeTools.h"
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
-#include "platform/palette.h"
 #include "platform/resources.h"
 
 namespace Velmora::OneStroke {
@@ -36,6 +35,7 @@ const Velmora::GameModule& Module() {
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
+        m.surveyLevels = [](std::ostream& out) { return SurveyLevels(LevelsDir(), out); };
         m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
         m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };

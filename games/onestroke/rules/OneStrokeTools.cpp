@@ -1,8 +1,7 @@
 #include "games/onestroke/rules/OneStrokeTools.h"
 
 #include <algorithm>
-#include <chrono>
-#include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "games/onestroke/rules/OneStroke_Hint.h"
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
 #include "games/onestroke/rules/OneStroke_Solver.h"
-#include "platform/progress.h"
 
 namespace Velmora::OneStroke {
 namespace {
@@ -19,135 +17,132 @@ struct Range {
     int lo = 1 << 30, hi = 0;
     long total = 0;
     void Add(int v) { lo = std::min(lo, v), hi = std::max(hi, v), total += v; }
+    std::string Text(int n) const {
+        return std::to_string(n ? lo : 0) + ".." + std::to_string(hi) + " (mean " +
+               std::to_string(n ? total / n : 0) + ")";
+    }
 };
 
-struct HundredStats {
-    int levels = 0;
+// Measures of the good levels, per 100.
+struct Hundred {
+    int levels = 0, crossingFree = 0;
     Range vertices, edges, repeats, oneWay, starts;
-    int crossingFree = 0;
 };
 
-std::string RangeText(const Range& r, int n) {
-    return std::to_string(r.lo) + ".." + std::to_string(r.hi) + " (mean " +
-           std::to_string(n ? r.total / n : 0) + ")";
+std::pair<int, int> RepeatedAndOneWayPairs(const OneStroke_Level& level) {
+    std::set<std::pair<std::string, std::string>> repeated, locked;
+    for (const Edge& e : level.edges) {
+        if (e.repeat > 1) repeated.insert(std::minmax(e.start, e.end));
+        if (e.locked) locked.insert(std::minmax(e.start, e.end));
+    }
+    return {int(repeated.size()), int(locked.size())};
+}
+
+// The band openers sit where the tutorial popups open: nothing repeated before levelRepeat,
+// nothing one-way before levelDir, and both openers bring their kind.
+std::string CheckBands(int n, const OneStroke_Level& level) {
+    const auto [repeats, oneWay] = RepeatedAndOneWayPairs(level);
+    if (n < kLevelRepeat && repeats)
+        return "a repeated edge before levelRepeat " + std::to_string(kLevelRepeat);
+    if (n == kLevelRepeat && !repeats) return "levelRepeat brings no repeated edge";
+    if (n < kLevelDir && oneWay) return "a one-way edge before levelDir " + std::to_string(kLevelDir);
+    if (n == kLevelDir && !oneWay) return "levelDir brings no one-way edge";
+    return {};
 }
 
 }  // namespace
 
+OneStrokeRules ShippedRules(const std::string& assetsDir) {
+    OneStrokeRules r;
+    r.game = "onestroke";
+    r.levelCount = kShippedLevelCount;
+    r.load = [assetsDir](int n) {
+        LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, n));
+        return Kit::Loaded<OneStroke_Level>{std::move(loaded.level), loaded.error};
+    };
+    r.validate = [](int n, const OneStroke_Level& level) {
+        if (std::string g = CheckGeometry(level); !g.empty()) return g;
+        if (std::string h = CheckHintPath(level); !h.empty()) return "hint: " + h;
+        return CheckBands(n, level);
+    };
+    r.start = [](const OneStroke_Level& level) { return OneStroke_Board::FromLevel(level); };
+    r.moves = [](const OneStroke_Board& board) {
+        std::vector<StrokeMove> out;
+        std::set<std::string> ids;
+        for (const Edge& e : board.Edges()) {
+            ids.insert(e.start);
+            ids.insert(e.end);
+        }
+        for (const std::string& id : ids)
+            if (!board.HasCurrent() || board.FindStep(board.Current(), id).kind == StepKind::Taken)
+                out.push_back(id);
+        return out;
+    };
+    r.apply = [](OneStroke_Board& board, const StrokeMove& to) {
+        if (!board.HasCurrent()) return board.Touch(to);
+        return board.CheckEdge(board.Current(), to).kind == StepKind::Taken;
+    };
+    r.won = [](const OneStroke_Board& board) { return board.CheckWin(); };
+    auto starts = std::make_shared<int>(0);
+    r.solve = [starts](const OneStroke_Level& level) {
+        const SolveResult s = OneStroke_Solver(level).Solve();
+        Kit::Solved<StrokeMove> out;
+        out.solved = s.solved;
+        out.optimal = s.solved;  // every stroke that draws the figure takes the same steps
+        out.moves = s.path;
+        out.states = long(s.path.size());
+        out.error = s.error;
+        *starts = int(s.starts.size());
+        return out;
+    };
+    r.canonical = PuzzleKey;
+    r.describe = [](const StrokeMove& m) { return m; };
+    auto hundreds = std::make_shared<std::vector<Hundred>>((kShippedLevelCount + 99) / 100);
+    r.checkSolution = [hundreds, starts](int n, const OneStroke_Level& level,
+                                         const Kit::Solved<StrokeMove>&) {
+        Hundred& h = (*hundreds)[size_t(std::clamp(n - 1, 0, kShippedLevelCount - 1) / 100)];
+        const auto [repeats, oneWay] = RepeatedAndOneWayPairs(level);
+        ++h.levels;
+        h.vertices.Add(int(level.vertices.size()));
+        h.edges.Add(int(level.edges.size()));
+        h.repeats.Add(repeats);
+        h.oneWay.Add(oneWay);
+        h.starts.Add(*starts);
+        h.crossingFree += CountCrossings(level) == 0;
+        return std::string{};
+    };
+    r.summaryNote = [hundreds] {
+        std::string note = "every edge list a winning stroke (the hint); levelRepeat " +
+                           std::to_string(kLevelRepeat) + ", levelDir " + std::to_string(kLevelDir);
+        for (size_t i = 0; i < hundreds->size(); ++i) {
+            const Hundred& h = (*hundreds)[i];
+            if (!h.levels) continue;
+            const int first = int(i) * 100 + 1, last = std::min(first + 99, kShippedLevelCount);
+            note += "\n  levels " + std::to_string(first) + "-" + std::to_string(last) + ": vertices " +
+                    h.vertices.Text(h.levels) + ", edges " + h.edges.Text(h.levels) + ", repeated pairs " +
+                    h.repeats.Text(h.levels) + ", one-way pairs " + h.oneWay.Text(h.levels) +
+                    ", starting vertices " + h.starts.Text(h.levels) + ", " + std::to_string(h.crossingFree) +
+                    " without crossings";
+        }
+        return note;
+    };
+    return r;
+}
+
 int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    std::vector<HundredStats> hundreds((kShippedLevelCount + 99) / 100);
-    int failures = 0, firstRepeat = 0, firstOneWay = 0;
-    std::map<std::string, int> puzzles;  // PuzzleKey -> the first level that is that puzzle
-    ProgressLine progress("verifying onestroke", kShippedLevelCount);
-    for (int number = 1; number <= kShippedLevelCount; ++number) {
-        progress.Update(number - 1);
-        auto fail = [&](const std::string& reason) {
-            out << "onestroke level " << number << ": " << reason << "\n";
-            ++failures;
-        };
-        const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            fail(loaded.error);
-            continue;
-        }
-        const OneStroke_Level& level = *loaded.level;
-        if (std::string g = CheckGeometry(level); !g.empty()) {
-            fail(g);
-            continue;
-        }
-        if (auto [at, fresh] = puzzles.emplace(PuzzleKey(level), number); !fresh) {
-            fail("the same puzzle as level " + std::to_string(at->second));
-            continue;
-        }
-        const SolveResult solution = OneStroke_Solver(level).Solve();
-        if (!solution.solved) {
-            fail(solution.error);
-            continue;
-        }
-        if (std::string h = CheckHintPath(level); !h.empty()) {
-            fail("hint: " + h);
-            continue;
-        }
-        std::set<std::pair<std::string, std::string>> repeated, locked;
-        for (const Edge& e : level.edges) {
-            if (e.repeat > 1) repeated.insert(std::minmax(e.start, e.end));
-            if (e.locked) locked.insert(std::minmax(e.start, e.end));
-        }
-        if (!repeated.empty() && !firstRepeat) firstRepeat = number;
-        if (!locked.empty() && !firstOneWay) firstOneWay = number;
-        HundredStats& s = hundreds[size_t(number - 1) / 100];
-        ++s.levels;
-        s.vertices.Add(int(level.vertices.size()));
-        s.edges.Add(int(level.edges.size()));
-        s.repeats.Add(int(repeated.size()));
-        s.oneWay.Add(int(locked.size()));
-        s.starts.Add(int(solution.starts.size()));
-        s.crossingFree += CountCrossings(level) == 0;
-    }
-    progress.Finish();
-    if (firstRepeat != kLevelRepeat) {
-        out << "onestroke: the first level with repeated edges is " << firstRepeat << ", not levelRepeat "
-            << kLevelRepeat << "\n";
-        ++failures;
-    }
-    if (firstOneWay != kLevelDir) {
-        out << "onestroke: the first level with one-way edges is " << firstOneWay << ", not levelDir "
-            << kLevelDir << "\n";
-        ++failures;
-    }
-    out << "onestroke: " << kShippedLevelCount - failures << "/" << kShippedLevelCount
-        << " figures proven drawable in one stroke, all different, hint paths all valid"
-        << (failures ? " except the above" : "") << "; levelRepeat " << kLevelRepeat << ", levelDir "
-        << kLevelDir << "\n";
-    for (size_t h = 0; h < hundreds.size(); ++h) {
-        const HundredStats& s = hundreds[h];
-        const int first = int(h) * 100 + 1, last = std::min(first + 99, kShippedLevelCount);
-        out << "  levels " << first << "-" << last << ": vertices " << RangeText(s.vertices, s.levels)
-            << ", edges " << RangeText(s.edges, s.levels) << ", repeated pairs "
-            << RangeText(s.repeats, s.levels) << ", one-way pairs " << RangeText(s.oneWay, s.levels)
-            << ", starting vertices " << RangeText(s.starts, s.levels) << ", " << s.crossingFree
-            << " without crossings\n";
-    }
-    return failures == 0 ? 0 : 1;
+    return Kit::Verify(ShippedRules(assetsDir), out);
+}
+
+int SurveyLevels(const std::string& assetsDir, std::ostream& out) {
+    return Kit::Survey(ShippedRules(assetsDir), out, {.seed = 1, .walks = 20, .steps = 200, .every = 1});
 }
 
 int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, level));
-    if (!loaded.ok()) {
-        out << "onestroke level " << level << ": " << loaded.error << "\n";
-        return 1;
-    }
-    const SolveResult solution = OneStroke_Solver(*loaded.level).Solve();
-    if (!solution.solved) {
-        out << "onestroke level " << level << ": " << solution.error << "\n";
-        return 1;
-    }
-    out << "onestroke level " << level << ": a stroke of " << solution.path.size() - 1 << " steps; "
-        << solution.starts.size() << " starting vertices:";
-    for (const std::string& s : solution.starts) out << " " << s;
-    out << "\n";
-    for (const std::string& v : solution.path) out << v << "\n";
-    return 0;
+    return Kit::SolveOne(ShippedRules(assetsDir), level, out);
 }
 
 int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    std::vector<OneStroke_Level> levels;
-    for (int number = 1; number <= kShippedLevelCount; ++number) {
-        const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            out << "onestroke level " << number << ": " << loaded.error << "\n";
-            return 1;
-        }
-        levels.push_back(*loaded.level);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    size_t steps = 0;
-    for (const OneStroke_Level& level : levels) steps += OneStroke_Solver(level).Solve().path.size();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    out << "onestroke solve: " << ms << " ms for " << levels.size() << " levels ("
-        << ms / double(levels.size()) << " ms a level, " << steps << " stroke vertices)\n";
-    return 0;
+    return Kit::BenchSolve(ShippedRules(assetsDir), out);
 }
 
 }  // namespace Velmora::OneStroke

@@ -40,8 +40,9 @@ StepDecision OneStroke_Board::CheckEdge(const std::string& a, const std::string&
     if (d.kind != StepKind::Taken) return d;
     --repeatList_[d.i][d.j];
     if (d.i != d.j) --repeatList_[d.j][d.i];
-    if (!path_.empty() && path_.back() == a) path_.push_back(b);
+    // The action first: `a` may be the stroke's head itself (Current()), which growing the path moves.
     actions_.push_back(StrokeAction{StrokeAction::Kind::Step, a, b, d.i, d.j});
+    if (!path_.empty() && path_.back() == actions_.back().from) path_.push_back(actions_.back().to);
     return d;
 }
 

@@ -59,6 +59,21 @@ TEST(OneStrokeBoard, TriangleIsWonByGoingRound) {
     EXPECT_EQ(board.UndoDepth(), 4u);
 }
 
+TEST(OneStrokeBoard, StepsFromTheHeadItselfKeepTheirUndo) {
+    // Current() refers into the path that the step grows: the undo entry must not lose it.
+    OneStroke_Board board = OneStroke_Board::FromLevel(
+        Level(E("A", "B") + "," + E("B", "C") + "," + E("C", "D") + "," + E("D", "E") + "," + E("E", "A")));
+    ASSERT_TRUE(board.Touch("A"));
+    for (const char* next : {"B", "C", "D", "E", "A"})
+        ASSERT_EQ(board.CheckEdge(board.Current(), next).kind, StepKind::Taken) << next;
+    EXPECT_TRUE(board.CheckWin());
+    for (const char* back : {"E", "D", "C", "B", "A"}) {
+        const std::optional<StrokeAction> undone = board.UndoMovement();
+        ASSERT_TRUE(undone);
+        EXPECT_EQ(undone->from, back);
+    }
+}
+
 TEST(OneStrokeBoard, RepeatedPairCountsDownAndUndoGivesTheCrossingBack) {
     OneStroke_Board board = OneStroke_Board::FromLevel(Level(E("A", "B", 2)));
     board.Touch("A");

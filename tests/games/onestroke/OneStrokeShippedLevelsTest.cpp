@@ -6,10 +6,12 @@
 #include <set>
 #include <sstream>
 
+#include "games/onestroke/rules/OneStrokeTools.h"
 #include "games/onestroke/rules/OneStroke_Generator.h"
 #include "games/onestroke/rules/OneStroke_Hint.h"
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
 #include "games/onestroke/rules/OneStroke_Solver.h"
+#include "tests/platform/services_test_support.h"
 
 namespace Velmora::OneStroke {
 namespace {
@@ -55,6 +57,37 @@ TEST(OneStrokeShippedLevels, RegeneratingFromTheSeedGivesTheSameBytes) {
     for (int n : {1, 2, 4, kLevelRepeat, kLevelDir, 300, 757, 758})
         EXPECT_EQ(levels[size_t(n - 1)].level.ToJsonText(), ReadFile(LevelFilePath(AssetsDir(), n)))
             << "level " << n;
+}
+
+}  // namespace
+}  // namespace Velmora::OneStroke
+
+namespace Velmora::OneStroke {
+namespace {
+
+TEST(OneStrokeVerify, NamesARepeatedPuzzleABrokenHintAndAnEarlyOneWayEdge) {
+    Velmora::Testing::ScratchDir scratch;  // a folder of its own: runs at the same time do not meet
+    const std::filesystem::path dir = scratch.path();
+    std::filesystem::create_directories(dir / "onestroke");
+    for (int n = 1; n <= kShippedLevelCount; ++n)
+        std::filesystem::copy_file(LevelFilePath(AssetsDir(), n), LevelFilePath(dir.string(), n));
+    // Level 3 as level 2 again; level 5 with its edges out of stroke order; level 7 one-way too early.
+    std::filesystem::copy_file(LevelFilePath(AssetsDir(), 2), LevelFilePath(dir.string(), 3),
+                               std::filesystem::copy_options::overwrite_existing);
+    OneStroke_Level five = *LoadLevelFile(LevelFilePath(AssetsDir(), 5)).level;
+    std::swap(five.edges.front(), five.edges.back());
+    std::ofstream(LevelFilePath(dir.string(), 5)) << five.ToJsonText();
+    OneStroke_Level seven = *LoadLevelFile(LevelFilePath(AssetsDir(), 7)).level;
+    seven.edges.front().locked = true;
+    std::ofstream(LevelFilePath(dir.string(), 7)) << seven.ToJsonText();
+
+    std::ostringstream out;
+    EXPECT_EQ(VerifyLevels(dir.string(), out), 1);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("onestroke level 3: the same puzzle as level 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("onestroke level 5: hint: "), std::string::npos) << text;
+    EXPECT_NE(text.find("onestroke level 7: a one-way edge before levelDir"), std::string::npos) << text;
+    EXPECT_NE(text.find("755 good, 3 failures"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -15,53 +15,28 @@ const Color kAccent = Kit::GameAccent("numberconnect");
 const Color kCellLight = Color::Hex(0xE8ECF7);
 const Color kChain = Color::Hex(0xFFB703);
 
-// Icons are drawn in a square of side s at offset (ox, oy), white unless told otherwise.
+// Icons are drawn in a square of side s at offset (ox, oy), white unless told otherwise: the house
+// icons where the kit has one, the store's palette and the question mark drawn here.
 void PaintIcon(Painter& p, const std::string& name, float ox, float oy, float s, Color c) {
+    using Kit::Art::Icon;
+    const std::pair<const char*, Icon> house[] = {
+        {"home", Icon::Home},     {"replay", Icon::Replay}, {"undo", Icon::Undo}, {"hint", Icon::Hint},
+        {"levels", Icon::Levels}, {"video", Icon::Video},   {"lock", Icon::Lock}, {"close", Icon::Close},
+        {"left", Icon::Left},     {"right", Icon::Right},   {"next", Icon::Next}};
+    for (const auto& [key, icon] : house)
+        if (name == key) {
+            Kit::Art::DrawIcon(p, icon, {ox + s / 2, oy + s / 2}, s, c);
+            return;
+        }
     auto P = [&](float x, float y) { return Vec2{ox + x * s, oy + y * s}; };
     const float w = s * 0.09f;
-    if (name == "home") {
-        p.FillPolygon({P(0.5f, 0.14f), P(0.88f, 0.5f), P(0.12f, 0.5f)}, c);
-        p.FillRoundedRect({ox + 0.24f * s, oy + 0.46f * s, 0.52f * s, 0.4f * s}, s * 0.05f, c);
-        p.FillRoundedRect({ox + 0.43f * s, oy + 0.62f * s, 0.14f * s, 0.24f * s}, s * 0.03f,
-                          Color(0, 0, 0, 0.35f));
-    } else if (name == "replay" || name == "undo") {
-        // An arc of three quarters with an arrow head at its start.
-        const Vec2 centre = P(0.5f, 0.54f);
-        const float r = 0.3f * s;
-        const float from = name == "replay" ? -60.f : 200.f, sweep = name == "replay" ? 280.f : -250.f;
-        Vec2 prev{};
-        const int steps = 28;
-        for (int i = 0; i <= steps; ++i) {
-            const float a = (from + sweep * float(i) / steps) * kDeg2Rad;
-            const Vec2 q = centre + Vec2{std::cos(a), std::sin(a)} * r;
-            if (i > 0) p.Line(prev, q, w, c);
-            prev = q;
-        }
-        const float a0 = from * kDeg2Rad;
-        const Vec2 tip = centre + Vec2{std::cos(a0), std::sin(a0)} * r;
-        const Vec2 tangent = Vec2{-std::sin(a0), std::cos(a0)} * (sweep > 0 ? -1.f : 1.f);
-        const Vec2 normal{-tangent.y, tangent.x};
-        p.FillPolygon({tip + tangent * (0.2f * s), tip + normal * (0.13f * s), tip - normal * (0.13f * s)},
-                      c);
-    } else if (name == "hint") {
-        p.FillCircle(P(0.5f, 0.42f), 0.24f * s, c);
-        p.FillRoundedRect({ox + 0.38f * s, oy + 0.58f * s, 0.24f * s, 0.18f * s}, s * 0.03f, c);
-        p.FillRoundedRect({ox + 0.4f * s, oy + 0.79f * s, 0.2f * s, 0.07f * s}, s * 0.03f, c);
-        p.Line(P(0.44f, 0.34f), P(0.5f, 0.44f), w * 0.6f, Color(0, 0, 0, 0.3f));
-        p.Line(P(0.5f, 0.44f), P(0.56f, 0.34f), w * 0.6f, Color(0, 0, 0, 0.3f));
-    } else if (name == "store") {
+    if (name == "store") {
         // A painter's palette with three dabs.
         p.FillEllipse(P(0.5f, 0.52f), {0.36f * s, 0.3f * s}, c);
         p.FillCircle(P(0.62f, 0.66f), 0.07f * s, Color(0, 0, 0, 0.45f));
         p.FillCircle(P(0.34f, 0.42f), 0.065f * s, Color::Hex(0xFF5A5F));
         p.FillCircle(P(0.5f, 0.34f), 0.065f * s, Color::Hex(0xFFB703));
         p.FillCircle(P(0.66f, 0.42f), 0.065f * s, Color::Hex(0x2EC4B6));
-    } else if (name == "levels") {
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < 3; ++x)
-                p.FillRoundedRect(
-                    {ox + (0.18f + 0.23f * x) * s, oy + (0.18f + 0.23f * y) * s, 0.18f * s, 0.18f * s},
-                    s * 0.04f, c);
     } else if (name == "help") {
         p.Ring(P(0.5f, 0.5f), 0.34f * s, w, c);
         p.Line(P(0.4f, 0.4f), P(0.44f, 0.32f), w, c);
@@ -70,26 +45,6 @@ void PaintIcon(Painter& p, const std::string& name, float ox, float oy, float s,
         p.Line(P(0.6f, 0.42f), P(0.5f, 0.52f), w, c);
         p.Line(P(0.5f, 0.52f), P(0.5f, 0.58f), w, c);
         p.FillCircle(P(0.5f, 0.7f), w * 0.65f, c);
-    } else if (name == "video") {
-        p.FillRoundedRect({ox + 0.14f * s, oy + 0.3f * s, 0.5f * s, 0.4f * s}, s * 0.07f, c);
-        p.FillPolygon({P(0.62f, 0.5f), P(0.88f, 0.32f), P(0.88f, 0.68f)}, c);
-    } else if (name == "lock") {
-        p.Ring(P(0.5f, 0.4f), 0.17f * s, w, c);
-        p.FillRoundedRect({ox + 0.26f * s, oy + 0.42f * s, 0.48f * s, 0.4f * s}, s * 0.07f, c);
-        p.FillCircle(P(0.5f, 0.6f), 0.05f * s, Color(0, 0, 0, 0.4f));
-    } else if (name == "close") {
-        p.Line(P(0.28f, 0.28f), P(0.72f, 0.72f), w * 1.3f, c);
-        p.Line(P(0.72f, 0.28f), P(0.28f, 0.72f), w * 1.3f, c);
-    } else if (name == "left" || name == "right" || name == "next") {
-        const bool left = name == "left";
-        const float tipX = left ? 0.3f : 0.7f, backX = left ? 0.62f : 0.38f;
-        p.Line(P(backX, 0.24f), P(tipX, 0.5f), w * 1.4f, c);
-        p.Line(P(tipX, 0.5f), P(backX, 0.76f), w * 1.4f, c);
-    } else if (name == "coin") {
-        p.FillCircle(P(0.5f, 0.5f), 0.42f * s, Color::Hex(0xE0A100));
-        p.FillCircle(P(0.5f, 0.47f), 0.36f * s, Color::Hex(0xFFD54A));
-        p.Ring(P(0.5f, 0.47f), 0.26f * s, 0.04f * s, Color::Hex(0xE0A100));
-        p.FillStar(P(0.5f, 0.47f), 0.15f * s, 0.07f * s, 5, 0, Color::Hex(0xE0A100));
     }
 }
 
@@ -244,6 +199,7 @@ SpritePtr BackgroundThumb(int index) {
 }
 
 SpritePtr Icon(const std::string& name, int size) {
+    if (name == "coin") return Kit::Art::Coin(size);
     return Sprites::Paint(
         "cn/icon/" + name + "/" + std::to_string(size), size, size,
         [name, size](Painter& p) { PaintIcon(p, name, 0, 0, static_cast<float>(size), Color::White()); });

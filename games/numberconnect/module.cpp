@@ -31,6 +31,7 @@ const Velmora::GameModule& Module() {
         m.levelMax = kLevelCount;
         m.keyLevel = "MAX NUMBERCONNECT";
         m.accent = Kit::GameAccent("numberconnect");
+        m.promotionText = "Chain the numbers through every cell";
         m.promotionText = "Chain the numbers, fill the grid";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };

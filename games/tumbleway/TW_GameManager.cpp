@@ -202,7 +202,8 @@ void TW_GameManager::SetupGame() {
     }
     isWin = false;
     listPos.clear();
-    listMovements.clear();
+    listMovements.Clear();
+    undoSteps_.clear();
     selected = nullptr;
     isMoving = false;
     if (ui) ui->UpdateMovementCount(0);
@@ -380,9 +381,16 @@ void TW_GameManager::UpdateHand() {
     Kit::SlideHand(handTutorial->transform, step.GetNowPosition(), step.GetTarget(), speed, 0.1f);
 }
 
-void TW_GameManager::PushUndo(std::function<void()> entry) {
-    listMovements.push_back(std::move(entry));
-    if (ui) ui->UpdateMovementCount(static_cast<int>(listMovements.size()));
+void TW_GameManager::PushUndo(const Move& move, std::optional<Movement> completedStep) {
+    listMovements.Record(move);
+    undoSteps_.push_back(std::move(completedStep));
+    if (ui) ui->UpdateMovementCount(listMovements.Count());
+}
+
+TW_Tile* TW_GameManager::TileAt(int x, int y) const {
+    for (TW_Tile* tile : tiles)
+        if (tile && tile->X == x && tile->Y == y) return tile;
+    return nullptr;
 }
 
 bool TW_GameManager::Slide(TW_Tile* tile, int side) {
@@ -404,14 +412,7 @@ bool TW_GameManager::Slide(TW_Tile* tile, int side) {
             tutorials.front().ShowTutorial(handTutorial);
         }
     }
-    Board* model = &*board;
-    PushUndo([this, model, tile, fromX, fromY, toX, toY, side, completed] {
-        if (model->Slide(toX, toY, OppositeSide(side))) tile->Move(fromX, fromY, false);
-        if (completed && CONFIG::isInTutorial) {
-            tutorials.insert(tutorials.begin(), *completed);
-            tutorials.front().ShowTutorial(handTutorial);
-        }
-    });
+    PushUndo(SlideMove(fromX, fromY, side), completed);
     return true;
 }
 
@@ -457,7 +458,7 @@ void TW_GameManager::Update() {
             // A press that slid its tile is never also a tap, wherever the pointer comes up.
             if (!slidThisPress_ && distance < CONFIG::SIZEOFUNIT / 250.f && selected->canRotate) {
                 TW_Tile* tile = selected;
-                if (tile->OnStartClicked()) PushUndo([tile] { tile->OnBackRotate(); });
+                if (tile->OnStartClicked()) PushUndo(TurnMove(tile->X, tile->Y));
             }
             ReleaseTest();
         }
@@ -513,12 +514,25 @@ void TW_GameManager::RunBall() {
 
 void TW_GameManager::OnPreviousMovement() {
     if (isWin) return;
-    if (!listMovements.empty()) {
-        auto entry = std::move(listMovements.back());
-        listMovements.pop_back();
-        entry();
+    if (const Move* last = listMovements.Last(); last && board) {
+        const Move move = *last;
+        if (move.kind == MoveKind::Turn) {
+            // The tile turns its picture and the board back itself.
+            listMovements.Drop();
+            if (TW_Tile* tile = TileAt(move.x, move.y)) tile->OnBackRotate();
+        } else {
+            // The tile stands one cell across the slide's side; it goes back without sound.
+            TW_Tile* tile = TileAt(move.x + deltaX[move.side], move.y + deltaY[move.side]);
+            if (listMovements.Undo(*board) && tile) tile->Move(move.x, move.y, false);
+        }
+        std::optional<Movement> step = std::move(undoSteps_.back());
+        undoSteps_.pop_back();
+        if (step && CONFIG::isInTutorial) {
+            tutorials.insert(tutorials.begin(), *step);
+            tutorials.front().ShowTutorial(handTutorial);
+        }
     }
-    if (ui) ui->UpdateMovementCount(static_cast<int>(listMovements.size()));
+    if (ui) ui->UpdateMovementCount(listMovements.Count());
 }
 
 // ---- win ----

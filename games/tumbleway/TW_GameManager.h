@@ -13,6 +13,7 @@
 #include "games/tumbleway/rules/BoardLayout.h"
 #include "games/tumbleway/rules/DragInput.h"
 #include "games/tumbleway/rules/Level.h"
+#include "games/tumbleway/rules/MoveHistory.h"
 #include "platform/object.h"
 #include "platform/tween.h"
 
@@ -75,7 +76,9 @@ class TW_GameManager : public Component {
     Vec2 lastPos{0, 0};
     bool isMoving = false;
     DraggedDirection direction = DraggedDirection::Left;
-    std::vector<std::function<void()>> listMovements;  // undo entries, last on top
+    // The undo stack: every accepted slide and turn as a move (the solver's and the robot's move
+    // type), last on top.
+    MoveHistory listMovements;
     std::vector<Movement> tutorials;
     bool isWin = false;
     std::vector<Vec3> listPos;
@@ -126,7 +129,10 @@ class TW_GameManager : public Component {
     void SetupTutorial();
     void RunBall();
     void ReleaseTest();
-    void PushUndo(std::function<void()> entry);
+    // Records an accepted move, and the guided step it completed (brought back by its undo).
+    void PushUndo(const Move& move, std::optional<Movement> completedStep = std::nullopt);
+    TW_Tile* TileAt(int x, int y) const;
+    std::vector<std::optional<Movement>> undoSteps_;  // beside listMovements, one per move
     bool Slide(TW_Tile* tile, int side);
     void UpdateHand();
     void FitCamera();

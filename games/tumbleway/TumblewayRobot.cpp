@@ -163,7 +163,7 @@ int Autoplay(const RobotOptions& options, std::ostream& out) {
                 break;
             }
         }
-        int made = m && m->isWin ? static_cast<int>(m->listMovements.size()) : -1;
+        int made = m && m->isWin ? m->listMovements.Count() : -1;
         if (played_ok && !options.screenshotDir.empty() && m && m->BallRunning()) {
             Robot::WaitSeconds(m->timeMove * 0.45f);
             Screenshot(options, "level" + std::to_string(level) + "_run");

@@ -574,28 +574,40 @@ SpritePtr BarFill() {
     });
 }
 
+namespace {
+
+// Paints picture `kind` into the square at (x, y) of side `side`, darkened by `shade` (1 = as is).
+void PictureAt(Painter& p, int kind, float x, float y, float side, float shade) {
+    Painter pic(static_cast<int>(side), static_cast<int>(side));
+    PaintPicture(pic, kind, side);
+    const Image& img = pic.image();
+    for (int py = 0; py < img.height; ++py)
+        for (int px = 0; px < img.width; ++px) {
+            const Rgba8 c = UnpackRgba8(img.At(px, py));
+            if (c.a == 0) continue;
+            const float a = c.a / 255.f;
+            p.FillRect({x + px, y + py, 1, 1},
+                       Color(c.r / 255.f / a * shade, c.g / 255.f / a * shade, c.b / 255.f / a * shade, a));
+        }
+}
+
+}  // namespace
+
 Image Avatar(int size) {
     Painter p(size, size);
     const float s = float(size);
     p.FillRoundedRectGradient({0, 0, s, s}, s * 0.2f, Shade(kAccent, 0.1f), Shade(kAccent, -0.35f));
-    const int kinds[3] = {1, 16, 21};
-    const Vec2 at[3] = {{0.14f, 0.34f}, {0.44f, 0.34f}, {0.29f, 0.12f}};
+    // A covered tile behind, an open one on it, and three alike in a row below: the game at a glance.
+    const RectF back{s * 0.1f, s * 0.07f, s * 0.46f, s * 0.5f};
+    p.EmbossedTile(back, s * 0.08f, Shade(kIvory, -0.3f));
+    PictureAt(p, 7, back.x + s * 0.05f, back.y + s * 0.04f, s * 0.34f, 0.7f);
+    const RectF front{s * 0.42f, s * 0.2f, s * 0.46f, s * 0.5f};
+    p.EmbossedTile(front, s * 0.08f, kIvory);
+    PictureAt(p, 21, front.x + s * 0.05f, front.y + s * 0.04f, s * 0.36f, 1);
     for (int i = 0; i < 3; ++i) {
-        const RectF r{at[i].x * s, at[i].y * s, s * 0.42f, s * 0.46f};
-        p.EmbossedTile(r, s * 0.08f, i < 2 ? Shade(kIvory, -0.25f) : kIvory);
-        Painter pic(int(s * 0.32f), int(s * 0.32f));
-        PaintPicture(pic, kinds[i], s * 0.32f);
-        const Image& img = pic.image();
-        for (int y = 0; y < img.height; ++y)
-            for (int x = 0; x < img.width; ++x) {
-                const Rgba8 px = UnpackRgba8(img.At(x, y));
-                if (px.a == 0) continue;
-                const float a = px.a / 255.f;
-                const float shade = i < 2 ? 0.75f : 1.f;
-                p.FillRect(
-                    {r.x + s * 0.05f + x, r.y + s * 0.05f + y, 1, 1},
-                    Color(px.r / 255.f / a * shade, px.g / 255.f / a * shade, px.b / 255.f / a * shade, a));
-            }
+        const RectF mini{s * (0.14f + i * 0.25f), s * 0.74f, s * 0.22f, s * 0.22f};
+        p.EmbossedTile(mini, s * 0.045f, kIvory);
+        PictureAt(p, 16, mini.x + s * 0.03f, mini.y + s * 0.02f, s * 0.16f, 1);
     }
     return p.Take();
 }

@@ -16,6 +16,7 @@
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TiledLevel.h"
+#include "hub/GM_Rate.h"
 #include "hub/GM_Utils.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
@@ -254,6 +255,18 @@ TEST_F(TilemasterScene, ALevelWithoutAFileSaysSoAndOffersHome) {
     EXPECT_NE(ui->missingText->text.find("Level 201"), std::string::npos);
     EXPECT_TRUE(log.Has(Log::Level::Error, "Level/201"));
     EXPECT_EQ(ui->levelName->text, "LEVEL 201");
+}
+
+TEST_F(TilemasterScene, LevelThreeOffersTheRatePromptWhileItMayBeOffered) {
+    WriteLevel(3, RowLevel(3));
+    GM_Utils::SHOWRATEME = false;
+    Open(3);
+    ASSERT_NE(ui->ratebox, nullptr);
+    EXPECT_TRUE(ui->ratebox->gameObject->activeSelf());
+    EXPECT_TRUE(GM_Utils::SHOWRATEME);  // opened once: not again in this run
+    ui->ratebox->gameObject->SetActive(false);
+    ui->ResetGame();
+    EXPECT_FALSE(ui->ratebox->gameObject->activeSelf());
 }
 
 TEST_F(TilemasterScene, TheTestMapPlaysAsLevelOneAndStoresOne) {

@@ -16,17 +16,6 @@ constexpr Color kInk = Color::Hex(0x1B1F33);
 constexpr Color kBeak = Color::Hex(0xFFB627);
 constexpr Color kBark = Color::Hex(0x7A5230);
 
-// An arc of a circle as round-capped segments (angles in degrees, 0 = right, y down).
-void Arc(Painter& p, Vec2 c, float r, float from, float to, float width, Color col) {
-    const int steps = 24;
-    for (int i = 0; i < steps; ++i) {
-        const float a = (from + (to - from) * i / steps) * kDeg2Rad,
-                    b = (from + (to - from) * (i + 1) / steps) * kDeg2Rad;
-        p.Line({c.x + r * std::cos(a), c.y + r * std::sin(a)}, {c.x + r * std::cos(b), c.y + r * std::sin(b)},
-               width, col);
-    }
-}
-
 float Luma(Color c) {
     return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
 }
@@ -271,30 +260,6 @@ SpritePtr Background() {
         50);
 }
 
-SpritePtr ButtonFace(const std::string& key, Color base, int w, int h) {
-    return Sprites::Paint("birdsort/button/" + key, w, h, [=](Painter& p) {
-        const float r = std::min(w, h) * 0.3f;
-        p.Shadow({6, 12, w - 12.f, h - 14.f}, r, 10, Color(0, 0, 0, 0.4f));
-        p.FillRoundedRectGradient({6, 4, w - 12.f, h - 14.f}, r, Shade(base, 0.18f), Shade(base, -0.18f));
-        p.FillRoundedRect({18, 12, w - 36.f, (h - 14.f) * 0.36f}, r * 0.6f, Color(1, 1, 1, 0.18f));
-        p.StrokeRoundedRect({6, 4, w - 12.f, h - 14.f}, r, 3, Color(1, 1, 1, 0.22f));
-    });
-}
-
-SpritePtr Panel(int w, int h) {
-    return Sprites::Paint(
-        "birdsort/panel/" + std::to_string(w) + "x" + std::to_string(h), w, h, [=](Painter& p) {
-            p.Shadow({16, 26, w - 32.f, h - 36.f}, 56, 22, Color(0, 0, 0, 0.5f));
-            p.FillRoundedRectGradient({16, 12, w - 32.f, h - 36.f}, 56, Shade(Palette::kPanel, 0.08f),
-                                      Shade(Palette::kPanel, -0.12f));
-            p.StrokeRoundedRect({16, 12, w - 32.f, h - 36.f}, 56, 4, kAccent.WithAlpha(0.7f));
-        });
-}
-
-SpritePtr Veil() {
-    return Sprites::Paint("birdsort/veil", 8, 8, [](Painter& p) { p.Clear(Color(0.02f, 0.03f, 0.06f, 1)); });
-}
-
 SpritePtr Halo() {
     return Sprites::Paint("birdsort/halo", 512, 512, [](Painter& p) {
         const Vec2 c{256, 256};
@@ -320,65 +285,6 @@ SpritePtr Toggle(bool on) {
             p.Line({40, 50}, {82, 50}, 10, Color(1, 1, 1, 0.7f));
         else
             p.Ring({140, 50}, 16, 7, Color(1, 1, 1, 0.6f));
-    });
-}
-
-SpritePtr Glyph(const std::string& name) {
-    return Sprites::Paint("birdsort/glyph/" + name, 128, 128, [=](Painter& p) {
-        const Color ink = Palette::kText;
-        if (name == "home") {
-            p.FillPolygon({{64, 18}, {112, 60}, {100, 60}, {100, 108}, {28, 108}, {28, 60}, {16, 60}}, ink);
-            p.FillRoundedRect({54, 74, 20, 34}, 4, Shade(kAccent, -0.3f));
-        } else if (name == "undo") {
-            Arc(p, {66, 70}, 34, 180, 450, 12, ink);
-            p.FillPolygon({{14, 70}, {48, 48}, {48, 92}}, ink);
-        } else if (name == "branch") {
-            p.Line({14, 80}, {114, 80}, 14, Color::Hex(0xC89A6A));
-            p.Line({60, 80}, {80, 58}, 8, Color::Hex(0xC89A6A));
-            p.FillEllipse({84, 54}, {12, 6}, Color::Hex(0x8AC926));
-            p.Line({96, 14}, {96, 50}, 10, ink);
-            p.Line({78, 32}, {114, 32}, 10, ink);
-        } else if (name == "skip") {
-            p.FillPolygon({{24, 24}, {70, 64}, {24, 104}}, ink);
-            p.FillPolygon({{64, 24}, {110, 64}, {64, 104}}, ink);
-        } else if (name == "settings") {
-            p.FillStar({64, 64}, 50, 36, 8, 0, ink);
-            p.FillCircle({64, 64}, 34, ink);
-            p.FillCircle({64, 64}, 16, Shade(kAccent, -0.3f));
-        } else if (name == "retry") {
-            Arc(p, {64, 66}, 36, -60, 250, 12, ink);
-            p.FillPolygon({{78, 10}, {110, 36}, {72, 48}}, ink);
-        } else if (name == "video") {
-            p.FillRoundedRect({14, 34, 70, 60}, 12, ink);
-            p.FillPolygon({{84, 64}, {116, 40}, {116, 88}}, ink);
-        } else if (name == "close") {
-            p.Line({34, 34}, {94, 94}, 16, ink);
-            p.Line({94, 34}, {34, 94}, 16, ink);
-        } else if (name == "star") {
-            p.FillStar({64, 66}, 60, 26, 5, 0, Color::Hex(0xFFD23F));
-            p.FillStar({64, 66}, 40, 17, 5, 0, Color::Hex(0xFFE680));
-        } else if (name == "sound") {
-            p.FillPolygon({{18, 48}, {44, 48}, {72, 22}, {72, 106}, {44, 80}, {18, 80}}, ink);
-            Arc(p, {72, 64}, 24, -45, 45, 8, ink);
-            Arc(p, {72, 64}, 42, -45, 45, 8, ink);
-        } else if (name == "music") {
-            p.FillEllipse({40, 96}, {18, 14}, ink);
-            p.FillEllipse({94, 84}, {18, 14}, ink);
-            p.Line({56, 96}, {56, 26}, 8, ink);
-            p.Line({110, 84}, {110, 16}, 8, ink);
-            p.Line({56, 28}, {110, 16}, 14, ink);
-        } else if (name == "vibrate") {
-            p.FillRoundedRect({40, 16, 48, 96}, 10, ink);
-            p.FillRoundedRect({48, 28, 32, 64}, 4, Shade(kAccent, -0.3f));
-            p.Line({22, 44}, {22, 84}, 6, ink);
-            p.Line({106, 44}, {106, 84}, 6, ink);
-        } else if (name == "coin") {
-            p.FillCircle({64, 64}, 56, Color::Hex(0xE0A800));
-            p.FillCircle({64, 64}, 44, Color::Hex(0xFFD23F));
-            p.FillStar({64, 64}, 26, 11, 5, 0, Color::Hex(0xE0A800));
-        } else if (name == "off") {
-            p.Line({16, 112}, {112, 16}, 12, Color::Hex(0xE63946));
-        }
     });
 }
 

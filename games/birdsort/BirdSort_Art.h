@@ -1,7 +1,7 @@
 #pragma once
 // Bird Sort's pictures, drawn in code and cached: the 17 bird kinds (body, wing, eyelid and
 // outline, so the drawing can breathe, blink and flap), the branch with its marks and lock, keys,
-// cages, padlocks, the bomb, the screens' buttons and glyphs, and the hub's avatar.
+// cages, padlocks, the bomb, the settings switch, the win panel's rays and the hub's avatar.
 #include <string>
 
 #include "platform/painter.h"
@@ -33,13 +33,8 @@ SpritePtr Bomb();
 SpritePtr Sparkle();
 SpritePtr Background();
 
-SpritePtr ButtonFace(const std::string& key, Color base, int w, int h);
-SpritePtr Panel(int w, int h);
-SpritePtr Veil();
 SpritePtr Halo();           // the win panel's turning rays
 SpritePtr Toggle(bool on);  // the settings switch: a pill with its knob right (on) or left
-// home, undo, branch, skip, settings, retry, video, close, star, sound, music, vibrate, coin
-SpritePtr Glyph(const std::string& name);
 
 Image Avatar(int size);
 

@@ -9,6 +9,7 @@
 #include "games/birdsort/GameManage.h"
 #include "games/birdsort/GameUIControl.h"
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "hub/Toast.h"
 #include "platform/input.h"
 #include "platform/palette.h"
@@ -34,96 +35,18 @@ int LayerFront() {
     return SortingLayers::Id("Front");
 }
 
-// ---- UI builders ----
+namespace UI = Kit::UI;
+using Kit::Art::Icon;
 
-GameObject* Rect(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.anchorMin = o->transform.anchorMax = anchor;
-    o->transform.anchoredPosition = pos;
-    o->transform.sizeDelta = size;
-    return o;
+// A small round badge in a button's top-right corner (a count, or the video mark).
+UIImage* Badge(Transform* button, const std::string& name, Color colour) {
+    return UI::Picture(button, name, {{70, 70}, {-12, -12}, {1, 1}}, Kit::Art::RoundButton(80, colour));
 }
 
-UIImage* Picture(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                 SpritePtr sprite) {
-    auto* img = Rect(name, parent, anchor, pos, size)->AddComponent<UIImage>();
-    img->sprite = std::move(sprite);
-    img->raycastTarget = false;
-    return img;
-}
-
-Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-            const std::string& text, float fontSize, bool bold = true, Color color = Palette::kText) {
-    auto* t = Rect(name, parent, anchor, pos, size)->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->bold = bold;
-    t->color = color;
-    t->raycastTarget = false;
-    return t;
-}
-
-GameObject* Layer(const std::string& name, Transform* parent, float dim) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    if (dim > 0) {
-        auto* veil = o->AddComponent<UIImage>();
-        veil->sprite = Art::Veil();
-        veil->color = Color(1, 1, 1, dim);
-        veil->raycastTarget = true;
-    }
-    return o;
-}
-
-Button* MakeButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                   SpritePtr face, SpritePtr glyph, std::function<void()> onClick) {
-    GameObject* o = Rect(name, parent, anchor, pos, size);
-    auto* img = o->AddComponent<UIImage>();
-    img->sprite = std::move(face);
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = img;
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (glyph) {
-        const float side = std::min(size.x, size.y) * 0.58f;
-        Picture("Glyph", &o->transform, {0.5f, 0.5f}, {0, 5}, {side, side}, std::move(glyph));
-    }
-    return button;
-}
-
-Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                   SpritePtr face, const std::string& text, std::function<void()> onClick) {
-    Button* b = MakeButton(name, parent, anchor, pos, size, std::move(face), nullptr, std::move(onClick));
-    Label("Label", &b->transform(), {0.5f, 0.5f}, {0, 5}, {size.x - 40, size.y - 30}, text, size.y * 0.36f);
-    return b;
-}
-
-SpritePtr RoundFace() {
-    return Art::ButtonFace("round", kAccent, 160, 160);
-}
-SpritePtr DarkFace() {
-    return Art::ButtonFace("dark", Shade(Palette::kPanel, 0.15f), 160, 160);
-}
-SpritePtr WideFace() {
-    return Art::ButtonFace("wide", kAccent, 440, 150);
-}
-SpritePtr AdsFace() {
-    return Art::ButtonFace("ads", kGold, 440, 150);
-}
-
-// A small "video" badge on a button whose use may ask for an advert.
 GameObject* VideoBadge(Transform* button) {
-    GameObject* badge = Picture("AdBadge", button, {1, 1}, {-10, -10}, {64, 64},
-                                Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80))
-                            ->gameObject;
-    Picture("AdGlyph", &badge->transform, {0.5f, 0.5f}, {0, 3}, {40, 40}, Art::Glyph("video"));
-    return badge;
-}
-
-GameObject* PanelBody(Transform* layer, Vec2 size) {
-    auto* body = Picture("Content", layer, {0.5f, 0.5f}, {0, 0}, size,
-                         Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)));
-    body->raycastTarget = true;
-    return body->gameObject;
+    UIImage* badge = Badge(button, "AdBadge", Color::Hex(0x3A2A00));
+    UI::Picture(&badge->transform(), "AdGlyph", {{42, 42}, {0, 3}}, Kit::Art::IconSprite(Icon::Video, 42));
+    return badge->gameObject;
 }
 
 // ---- templates ----
@@ -228,41 +151,43 @@ class BackgroundFit : public Component {
 // ---- screens ----
 
 void BuildSettingsPanel(Transform* canvas, GameObject** panelOut, std::function<void()> policy) {
-    GameObject* layer = Layer("PanelSetting", canvas, 0.6f);
-    GameObject* body = PanelBody(&layer->transform, {900, 1000});
-    layer->AddComponent<PanelScaleEffect>()->target = &body->transform;
-    auto* swap = layer->AddComponent<SwapSetting>();
+    UI::PopupParts popup = UI::Popup(canvas, "PanelSetting", {900, 1000}, "SETTINGS", kAccent);
+    popup.root->AddComponent<PanelScaleEffect>()->target = popup.panel;
+    auto* swap = popup.root->AddComponent<SwapSetting>();
     swap->isSet = Art::Toggle(true);
     swap->notSet = Art::Toggle(false);
-    Label("Title", &body->transform, {0.5f, 1}, {0, -120}, {700, 100}, "SETTINGS", 76);
     struct Row {
         const char* name;
-        const char* glyph;
+        Icon icon;
         const char* label;
         UIImage** image;
         void (SwapSetting::*flip)();
-    } rows[] = {{"Sfx", "sound", "Sound", &swap->sfxBt, &SwapSetting::SetSfx},
-                {"Music", "music", "Music", &swap->musicBt, &SwapSetting::SetMusic},
-                {"Vibrate", "vibrate", "Vibration", &swap->vibBt, &SwapSetting::SetVibrate}};
+    } rows[] = {{"Sfx", Icon::Sound, "Sound", &swap->sfxBt, &SwapSetting::SetSfx},
+                {"Music", Icon::Music, "Music", &swap->musicBt, &SwapSetting::SetMusic},
+                {"Vibrate", Icon::Vibrate, "Vibration", &swap->vibBt, &SwapSetting::SetVibrate}};
     float y = 190;
     for (const Row& row : rows) {
-        Picture(std::string(row.name) + "Icon", &body->transform, {0.5f, 0.5f}, {-300, y}, {90, 90},
-                Art::Glyph(row.glyph));
-        Label(std::string(row.name) + "Label", &body->transform, {0.5f, 0.5f}, {-80, y}, {300, 80}, row.label,
-              52, false);
+        UI::Picture(popup.panel, std::string(row.name) + "Icon", {{90, 90}, {-300, y}},
+                    Kit::Art::IconSprite(row.icon, 90));
+        UI::Label(popup.panel, std::string(row.name) + "Label", {{300, 80}, {-80, y}}, row.label, 52);
         auto flip = row.flip;
-        Button* b = MakeButton(std::string(row.name) + "Button", &body->transform, {0.5f, 0.5f}, {240, y},
-                               {220, 130}, swap->isSet, nullptr, [swap, flip] { (swap->*flip)(); });
-        *row.image = b->GetComponent<UIImage>();
+        GameObject* toggle = UI::Node(popup.panel, std::string(row.name) + "Button", {{220, 130}, {240, y}});
+        auto* image = toggle->AddComponent<UIImage>();
+        image->sprite = swap->isSet;
+        auto* button = toggle->AddComponent<Button>();
+        button->targetGraphic = image;
+        button->onClick.AddListener([swap, flip] { (swap->*flip)(); });
+        *row.image = image;
         y -= 170;
     }
-    TextButton("Policy", &body->transform, {0.5f, 0}, {0, 150}, {440, 140},
-               Art::ButtonFace("darkwide", Shade(Palette::kPanel, 0.15f), 440, 150), "Privacy policy",
-               std::move(policy));
-    MakeButton("Close", &body->transform, {1, 1}, {-100, -100}, {130, 130}, DarkFace(), Art::Glyph("close"),
-               [layer] { layer->SetActive(false); });
-    layer->SetActive(false);
-    *panelOut = layer;
+    const Icon doc = Icon::Document;
+    UI::TextButton(popup.panel, "Policy", {{580, 140}, {0, 150}, {0.5f, 0}}, "Privacy policy",
+                   Palette::kPanel, std::move(policy), &doc);
+    GameObject* root = popup.root;
+    UI::IconButton(popup.panel, "Close", {{130, 130}, {-90, -90}, {1, 1}}, Icon::Close, Palette::kPanel,
+                   [root] { root->SetActive(false); });
+    root->SetActive(false);
+    *panelOut = root;
 }
 
 // The message panel lives on its own canvas that survives scene loads (its component keeps only
@@ -270,22 +195,21 @@ void BuildSettingsPanel(Transform* canvas, GameObject** panelOut, std::function<
 void BuildFreeMess() {
     Canvas* canvas = Canvas::Create("FreeMess", 30);
     auto* mess = canvas->gameObject->AddComponent<FreeMess>();
-    GameObject* layer = Layer("PanelMess", &canvas->transform(), 0.6f);
-    GameObject* body = PanelBody(&layer->transform, {900, 700});
-    layer->AddComponent<PanelScaleEffect>()->target = &body->transform;
-    mess->panelMess = layer;
-    mess->guide = Label("Guide", &body->transform, {0.5f, 0.5f}, {0, 90}, {760, 300}, "", 54);
-    mess->btNormal = WideFace();
-    mess->btAds = AdsFace();
+    UI::PopupParts popup = UI::Popup(&canvas->transform(), "PanelMess", {900, 720}, "", kAccent);
+    popup.root->AddComponent<PanelScaleEffect>()->target = popup.panel;
+    mess->panelMess = popup.root;
+    mess->guide = UI::Label(popup.panel, "Guide", {{740, 300}, {0, 90}}, "", 54, true);
+    mess->guide->wrap = true;
+    mess->btNormal = Kit::Art::Pill(440, 150, kAccent);
+    mess->btAds = Kit::Art::Pill(440, 150, kGold);
+    const Icon video = Icon::Video;
     Button* ok =
-        TextButton("OK", &body->transform, {0.5f, 0}, {0, 150}, {440, 150}, mess->btNormal, "OK", nullptr);
+        UI::TextButton(popup.panel, "OK", {{440, 150}, {0, 150}, {0.5f, 0}}, "OK", kAccent, nullptr, &video);
     mess->btOk = ok;
     mess->btOkSprite = ok->GetComponent<UIImage>();
-    GameObject* icon =
-        Picture("Video", &ok->transform(), {0, 0.5f}, {80, 5}, {70, 70}, Art::Glyph("video"))->gameObject;
-    mess->adsIcon = icon;
-    MakeButton("Close", &body->transform, {1, 1}, {-100, -100}, {130, 130}, DarkFace(), Art::Glyph("close"),
-               [mess] { mess->OffMess(); });
+    if (Transform* icon = ok->transform().Find("Icon")) mess->adsIcon = icon->gameObject;
+    UI::IconButton(popup.panel, "Close", {{130, 130}, {-90, -90}, {1, 1}}, Icon::Close, Palette::kPanel,
+                   [mess] { mess->OffMess(); });
 }
 
 void BuildPersistent() {
@@ -309,6 +233,32 @@ Camera* BuildCamera() {
     sr->sortingOrder = -100;
     bg->AddComponent<BackgroundFit>()->sr = sr;
     return cam;
+}
+
+void BuildWinPanel(Transform* canvas, GameUIControl* ui, SceneLoader* loader) {
+    UI::PopupParts popup = UI::Popup(canvas, "PanelWin", {880, 980}, "", kAccent);
+    auto* win = popup.root->AddComponent<PanelWin>();
+    UIImage* halo = UI::Picture(&popup.root->transform, "HaoQuang", {{1000, 1000}, {0, 260}}, Art::Halo());
+    halo->transform().SetSiblingIndex(1);  // over the dim, under the panel
+    win->haoQuang = &halo->transform();
+    win->popBase = popup.panel;
+    UI::Label(popup.panel, "Title", {{800, 110}, {0, -270}, {0.5f, 1}}, "WELL DONE!", 92, true);
+    const float starX[3] = {-210, 0, 210}, starY[3] = {-130, -100, -130}, side[3] = {170, 220, 170};
+    for (int i = 0; i < 3; ++i)
+        win->star.push_back(&UI::Picture(popup.panel, "Star" + std::to_string(i),
+                                         {{side[i], side[i]}, {starX[i], starY[i]}, {0.5f, 1}},
+                                         Kit::Art::Star(true, static_cast<int>(side[i])))
+                                 ->transform());
+    UI::Picture(popup.panel, "Coin", {{110, 110}, {-80, 10}}, Kit::Art::Coin(110));
+    ui->coinText =
+        UI::Label(popup.panel, "Coins", {{220, 100}, {70, 10}}, "+25", 76, true, Color::Hex(0xFFE27A));
+    const Icon next = Icon::Next;
+    Button* nextBt = UI::TextButton(
+        popup.panel, "NextButton", {{460, 160}, {0, 160}, {0.5f, 0}}, "NEXT", Palette::kConfirm,
+        [loader] { loader->LoadNextLevel(); }, &next);
+    win->nextBt = &nextBt->transform();
+    popup.root->SetActive(false);
+    ui->PanelWin = popup.root;
 }
 
 void BuildGameScene() {
@@ -342,61 +292,40 @@ void BuildGameScene() {
     auto* ui = canvas->gameObject->AddComponent<GameUIControl>();
     auto* loader = canvas->gameObject->AddComponent<SceneLoader>();
     ui->paWinFX = burst;
-    const Vec2 top{0.5f, 1}, bottom{0.5f, 0};
-    MakeButton("Home", root, top, {-405, -130}, {130, 130}, RoundFace(), Art::Glyph("home"),
-               [loader] { loader->BackToHome(); });
-    ui->levelTXT = Label("LevelTXT", root, top, {0, -130}, {560, 110}, "LEVEL 1", 76);
-    MakeButton("Settings", root, top, {405, -130}, {130, 130}, RoundFace(), Art::Glyph("settings"),
-               [ui] { ui->OnOpenPanelSetting(); });
+    GameObject* top = UI::TopBar(root, "Top", 140);
+    Transform* t = &top->transform;
+    UI::IconButton(t, "Home", {{130, 130}, {65, 0}, {0, 0.5f}}, Icon::Home, kAccent,
+                   [loader] { loader->BackToHome(); });
+    ui->levelTXT = UI::Label(t, "LevelTXT", {{560, 110}, {0, 0}}, "LEVEL 1", 76, true);
+    UI::IconButton(t, "Settings", {{130, 130}, {-65, 0}, {1, 0.5f}}, Icon::Gear, kAccent,
+                   [ui] { ui->OnOpenPanelSetting(); });
 
-    GameObject* bot = Rect("Bot", root, bottom, {0, 265}, {1080, 170});
+    // The bottom row stands above the banner's strip.
+    GameObject* bot = UI::Node(root, "Bot", {{1080, 170}, {0, 265}, {0.5f, 0}});
     ui->bot = bot;
     Transform* b = &bot->transform;
-    const Vec2 mid{0.5f, 0.5f};
-    Button* undo =
-        MakeButton("BackButton", b, mid, {-375, 0}, {150, 150}, RoundFace(), Art::Glyph("undo"), nullptr);
+    Button* undo = UI::IconButton(b, "BackButton", {{150, 150}, {-375, 0}}, Icon::Undo, kAccent, nullptr);
     auto* back = undo->gameObject->AddComponent<BackButton>();
-    Picture("CountBadge", &undo->transform(), {1, 1}, {-10, -10}, {72, 72},
-            Art::ButtonFace("count", Color::Hex(0x2EC27E), 80, 80));
-    back->backCount = Label("Count", &undo->transform(), {1, 1}, {-10, -6}, {72, 60}, "2", 34);
+    Badge(&undo->transform(), "CountBadge", Palette::kConfirm);
+    back->backCount = UI::Label(&undo->transform(), "Count", {{70, 60}, {-12, -8}, {1, 1}}, "2", 34, true);
     undo->onClick.AddListener([back] { back->BackRewindAds(); });
-    Button* add =
-        MakeButton("AddBranch", b, mid, {-125, 0}, {150, 150}, RoundFace(), Art::Glyph("branch"), nullptr);
+    Button* add = UI::IconButton(b, "AddBranch", {{150, 150}, {-125, 0}}, Icon::Plus, kAccent, nullptr);
     auto* addBranch = add->gameObject->AddComponent<AddBranchButton>();
     add->onClick.AddListener([addBranch] { addBranch->AddBranchAds(); });
+    UI::Picture(&add->transform(), "Twig", {{70, 36}, {0, -44}}, Art::Branch());
     if (DataPlayer::GetWasUsedFB()) VideoBadge(&add->transform());
-    Button* skip = MakeButton("Skip", b, mid, {125, 0}, {150, 150}, RoundFace(), Art::Glyph("skip"),
-                              [loader] { loader->SkipThisLevel(); });
+    Button* skip = UI::IconButton(b, "Skip", {{150, 150}, {125, 0}}, Icon::Skip, kAccent,
+                                  [loader] { loader->SkipThisLevel(); });
     // The skip badge pulses: a way past a hard level.
     VideoBadge(&skip->transform())->AddComponent<BtBouAnim>();
     ui->skipBt = skip;
-    MakeButton("Retry", b, mid, {375, 0}, {150, 150}, RoundFace(), Art::Glyph("retry"),
-               [loader] { loader->ResetThisLevel(); });
+    UI::IconButton(b, "Retry", {{150, 150}, {375, 0}}, Icon::Restart, kAccent,
+                   [loader] { loader->ResetThisLevel(); });
 
     // ---- the win panel and settings ----
     Canvas* popups = Canvas::Create("Popups", 10);
     Transform* proot = &popups->transform();
-    GameObject* winLayer = Layer("PanelWin", proot, 0.55f);
-    auto* win = winLayer->AddComponent<PanelWin>();
-    win->haoQuang =
-        &Picture("HaoQuang", &winLayer->transform, mid, {0, 260}, {1000, 1000}, Art::Halo())->transform();
-    GameObject* pop = PanelBody(&winLayer->transform, {880, 980});
-    win->popBase = &pop->transform;
-    Label("Title", &pop->transform, {0.5f, 1}, {0, -270}, {800, 110}, "WELL DONE!", 92);
-    const float starX[3] = {-210, 0, 210}, starY[3] = {-130, -100, -130}, side[3] = {170, 220, 170};
-    for (int i = 0; i < 3; ++i)
-        win->star.push_back(&Picture("Star" + std::to_string(i), &pop->transform, {0.5f, 1},
-                                     {starX[i], starY[i]}, {side[i], side[i]}, Art::Glyph("star"))
-                                 ->transform());
-    Picture("Coin", &pop->transform, mid, {-80, 10}, {110, 110}, Art::Glyph("coin"));
-    ui->coinText =
-        Label("Coins", &pop->transform, mid, {70, 10}, {220, 100}, "+25", 76, true, Color::Hex(0xFFE27A));
-    Button* next = TextButton("NextButton", &pop->transform, {0.5f, 0}, {0, 160}, {460, 160},
-                              Art::ButtonFace("next", Color::Hex(0x2EC27E), 460, 160), "NEXT",
-                              [loader] { loader->LoadNextLevel(); });
-    win->nextBt = &next->transform();
-    winLayer->SetActive(false);
-    ui->PanelWin = winLayer;
+    BuildWinPanel(proot, ui, loader);
     BuildSettingsPanel(proot, &ui->PanelSetting, [ui] { ui->OpenPolicyUrl(); });
     Toast::Create(proot);
 
@@ -423,18 +352,16 @@ void BuildMenuScene() {
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
     auto* menu = canvas->gameObject->AddComponent<MenuManage>();
-    Picture("Logo", root, {0.5f, 0.5f}, {0, 420}, {480, 480},
-            Sprites::FromImage("birdsort/avatar", Art::Avatar(480)));
-    Label("Title", root, {0.5f, 0.5f}, {0, 80}, {900, 140}, "BIRD SORT", 110);
-    TextButton("Play", root, {0.5f, 0.5f}, {0, -160}, {460, 170},
-               Art::ButtonFace("play", Color::Hex(0x2EC27E), 460, 170), "PLAY",
-               [] { SceneManager::LoadScene("Bird Sort"); });
-    menu->shopBt =
-        TextButton("Shop", root, {0.5f, 0.5f}, {-230, -380}, {400, 150}, WideFace(), "SHOP", nullptr);
-    menu->notAdsBt =
-        TextButton("NoAds", root, {0.5f, 0.5f}, {230, -380}, {400, 150}, WideFace(), "NO ADS", nullptr);
-    menu->settingBt = MakeButton("Setting", root, {0.5f, 0.5f}, {0, -570}, {150, 150}, RoundFace(),
-                                 Art::Glyph("settings"), nullptr);
+    UI::Picture(root, "Logo", {{480, 480}, {0, 420}},
+                Sprites::FromImage("birdsort/avatar", Art::Avatar(480)));
+    UI::Label(root, "Title", {{900, 140}, {0, 80}}, "BIRD SORT", 110, true);
+    const Icon play = Icon::Play;
+    UI::TextButton(
+        root, "Play", {{460, 170}, {0, -160}}, "PLAY", Palette::kConfirm,
+        [] { SceneManager::LoadScene("Bird Sort"); }, &play);
+    menu->shopBt = UI::TextButton(root, "Shop", {{400, 150}, {-230, -380}}, "SHOP", kAccent, nullptr);
+    menu->notAdsBt = UI::TextButton(root, "NoAds", {{400, 150}, {230, -380}}, "NO ADS", kAccent, nullptr);
+    menu->settingBt = UI::IconButton(root, "Setting", {{150, 150}, {0, -570}}, Icon::Gear, kAccent, nullptr);
     Canvas* popups = Canvas::Create("Popups", 10);
     BuildSettingsPanel(&popups->transform(), &menu->panelSetting, [menu] { menu->OpenPolicyUrl(); });
 }
@@ -443,13 +370,11 @@ void BuildLoadingScene() {
     BuildCamera();
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
-    Picture("Logo", root, {0.5f, 0.5f}, {0, 260}, {460, 460},
-            Sprites::FromImage("birdsort/avatar", Art::Avatar(460)));
-    Label("Title", root, {0.5f, 0.5f}, {0, -80}, {900, 140}, "BIRD SORT", 110);
-    Picture("BarBack", root, {0.5f, 0.5f}, {0, -300}, {760, 60},
-            Art::ButtonFace("barback", Color::Hex(0x1A2136), 380, 40));
-    UIImage* fill = Picture("BarFill", root, {0.5f, 0.5f}, {0, -300}, {740, 44},
-                            Art::ButtonFace("barfill", kAccent, 370, 30));
+    UI::Picture(root, "Logo", {{460, 460}, {0, 260}},
+                Sprites::FromImage("birdsort/avatar", Art::Avatar(460)));
+    UI::Label(root, "Title", {{900, 140}, {0, -80}}, "BIRD SORT", 110, true);
+    UI::Picture(root, "BarBack", {{760, 60}, {0, -300}}, Kit::Art::Pill(380, 40, Color::Hex(0x1A2136)));
+    UIImage* fill = UI::Picture(root, "BarFill", {{740, 44}, {0, -300}}, Kit::Art::Pill(370, 30, kAccent));
     fill->type = UIImage::Type::Filled;
     fill->fillMethod = UIImage::FillMethod::Horizontal;
     auto* bar = canvas->gameObject->AddComponent<LoadingBar>();

@@ -277,6 +277,14 @@ void SwapSetting::SwapImg() {
 
 // ---- HandTutorial ----
 
+namespace {
+// The house hand's pivot is its fingertip: it touches the branch among its birds' feet.
+Vec3 PointAt(const CanhCayControl& branch) {
+    const Vec2 p = branch.TapPoint();
+    return {p.x + 0.2f, p.y - 0.3f, 0};
+}
+}  // namespace
+
 void HandTutorial::Start() {
     GameManage* m = GameManage::Instance;
     if (!m || !m->isLevel1 || m->canhCays.size() < 2) {
@@ -287,11 +295,10 @@ void HandTutorial::Start() {
         GameManage* gm = GameManage::Instance;
         if (!gm || gm->canhCays.size() < 2) return;
         Tweens::Kill(&transform());
-        const Vec3 to = gm->canhCays[1]->transform().position() + Vec3{-2, -1, 0};
-        Tw::Move(transform(), to, 1.f);
+        Tw::Move(transform(), PointAt(*gm->canhCays[1]), 1.f);
         Tw::Scale(transform(), 1.1f, 0.5f)->SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
     });
-    transform().SetPosition(m->canhCays[0]->transform().position() + Vec3{2, -1, 0});
+    transform().SetPosition(PointAt(*m->canhCays[0]));
     Tw::Scale(transform(), 1.1f, 0.5f)->SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
 }
 

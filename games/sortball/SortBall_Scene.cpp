@@ -1,6 +1,7 @@
 #include "games/sortball/SortBall_Scene.h"
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_GameManager.h"
@@ -238,12 +239,15 @@ GameObject* SkinButtonTemplate(Transform* parent) {
 
 SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     GameObject* layer = Layer("WinPopup", canvas, 0);
+    // The skin's background shows faintly over the board and a dim darkens both: the board stays
+    // in sight under the popup.
     auto* veil = layer->AddComponent<UIImage>();
     veil->sprite = Art::BackgroundSprite(0);
+    veil->color = Color(1, 1, 1, 0.25f);
     veil->raycastTarget = true;
     *backgroundImage = veil;
     Image("Dim", &layer->transform, {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Art::Splash())->color =
-        Color(1, 1, 1, 0.35f);
+        Color(1, 1, 1, Kit::UI::kDimAlpha);
     auto* win = layer->AddComponent<SortBall_PopupWin>();
     GameObject* panel = PanelOn(&layer->transform, {900, 1000});
     Label("Title", &panel->transform, {0.5f, 1}, {0, -250}, {800, 110}, "WELL DONE!", 92);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/tumbleway/rules/Side.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
@@ -484,7 +485,9 @@ SpritePtr DoorEmblem() {
 }
 
 SpritePtr Dim() {
-    return Cached("dim", 8, 8, [](Painter& p) { p.Clear(Color::Hex(0x0A0D18).WithAlpha(0.72f)); });
+    // The house dim: what lies under a popup stays in sight.
+    return Cached("dim", 8, 8,
+                  [](Painter& p) { p.Clear(Color::Hex(0x0A0D18).WithAlpha(Kit::UI::kDimAlpha)); });
 }
 
 SpritePtr White() {

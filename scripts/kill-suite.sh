@@ -85,7 +85,7 @@ for entry in "${GAMES[@]}"; do
         [ "$integrity" = ok ] || { echo "  $game kill $k: integrity_check says: $integrity"; ok=0; }
         # Wallet changes of this run, in order: "wallet: OLD -> NEW".
         stored=$(value "GM COIN")
-        audit=$(tail -n +"$((lines_before + 1))" "$LOG" 2>/dev/null | grep -o 'wallet: -\?[0-9]* -> -\?[0-9]*' |
+        audit=$(tail -n +"$((lines_before + 1))" "$LOG" 2>/dev/null | { grep -o 'wallet: -\?[0-9]* -> -\?[0-9]*' || true; } |
             awk -v w="$wallet" -v s="$stored" '
                 { old = $2; new = $4; if (old != w) { print "bad " old " after " w; exit } lastold = old; w = new }
                 END { if (s == w) print "ok " w; else if (NR > 0 && s == lastold) print "ok " s; else print "bad stored " s " expected " w }')
@@ -99,7 +99,8 @@ for entry in "${GAMES[@]}"; do
             [ -n "$okey" ] || continue
             now=$(value "$okey")
             before=${reached[$okey]:-0}
-            if (( ${now:-0} < before )); then
+            [[ "${now:-0}" =~ ^-?[0-9]+$ ]] || now=0  # a record, not a number: not compared
+            if (( now < before )); then
                 echo "  $game kill $k: $okey went back from $before to ${now:-missing}"
                 ok=0
             fi

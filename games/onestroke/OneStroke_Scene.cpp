@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/onestroke/OneStroke_Art.h"
 #include "games/onestroke/OneStroke_BallAgent.h"
 #include "games/onestroke/OneStroke_GameManager.h"
@@ -232,10 +233,7 @@ OneStroke_PopupWin* WinPopup(Transform* canvas) {
     auto* win = layer->AddComponent<OneStroke_PopupWin>();
     Transform* panel = PanelOn(layer, {900, 1040});
     const float starX[3] = {-210, 0, 210}, starY[3] = {-200, -170, -200}, side[3] = {170, 220, 170};
-    UIImage* glow =
-        Picture(panel, "Glow", Kit::Art::IconSprite(Kit::Art::Icon::Star, 256, Color(1, 0.85f, 0.3f, 0.1f)),
-                {420, 420}, {0, -170}, {0.5f, 1});
-    win->particleEffectImage = &glow->transform();
+    win->particleEffectImage = &Node(panel, "Effect", {620, 300}, {0, -170}, {0.5f, 1})->transform;
     for (int i = 0; i < 3; ++i) {
         Picture(panel, "StarSlot", Kit::Art::Star(false, 220), {side[i], side[i]}, {starX[i], starY[i]},
                 {0.5f, 1});
@@ -253,6 +251,9 @@ OneStroke_PopupWin* WinPopup(Transform* canvas) {
     Picture(&reward->transform, "Coin", Kit::Art::Coin(120), {110, 110}, {-90, 0});
     win->coinText = Label(&reward->transform, "Coins", "+135", 76, true, {260, 100}, {70, 0});
     win->coinText->color = Color::Hex(0xFFE27A);
+    // The wallet after the win, on the house counter in the panel's corner.
+    win->walletText =
+        Kit::UI::Counter(panel, "Wallet", {{240, 90}, {-150, -70}, {1, 1}}, Kit::Art::Coin(80), 0).value;
     Button* next = TextButton(panel, "NextButton", true, "NEXT", {440, 160}, {0, 180}, {0.5f, 0},
                               [win] { win->NextClickButton(); });
     win->nextBtn = &next->transform();

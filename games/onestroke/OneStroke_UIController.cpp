@@ -56,6 +56,7 @@ void OneStroke_PopupWin::OnShow() {
     }
     stars->SetLink(gameObject->AliveToken());
     GM_Utils::COIN += kWinBonusCoins;
+    if (walletText) walletText->text = std::to_string(static_cast<int>(GM_Utils::COIN));
 }
 
 void OneStroke_PopupWin::OnClose() {

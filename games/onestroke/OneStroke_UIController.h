@@ -34,6 +34,7 @@ class OneStroke_PopupWin : public Component {
     std::vector<Transform*> star;
     Text* levelText = nullptr;
     Text* coinText = nullptr;
+    Text* walletText = nullptr;  // the coins the player holds, after this win's
     bool isShowing = false;
     void OnShow();
     void OnClose();

@@ -66,6 +66,7 @@ TEST_F(OneStrokeScene, TriangleDrawnRoundWinsAndPaysAfterTheDelay) {
     Frames(90);  // 1.5 s
     EXPECT_TRUE(PopupWinShows());
     EXPECT_EQ(GM_Utils::COIN, coins + 135);
+    EXPECT_EQ(ui->winPopup->walletText->text, std::to_string(coins + 135));
     // Input is ignored once won.
     Draw({"A", "B"});
     EXPECT_EQ(Path().size(), 4u);

@@ -12,15 +12,21 @@
 #include "games/tilemaster/TilemasterRobot.h"
 #include "games/tilemaster/TilemasterScene.h"
 #include "games/tilemaster/UIController.h"
+#include "games/tilemaster/module.h"
 #include "games/tilemaster/rules/DealSolver.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TiledLevel.h"
+#include "hub/ButtonGame.h"
+#include "hub/DataGW.h"
 #include "hub/GM_Rate.h"
 #include "hub/GM_Utils.h"
+#include "hub/MenuPanel.h"
+#include "hub/ShellScenes.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
 #include "platform/robot.h"
+#include "platform/scene.h"
 #include "tests/platform/engine_fixture.h"
 #include "tests/platform/services_test_support.h"
 
@@ -283,6 +289,51 @@ TEST_F(TilemasterScene, TheTestMapPlaysAsLevelOneAndStoresOne) {
     ASSERT_TRUE(map.ok()) << map.error;
     EXPECT_EQ(Board::Instance->play.TileCount(), TileLayout::FromLevel(*map.level).Count());
     EXPECT_TRUE(Board::IsTutorial);
+}
+
+TEST_F(TilemasterScene, FromTheHubsButtonToAWinAndHomeTheHubShowsTheNewLevelAndCoins) {
+    const GameModule& module = Module();
+    DataGW::Clear();
+    DataGW::Register(
+        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
+    ShellScenes::Register();
+    RegisterScenes();
+    const bool wasLoaded = GM_Utils::loaded;
+    GM_Utils::Load();  // a first start
+    const int coins = GM_Utils::COIN;
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(30);
+    auto button = [] {
+        for (ButtonGame* b : FindObjectsOfType<ButtonGame>())
+            if (b->gameD.name == kSceneName) return b;
+        return static_cast<ButtonGame*>(nullptr);
+    };
+    ASSERT_NE(button(), nullptr);
+    button()->Enter();
+    ASSERT_TRUE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() == kSceneName; }, 10.f));
+    ASSERT_TRUE(Robot::WaitFor([] { return Board::Instance && Board::Instance->Built(); }, 5.f));
+    board = Board::Instance;
+    ui = board->ui;
+    Settle();
+    ASSERT_EQ(board->levelCurrent, 1);
+    // Level 1: the hand's tile each time.
+    for (int guard = 0; guard < 20 && board->play.TutorialTile() >= 0; ++guard) {
+        Tap(board->play.TutorialTile());
+        Settle();
+    }
+    ASSERT_TRUE(Robot::WaitFor([this] { return ui->winUI->Settled(); }, 3.f));
+    ASSERT_TRUE(Robot::TapUI(ui->winUI->buttonNextPlay->gameObject, 2));
+    ASSERT_TRUE(Robot::WaitFor([this] { return board->Built() && board->levelCurrent == 2; }, 5.f));
+    ASSERT_TRUE(MenuPanel::openMenu);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("HomeButton")));
+    ASSERT_TRUE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() == "Menu"; }, 10.f));
+    Frames(30);
+    ASSERT_NE(button(), nullptr);
+    EXPECT_EQ(button()->levelPass->text, "2/200");
+    EXPECT_EQ(FindObjectOfType<MenuPanel>()->coin->text, std::to_string(coins + 100));
+    DataGW::Clear();
+    MenuPanel::openMenu = nullptr;
+    GM_Utils::loaded = wasLoaded;
 }
 
 TEST_F(TilemasterScene, TheRobotWinsShippedLevelsThroughTheScene) {

@@ -2,25 +2,32 @@
 
 #include "ads/ADSManager.h"
 #include "games/birdsort/DataPlayer.h"
+#include "games/kit/SoundTable.h"
 #include "hub/GM_Utils.h"
 #include "hub/Vibrator.h"
 
 using namespace Velmora;
 
 namespace {
-constexpr const char* kClipFly = "birdsort/chimBay";
-constexpr const char* kClipClick = "birdsort/click";
-constexpr const char* kClipFlyWin = "birdsort/chimBayWin";
-constexpr const char* kClipWin = "birdsort/win";
-constexpr const char* kClipMusic = "birdsort/music";
+
+enum Clip : size_t { kFly, kClick, kFlyWin, kWin, kMusic };
+
+// The game's clips; the table plays only while the hub's sound effects are on, and each method
+// adds this game's own switch.
+Velmora::Kit::SoundTable& Clips() {
+    static Velmora::Kit::SoundTable table({{"birdsort/chimBay", "fly"},
+                                           {"birdsort/click", "button"},
+                                           {"birdsort/chimBayWin", "clear"},
+                                           {"birdsort/win", "win"},
+                                           {"birdsort/music", "music_calm"}},
+                                          [] { return static_cast<bool>(GM_Utils::SFX); });
+    return table;
+}
+
 }  // namespace
 
 void AudioManage::RegisterClips() {
-    Audio::RegisterClip(kClipFly, "fly");
-    Audio::RegisterClip(kClipClick, "button");
-    Audio::RegisterClip(kClipFlyWin, "clear");
-    Audio::RegisterClip(kClipWin, "win");
-    Audio::RegisterClip(kClipMusic, "music_calm");
+    Clips().Register();
 }
 
 void AudioManage::Awake() {
@@ -34,11 +41,12 @@ void AudioManage::Awake() {
     bgSource = gameObject->AddComponent<AudioSource>();
     bgSource->loop = true;
     bgSource->volume = 0.5f;
-    chimBaySound = Audio::LoadClip(kClipFly);
-    clickButtonSound = Audio::LoadClip(kClipClick);
-    chimBayWin = Audio::LoadClip(kClipFlyWin);
-    winSound = Audio::LoadClip(kClipWin);
-    bgMusic = Audio::LoadClip(kClipMusic);
+    Clips().LoadAll();
+    chimBaySound = Clips().Clip(kFly);
+    clickButtonSound = Clips().Clip(kClick);
+    chimBayWin = Clips().Clip(kFlyWin);
+    winSound = Clips().Clip(kWin);
+    bgMusic = Clips().Clip(kMusic);
     bgSource->clip = bgMusic;
 }
 
@@ -57,22 +65,21 @@ void AudioManage::ReSetSound() {
 }
 
 void AudioManage::PlayChimBayBase() {
-    if (GM_Utils::SFX && canSfx && source) source->PlayOneShot(chimBaySound);
+    if (canSfx) Clips().Play(source, kFly);
 }
 
 void AudioManage::PlayerClickSound() {
-    if (GM_Utils::SFX && canSfx && source) source->PlayOneShot(clickButtonSound);
+    if (canSfx) Clips().Play(source, kClick);
 }
 
 void AudioManage::PlayChimBayWinSound() {
-    if (GM_Utils::SFX && canSfx && source) source->PlayOneShot(chimBayWin);
+    if (canSfx) Clips().Play(source, kFlyWin);
 }
 
 void AudioManage::PlayerWinSound() {
-    if (GM_Utils::SFX && canMusic && source) {
-        source->loop = false;
-        source->PlayOneShot(winSound);
-    }
+    if (!canMusic || !source) return;
+    source->loop = false;
+    Clips().Play(source, kWin);
 }
 
 void AudioManage::PlayerVib() {

@@ -357,6 +357,30 @@ TEST_F(BirdSortScene, MusicNeedsBothSwitchesAndTheSettingsFollowTheRecord) {
     EXPECT_EQ(DataPlayer::GetSfx(), 0);
 }
 
+TEST_F(BirdSortScene, EffectsNeedTheHubsAndTheGamesSwitch) {
+    std::vector<std::string> played;
+    Audio::SetObserver([&played](const std::string& what, const std::string& clip) {
+        if (what == "oneshot") played.push_back(clip);
+    });
+    ASSERT_TRUE(Open(1));
+    Move(0, 1);  // take-off, then four of a kind fly away
+    Seconds(1);
+    EXPECT_EQ(played, (std::vector<std::string>{"birdsort/chimBay", "birdsort/chimBayWin"}));
+    played.clear();
+    GM_Utils::SFX = false;
+    Move(0, 2);
+    Seconds(3);
+    EXPECT_TRUE(played.empty()) << "the hub's switch is off";
+    GM_Utils::SFX = true;
+    ASSERT_TRUE(Open(1));
+    DataPlayer::DisableSfx();
+    AudioManage::Instance->ReSetSound();
+    Move(0, 1);
+    Seconds(1);
+    EXPECT_TRUE(played.empty()) << "the game's switch is off";
+    Audio::SetObserver({});
+}
+
 TEST_F(BirdSortScene, LevelSixClearsTheRateFlagOnce) {
     ASSERT_TRUE(Open(6));
     EXPECT_FALSE(DataPlayer::GetCanShowRate());

@@ -303,7 +303,8 @@ void Board::PlaceHand() {
     // The hand rides on its tile, so it follows the fly-in and stays on top of the board.
     handTutorial->transform.SetParent(&t->transform(), false);
     handTutorial->transform.anchoredPosition = {sizeOfUnit * 0.22f, -sizeOfUnit * 0.25f};
-    const float size = 1 / std::max(SCALE, 0.01f);
+    // About half a tile on a large board, never smaller than its own size.
+    const float size = std::max(1.f, SCALE * 0.55f) / std::max(SCALE, 0.01f);
     Tweens::Kill(&handTutorial->transform);
     handTutorial->transform.localScale = {size, size, 1};
     // A tap's press and release, over and over.

@@ -252,6 +252,7 @@ void BuildGameScene() {
     UIImage* hand = Kit::UI::Picture(&tiles->transform, "HandTutorial", {{130, 130}}, Kit::Art::Hand());
     hand->transform().pivot = {34.f / 220.f, 1 - 26.f / 220.f};
     hand->preserveAspect = true;
+    hand->raycastTarget = false;  // a tap on the hand reaches the tile under it
     board->handTutorial = hand->gameObject;
     hand->gameObject->SetActive(false);
 

@@ -114,7 +114,8 @@ int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out
         if (made == leastMoves) ++least;
         Robot::WaitSeconds(timing.settleSeconds);
         Screenshot(options, "level" + std::to_string(level) + ".png");
-        if (level < last && !driver.PressNext()) {
+        // Next on every win screen (as a player goes on), except after the game's very last level.
+        if (level < driver.lastLevel() && !driver.PressNext()) {
             out << "level " << level << ": the Next button cannot be pressed\n";
             break;
         }

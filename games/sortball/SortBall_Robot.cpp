@@ -1,9 +1,9 @@
-// The robot player: for each level, the solver's moves become two taps each (source tube, then
+// The robot player's Sort Ball driver: the solver's moves become two taps each (source tube, then
 // destination tube) at the tubes' screen positions, through the real input, physics and tweens;
-// the win popup's Next button is pressed like a finger would.
-#include <filesystem>
+// the win popup's Next button is pressed like a finger would. The kit's robot loop does the rest.
 #include <ostream>
 
+#include "games/kit/RobotLoop.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_GameManager.h"
 #include "games/sortball/SortBall_Scene.h"
@@ -11,10 +11,8 @@
 #include "games/sortball/SortBall_UIController.h"
 #include "games/sortball/module.h"
 #include "games/sortball/rules/SortBall_Solver.h"
-#include "platform/engine.h"
 #include "platform/preferences.h"
 #include "platform/robot.h"
-#include "platform/scene.h"
 
 namespace Velmora::SortBall {
 namespace {
@@ -26,81 +24,74 @@ bool BallsAtRest(const SortBall_GameManager& m) {
     return true;
 }
 
-void Screenshot(const RobotOptions& o, int level) {
-    if (o.screenshotDir.empty()) return;
-    std::error_code error;  // a folder that cannot be made is reported by the save below
-    std::filesystem::create_directories(o.screenshotDir, error);
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(o.screenshotDir + "/level" + std::to_string(level) + ".png");
-    Engine::drawEnabled = false;
-}
+class Driver : public Kit::RobotDriver {
+  public:
+    std::string game() const override { return "sortball"; }
+    std::string sceneName() const override { return kSceneName; }
+    int lastLevel() const override { return SortBall_GameManager::AllLevelCount(); }
+    void StartAt(int level) override {
+        PlayerPrefs::SetInt(kGameKey, 1);
+        PlayerPrefs::SetInt(kLevelKey, level);
+    }
+    bool ReadyToPlay(int level) override {
+        SortBall_GameManager* m = SortBall_GameManager::Instance;
+        SortBall_UIController* ui = SortBall_UIController::Instance;
+        if (!m || !ui || m->pLevel != level) return false;
+        if (!m->setUpError.empty()) return true;  // Plan reports it
+        return !m->listTubes.empty() && BallsAtRest(*m) && !(ui->winPopup && ui->winPopup->isShowing);
+    }
+    bool Plan(int, int* least, std::string* error) override {
+        SortBall_GameManager* m = SortBall_GameManager::Instance;
+        if (!m->setUpError.empty()) {
+            *error = "not set up: " + m->setUpError;
+            return false;
+        }
+        solution_ = Solve(m->play.Board());
+        next_ = 0;
+        if (!solution_.solved) {
+            *error = "the solver finds no solution";
+            return false;
+        }
+        *least = static_cast<int>(solution_.moves.size());
+        return true;
+    }
+    bool PerformNext(std::string*) override {
+        SortBall_GameManager* m = SortBall_GameManager::Instance;
+        if (!m || next_ >= solution_.moves.size()) return false;
+        const Movement& move = solution_.moves[next_++];
+        Robot::TapWorld(m->listTubes[move.previous]->TapPoint(), 1);
+        Robot::TapWorld(m->listTubes[move.current]->TapPoint(), 1);
+        Robot::WaitFor([m] { return BallsAtRest(*m); }, 1.0f);
+        return true;
+    }
+    int movesMade() const override {
+        SortBall_GameManager* m = SortBall_GameManager::Instance;
+        return m ? static_cast<int>(m->listMovements().size()) : 0;
+    }
+    bool WinShown() override {
+        SortBall_UIController* ui = SortBall_UIController::Instance;
+        return ui && ui->winPopup && ui->winPopup->isShowing;
+    }
+    bool PressNext() override {
+        SortBall_GameManager* m = SortBall_GameManager::Instance;
+        SortBall_UIController* ui = SortBall_UIController::Instance;
+        if (!m || !ui || !Robot::TapUI(ui->winPopup->nextBtn->gameObject, 1)) return false;
+        Robot::WaitFor([m, ui] { return !ui->winPopup->gameObject->activeSelf() && !m->listTubes.empty(); },
+                       2.0f);
+        return true;
+    }
+    std::string Note() override { return solution_.optimal ? "" : "(solver's moves, not proven shortest)"; }
+
+  private:
+    SolveResult solution_;
+    size_t next_ = 0;
+};
 
 }  // namespace
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
-    // As a player who has reached level A.
-    PlayerPrefs::SetInt(kGameKey, 1);
-    PlayerPrefs::SetInt(kLevelKey, o.firstLevel);
-    Engine::drawEnabled = false;
-    SceneManager::LoadScene(kSceneName);
-    Engine::RunUntil(
-        [] { return SortBall_GameManager::Instance && !SortBall_GameManager::Instance->listTubes.empty(); },
-        120);
-    Robot::WaitSeconds(0.3f);
-
-    int wonCount = 0, total = 0, failures = 0;
-    long movesTotal = 0;
-    for (int level = o.firstLevel; level <= o.lastLevel; ++level) {
-        ++total;
-        SortBall_GameManager* m = SortBall_GameManager::Instance;
-        SortBall_UIController* ui = SortBall_UIController::Instance;
-        if (!m || !ui || m->pLevel != level) {
-            out << "level " << level << ": not reached (the game is at level " << (m ? m->pLevel : 0)
-                << ")\n";
-            ++failures;
-            break;
-        }
-        if (!m->setUpError.empty()) {
-            out << "level " << level << ": not set up: " << m->setUpError << "\n";
-            ++failures;
-            break;
-        }
-        const SolveResult solution = Solve(m->play.Board());
-        if (!solution.solved) {
-            out << "level " << level << ": the solver finds no solution\n";
-            ++failures;
-            break;
-        }
-        for (const Movement& move : solution.moves) {
-            Robot::TapWorld(m->listTubes[move.previous]->TapPoint(), 1);
-            Robot::TapWorld(m->listTubes[move.current]->TapPoint(), 1);
-            Robot::WaitFor([m] { return BallsAtRest(*m); }, 1.0f);
-        }
-        const size_t made = m->listMovements().size();
-        const bool won = Robot::WaitFor([ui] { return ui->winPopup && ui->winPopup->isShowing; }, 4.0f);
-        out << "level " << level << ": moves " << made << " (" << (solution.optimal ? "min " : "solver ")
-            << solution.moves.size() << ") " << (won ? "won" : "NOT WON") << "\n";
-        if (!won) {
-            ++failures;
-            break;
-        }
-        ++wonCount;
-        movesTotal += static_cast<long>(made);
-        Robot::WaitSeconds(1.0f);  // the Next button has bounced in and the stars are up
-        Screenshot(o, level);
-        if (!Robot::TapUI(ui->winPopup->nextBtn->gameObject, 1)) {
-            out << "level " << level << ": the Next button cannot be pressed\n";
-            ++failures;
-            break;
-        }
-        Robot::WaitFor([m, ui] { return !ui->winPopup->gameObject->activeSelf() && !m->listTubes.empty(); },
-                       2.0f);
-        Robot::WaitSeconds(0.25f);
-    }
-    out << "sortball autoplay: " << wonCount << "/" << total << " levels won, " << movesTotal << " moves\n";
-    Engine::drawEnabled = true;
-    return failures == 0 && wonCount == o.lastLevel - o.firstLevel + 1 ? 0 : 1;
+    Driver driver;
+    return Kit::RunRobot(driver, o, out);
 }
 
 }  // namespace Velmora::SortBall

@@ -440,7 +440,7 @@ TEST_F(SortBallScreens, TheRobotWinsLevelsThroughTapsAndNext) {
     std::ostringstream out;
     const int rc = Autoplay(RobotOptions{1, 4, 1, ""}, out);
     EXPECT_EQ(rc, 0) << out.str();
-    EXPECT_NE(out.str().find("level 1: moves 1 (min 1) won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("level 1: moves 1 (least 1) won"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("4/4 levels won"), std::string::npos) << out.str();
     EXPECT_EQ(PlayerPrefs::GetInt(kLevelKey), 5);
 }

@@ -170,7 +170,8 @@ int BenchRules(std::ostream& out) {
     out << "bench blockpuzzle (rules, " << n << " boards from greedy play, " << shapes.size() << " shapes)\n";
     out << "  fit test (CheckCanDrag): " << fit << " us per shape; on a full board " << fitWorst << " us\n";
     out << "  placeability check of a deal of 3 shapes: " << deal << " us\n";
-    out << "  line scan of the board (rows and columns): " << lines << " us\n";
+    out << "  line scan of the board (rows and columns): " << lines << " us = " << lines / 16667.0 * 100
+        << "% of a 60 fps frame (the scene's whole preview, with its highlights, is timed by autoplay)\n";
     return 0;
 }
 

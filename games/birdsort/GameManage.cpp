@@ -403,6 +403,10 @@ bool GameManage::BackRewind() {
 
 void GameManage::AddBranchManage() {
     if (!play.AddBranchManage()) return;
+    // Birds on their way land first: the branches are about to move under them.
+    if (ChimPooling* pool = ChimPooling::Instance)
+        for (ChimElement* c : pool->chims)
+            if (c->flying) Tweens::Kill(&c->transform(), true);
     CanhCayControl* c = NewBranch();
     if (!c) return;
     if (leftSide) leftSide->SetLocalPosition({0, 0, 0});

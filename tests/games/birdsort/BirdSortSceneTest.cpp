@@ -213,6 +213,21 @@ TEST_F(BirdSortScene, FirstExtraBranchIsFreeThenAVideo) {
     EXPECT_EQ(m->canhCays.size(), static_cast<size_t>(m->play.board.BranchCount()));
 }
 
+TEST_F(BirdSortScene, AnExtraBranchAddedWhileBirdsFlyLeavesEveryBirdOnItsPerch) {
+    WriteLevel(7, {{0, 1, 1}, {1}, {1}, {0, 0, 0}});
+    ASSERT_TRUE(Open(7));
+    Move(0, 2);  // two 1s in the air toward a left branch; the new branch raises the left side
+    Frames(3);
+    m->AddBranchManage();
+    Seconds(1.5f);
+    for (CanhCayControl* c : m->canhCays)
+        for (size_t i = 0; i < c->chimsTrenCanh.size(); ++i)
+            EXPECT_LT(
+                Vec3::Distance(c->chimsTrenCanh[i]->transform().position(), c->movingPos[i]->position()),
+                1e-3f)
+                << "branch " << c->ID << " perch " << i;
+}
+
 TEST_F(BirdSortScene, SkipPaysLikeAWinAndLevel300WrapsTo100ShownAs301) {
     GrantVideos();
     ASSERT_TRUE(Open(300));

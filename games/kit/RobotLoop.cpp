@@ -114,8 +114,7 @@ int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out
         if (made == leastMoves) ++least;
         Robot::WaitSeconds(timing.settleSeconds);
         Screenshot(options, "level" + std::to_string(level) + ".png");
-        // Next on every win screen (as a player goes on), except after the game's very last level.
-        if (level < driver.lastLevel() && !driver.PressNext()) {
+        if (level < last && !driver.PressNext()) {
             out << "level " << level << ": the Next button cannot be pressed\n";
             break;
         }

@@ -47,7 +47,7 @@ struct RobotTiming {
 };
 
 // Plays options.firstLevel..lastLevel (clipped to the driver's last level), pressing Next on every
-// win screen but the game's very last. 0 when every level was
+// win screen but the last one played. 0 when every level was
 // won in its least moves, 1 when one was not, 2 when nothing could be played.
 int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out, RobotTiming timing = {});
 

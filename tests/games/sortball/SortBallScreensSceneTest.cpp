@@ -442,7 +442,7 @@ TEST_F(SortBallScreens, TheRobotWinsLevelsThroughTapsAndNext) {
     EXPECT_EQ(rc, 0) << out.str();
     EXPECT_NE(out.str().find("level 1: moves 1 (least 1) won"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("4/4 levels won"), std::string::npos) << out.str();
-    EXPECT_EQ(PlayerPrefs::GetInt(kLevelKey), 5);
+    EXPECT_EQ(PlayerPrefs::GetInt(kLevelKey), 4);  // Next is not pressed after the run's last level
 }
 
 }  // namespace

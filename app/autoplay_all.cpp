@@ -4,6 +4,20 @@
 // totals, times and resident memory.
 #include <fcntl.h>
 #include <limits.h>
+
+#include "app/cli.h"
+
+#ifdef __EMSCRIPTEN__
+#include <iostream>
+
+namespace Velmora::App {
+// A page has no processes to spread the games over; the robot runs from the command line.
+int AutoplayAll(const Options&) {
+    std::cerr << "autoplay all: not in the browser build\n";
+    return 2;
+}
+}  // namespace Velmora::App
+#else
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,8 +33,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "app/cli.h"
 
 extern char** environ;
 
@@ -150,3 +162,4 @@ int AutoplayAll(const Options& o) {
 }
 
 }  // namespace Velmora::App
+#endif

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/RobotLoop.h"
 #include "games/unblock/UnBlock_UIController.h"
 #include "games/unblock/Unblock_Config.h"
 #include "games/unblock/Unblock_GameManager.h"
@@ -28,10 +29,6 @@ namespace {
 
 constexpr float kWaitSeconds = 30.f;
 
-bool FullScreenAdOpen() {
-    return MediationSdk::Instance().IsShowingFullScreen() || AppOpenSimulator::IsShowing();
-}
-
 bool Sliding(const Unblock_GameManager& manager) {
     for (const Unblock_Car* car : manager.listCars) {
         if (Tweens::IsTweening(&car->transform())) return true;
@@ -43,34 +40,10 @@ bool Sliding(const Unblock_GameManager& manager) {
 bool ReadyToPlay(int level) {
     Unblock_GameManager* manager = Unblock_GameManager::Instance();
     if (!manager || Unblock_GameManager::levelCurrent != level || manager->listCars.empty()) return false;
-    if (Sliding(*manager) || FullScreenAdOpen() || FindObjectOfType<GM_Rate>()) return false;
+    if (Sliding(*manager) || Kit::OverlayOpen()) return false;
     if (manager->ui && manager->ui->winUI && manager->ui->winUI->gameObject->activeInHierarchy())
         return false;
     return true;
-}
-
-// The rate prompt comes up at level 3: the robot declines it as a player would.
-void DismissRatePrompt() {
-    GM_Rate* rate = FindObjectOfType<GM_Rate>();
-    if (!rate || (rate->rect && Tweens::IsTweening(rate->rect))) return;  // still sliding in
-    for (Button* button : rate->gameObject->GetComponentsInChildren<Button>()) {
-        const std::string& name = button->gameObject->name;
-        if (name.find("Later") != std::string::npos || name.find("Close") != std::string::npos ||
-            name.find("No") != std::string::npos) {
-            Robot::TapUI(button->gameObject, 2);
-            Robot::WaitFor([rate] { return !rate->gameObject->activeInHierarchy(); }, 3.f);
-            return;
-        }
-    }
-}
-
-void Screenshot(const RobotOptions& options, const std::string& name) {
-    if (options.screenshotDir.empty()) return;
-    std::error_code error;  // a folder that cannot be made is reported by the save below
-    std::filesystem::create_directories(options.screenshotDir, error);
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(options.screenshotDir + "/" + name);
 }
 
 // The current anchor along the car's lane.
@@ -135,98 +108,72 @@ float DragLengthForCells(int cells, float sizeOfOneUnit) {
     return cells < 0 ? -magnitude : magnitude;
 }
 
-int Autoplay(const RobotOptions& options, std::ostream& out) {
-    const int first = options.firstLevel;
-    int last = options.lastLevel;
-    if (last > Unblock_GameManager::kLastLevel) {
-        out << "unblock: Next stops at level " << Unblock_GameManager::kLastLevel << "; playing up to it\n";
-        last = Unblock_GameManager::kLastLevel;
-    }
-    if (first > last) {
-        out << "unblock: no levels to play\n";
-        return 2;
-    }
-    // Full-screen ads close by themselves once they may, so the robot only waits them out.
-    const bool autoClose = Settings::Current().adSimulator.autoClose;
-    const bool drawing = Engine::drawEnabled;
-    Settings::Current().adSimulator.autoClose = true;
-    // The store is the one the command line chose: a store of its own, or --data-dir's file.
-    Shell::CreatePersistentServices();
-    Shell::LoadWallet();
-    // As a player who has reached the first level of the range.
-    PlayerPrefs::SetInt(Unblock_GameManager::kFirstRunKey, 1);
-    PlayerPrefs::SetInt(Unblock_GameManager::LevelKEY, first);
-    Engine::drawEnabled = false;
-    if (!SceneManager::LoadScene(kSceneName)) {
-        Engine::drawEnabled = drawing;
-        Settings::Current().adSimulator.autoClose = autoClose;
-        return 2;
-    }
+namespace {
 
-    int won = 0, exact = 0, totalMoves = 0, totalMinimum = 0;
-    for (int level = first; level <= last; ++level) {
-        const bool ready = Robot::WaitFor(
-            [level] {
-                DismissRatePrompt();
-                return ReadyToPlay(level);
-            },
-            kWaitSeconds);
+class Driver : public Kit::RobotDriver {
+  public:
+    std::string game() const override { return "unblock"; }
+    std::string sceneName() const override { return kSceneName; }
+    int lastLevel() const override { return Unblock_GameManager::kLastLevel; }
+    void StartAt(int level) override {
+        // As a player who has reached the first level of the range.
+        PlayerPrefs::SetInt(Unblock_GameManager::kFirstRunKey, 1);
+        PlayerPrefs::SetInt(Unblock_GameManager::LevelKEY, level);
+    }
+    bool ReadyToPlay(int level) override { return Unblock::ReadyToPlay(level); }
+    bool Plan(int, int* least, std::string*) override {
         Unblock_GameManager* manager = Unblock_GameManager::Instance();
-        if (!ready || !manager) {
-            out << "level " << level << ": did not start\n";
-            break;
-        }
-        Screenshot(options, "level" + std::to_string(level) + "-start.png");
-        Engine::drawEnabled = false;
-
-        const int stated = manager->levelMap.minMoves;
-        int solverMinimum = -1;
-        const bool tutorial = CONFIG::isInTutorial;
-        const std::vector<CarMove> moves = PlanMoves(*manager, &solverMinimum);
-        std::string error;
-        int played = 0;
-        for (const CarMove& move : moves) {
-            if (!PlayMove(*manager, move, &error)) break;
-            ++played;
-        }
-        UnBlock_UIController* ui = manager->ui;
-        const bool popup = error.empty() && Robot::WaitFor(
-                                                [ui] {
-                                                    return ui && ui->winUI &&
-                                                           ui->winUI->gameObject->activeInHierarchy() &&
-                                                           !Tweens::IsTweening(ui->winUI->containerUI);
-                                                },
-                                                5.f);
-        totalMoves += played;
-        totalMinimum += stated;
+        stated_ = manager->levelMap.minMoves;
+        tutorial_ = CONFIG::isInTutorial;
+        moves_ = PlanMoves(*manager, &solverMinimum_);
+        next_ = 0;
+        played_ = 0;
         // A tutorial level's least is its script: only the script's car can be picked.
-        const int least = tutorial ? static_cast<int>(moves.size()) : stated;
-        out << "level " << level << ": moves " << played << " (min " << stated;
-        if (tutorial && least != stated) out << ", tutorial script " << least;
-        if (solverMinimum != stated) out << ", solver " << solverMinimum;
-        out << ") " << (popup ? "won" : "not won");
-        if (!error.empty()) out << " (" << error << ")";
-        out << "\n";
-        if (!popup) break;
-        ++won;
-        if (played == least) ++exact;
-
-        Robot::WaitSeconds(1.f);  // the stars
-        Screenshot(options, "level" + std::to_string(level) + ".png");
-        Engine::drawEnabled = false;
-        if (level < last) {
-            if (!Robot::TapUI(ui->winUI->nextButton, 2)) {
-                out << "level " << level << ": no Next button\n";
-                break;
-            }
-        }
+        *least = tutorial_ ? static_cast<int>(moves_.size()) : stated_;
+        return true;
     }
-    const int planned = last - first + 1;
-    out << "total: " << won << "/" << planned << " won, " << exact << " in their least moves, moves "
-        << totalMoves << " (min " << totalMinimum << ")\n";
-    Engine::drawEnabled = drawing;
-    Settings::Current().adSimulator.autoClose = autoClose;
-    return won == planned && exact == planned ? 0 : 1;
+    bool PerformNext(std::string* error) override {
+        Unblock_GameManager* manager = Unblock_GameManager::Instance();
+        if (!manager || next_ >= moves_.size()) return false;
+        if (!PlayMove(*manager, moves_[next_++], error)) return false;
+        ++played_;
+        return true;
+    }
+    int movesMade() const override { return played_; }
+    bool WinShown() override {
+        Unblock_GameManager* manager = Unblock_GameManager::Instance();
+        UnBlock_UIController* ui = manager ? manager->ui : nullptr;
+        return ui && ui->winUI && ui->winUI->gameObject->activeInHierarchy() &&
+               !Tweens::IsTweening(ui->winUI->containerUI);
+    }
+    bool PressNext() override {
+        Unblock_GameManager* manager = Unblock_GameManager::Instance();
+        return manager && manager->ui && manager->ui->winUI &&
+               Robot::TapUI(manager->ui->winUI->nextButton, 2);
+    }
+    std::string Note() override {
+        std::string note;
+        if (tutorial_ && static_cast<int>(moves_.size()) != stated_)
+            note = "min " + std::to_string(stated_) + ", tutorial script " + std::to_string(moves_.size());
+        if (solverMinimum_ != stated_)
+            note += (note.empty() ? "" : ", ") + std::string("stated ") + std::to_string(stated_) +
+                    ", solver " + std::to_string(solverMinimum_);
+        return note.empty() ? note : "(" + note + ")";
+    }
+
+  private:
+    std::vector<CarMove> moves_;
+    size_t next_ = 0;
+    int played_ = 0, stated_ = 0, solverMinimum_ = -1;
+    bool tutorial_ = false;
+};
+
+}  // namespace
+
+int Autoplay(const RobotOptions& options, std::ostream& out) {
+    Driver driver;
+    return Kit::RunRobot(driver, options, out,
+                         {.readySeconds = kWaitSeconds, .winSeconds = 5, .settleSeconds = 1});
 }
 
 }  // namespace Velmora::Unblock

@@ -37,11 +37,12 @@ TEST_F(UnblockRobot, WinsTheTutorialsAndTheRatePromptLevelThroughThePointer) {
     std::ostringstream out;
     EXPECT_EQ(Module().autoplay(options, out), 0) << out.str();
     const std::string log = out.str();
-    EXPECT_NE(log.find("level 1: moves 5 (min 5) won"), std::string::npos) << log;
+    EXPECT_NE(log.find("level 1: moves 5 (least 5) won"), std::string::npos) << log;
     // Level 2's script takes one move more than its minimum; only its car can be picked.
-    EXPECT_NE(log.find("level 2: moves 16 (min 15, tutorial script 16) won"), std::string::npos) << log;
-    EXPECT_NE(log.find("level 3: moves 16 (min 16) won"), std::string::npos) << log;
-    EXPECT_NE(log.find("total: 4/4 won, 4 in their least moves"), std::string::npos) << log;
+    EXPECT_NE(log.find("level 2: moves 16 (least 16) won (min 15, tutorial script 16)"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("level 3: moves 16 (least 16) won"), std::string::npos) << log;
+    EXPECT_NE(log.find("unblock autoplay: 4/4 levels won, 4 in their least moves"), std::string::npos) << log;
     Engine::drawEnabled = true;
 }
 

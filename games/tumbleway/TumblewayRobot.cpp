@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "games/kit/RobotLoop.h"
 #include "games/tumbleway/TW_GameManager.h"
 #include "games/tumbleway/TW_UIController.h"
 #include "games/tumbleway/TW_Win.h"
@@ -51,15 +52,6 @@ std::vector<Move> PlanFor(TW_GameManager& m, int* minimum) {
         }
     }
     return guided;
-}
-
-// Frames are not drawn while the robot plays, except the one a screenshot keeps.
-void Screenshot(const RobotOptions& options, const std::string& name) {
-    if (options.screenshotDir.empty()) return;
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(options.screenshotDir + "/" + name + ".png");
-    Engine::drawEnabled = false;
 }
 
 }  // namespace
@@ -117,77 +109,68 @@ bool PlayMove(const Move& move) {
     return true;
 }
 
-int Autoplay(const RobotOptions& options, std::ostream& out) {
-    const int first = std::clamp(options.firstLevel, 1, kLevelCount);
-    const int last = std::clamp(options.lastLevel, first, kLevelCount);
-    // As a player who has reached the first level.
-    PlayerPrefs::SetInt(TW_GameManager::kFirstStartKey, 1);
-    PlayerPrefs::SetInt(TW_GameManager::kLevelKey, first);
-    if (!SceneManager::LoadScene(kSceneName)) {
-        out << "tumbleway: the scene cannot be loaded\n";
-        return 1;
-    }
-    Engine::RunFrames(3);
-    const bool drew = Engine::drawEnabled;
-    Engine::drawEnabled = false;
-    if (!options.screenshotDir.empty()) {
-        std::error_code error;
-        std::filesystem::create_directories(options.screenshotDir, error);
-    }
+namespace {
 
-    int won = 0;
-    long totalMoves = 0;
-    for (int level = first; level <= last; ++level) {
-        DismissOverlays();
-        if (!WaitForLevel(level, 20.f)) {
-            DismissOverlays();
-            if (!WaitForLevel(level, 10.f)) {
-                out << "level " << level << ": not reached\n";
-                break;
-            }
-        }
+class Driver : public Kit::RobotDriver {
+  public:
+    std::string game() const override { return "tumbleway"; }
+    std::string sceneName() const override { return kSceneName; }
+    int lastLevel() const override { return kLevelCount; }
+    void StartAt(int level) override {
+        // As a player who has reached the first level.
+        PlayerPrefs::SetInt(TW_GameManager::kFirstStartKey, 1);
+        PlayerPrefs::SetInt(TW_GameManager::kLevelKey, level);
+    }
+    bool ReadyToPlay(int level) override {
         DismissOverlays();
         TW_GameManager* m = Manager();
-        int minimum = 0;
-        std::vector<Move> plan = PlanFor(*m, &minimum);
-        if (minimum < 0) {
-            out << "level " << level << ": no solution found\n";
-            break;
-        }
-        Screenshot(options, "level" + std::to_string(level) + "_start");
-        bool played_ok = true;
-        for (const Move& move : plan) {
-            DismissOverlays();
-            if (!PlayMove(move)) {
-                played_ok = false;
-                break;
-            }
-        }
-        int made = m && m->isWin ? m->listMovements.Count() : -1;
-        if (played_ok && !options.screenshotDir.empty() && m && m->BallRunning()) {
-            Robot::WaitSeconds(m->timeMove * 0.45f);
-            Screenshot(options, "level" + std::to_string(level) + "_run");
-        }
-        bool shown = played_ok && Robot::WaitFor(
-                                      [] {
-                                          TW_GameManager* g = Manager();
-                                          return g && g->ui && g->ui->win && g->ui->win->Settled();
-                                      },
-                                      15.f);
-        if (!shown) {
-            out << "level " << level << ": moves " << made << " (min " << minimum << ") not won\n";
-            break;
-        }
-        ++won;
-        totalMoves += made;
-        out << "level " << level << ": moves " << made << " (min " << minimum << ") won\n";
-        Screenshot(options, "level" + std::to_string(level));
-        if (level < last) Robot::TapUI(Manager()->ui->win->nextButton->gameObject, 2);
+        return m && m->BuiltLevel() == level && m->level == level && m->ui && m->ui->DoorsOpen() &&
+               TilesSettled();
     }
-    out << "tumbleway autoplay: " << won << " of " << (last - first + 1) << " levels won, " << totalMoves
-        << " moves\n";
-    Engine::drawEnabled = drew;
-    return won == last - first + 1 ? 0 : 1;
+    bool Plan(int, int* least, std::string* error) override {
+        int minimum = 0;
+        plan_ = PlanFor(*Manager(), &minimum);
+        next_ = 0;
+        if (minimum < 0) {
+            *error = "no solution found";
+            return false;
+        }
+        *least = static_cast<int>(plan_.size());
+        return true;
+    }
+    bool PerformNext(std::string* error) override {
+        if (next_ >= plan_.size()) return false;
+        DismissOverlays();
+        if (!PlayMove(plan_[next_++])) {
+            *error = "the move's tile is not on the board";
+            return false;
+        }
+        return true;
+    }
+    int movesMade() const override {
+        TW_GameManager* m = Manager();
+        return m ? m->listMovements.Count() : 0;
+    }
+    bool WinShown() override {
+        TW_GameManager* g = Manager();
+        return g && g->ui && g->ui->win && g->ui->win->Settled();
+    }
+    bool PressNext() override {
+        TW_GameManager* g = Manager();
+        return g && g->ui && g->ui->win && Robot::TapUI(g->ui->win->nextButton->gameObject, 2);
+    }
+
+  private:
+    std::vector<Move> plan_;
+    size_t next_ = 0;
+};
+
+}  // namespace
+
+int Autoplay(const RobotOptions& options, std::ostream& out) {
+    Driver driver;
+    // The ball's run and the win screen's motion take their time.
+    return Kit::RunRobot(driver, options, out, {.readySeconds = 30, .winSeconds = 15, .settleSeconds = 0});
 }
 
 }  // namespace Velmora::Tumbleway

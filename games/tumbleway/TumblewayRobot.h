@@ -2,8 +2,8 @@
 // The robot player: plays Tumbleway levels through the real scene and input. Each solver move
 // becomes a gesture at the screen point of its tile: a slide is a press on the tile dragged past
 // the threshold toward the empty cell and released there, a turn is a tap. It waits for the ball
-// and the win screen, then presses Next. With a screenshot folder it saves level<N>_start.png when
-// the level is up, level<N>_run.png with the ball half-way and level<N>.png on the win screen.
+// and the win screen, then presses Next. The kit's robot loop runs the levels (screenshots
+// level<N>.png of each win screen with --screenshots).
 #include <iosfwd>
 #include <optional>
 

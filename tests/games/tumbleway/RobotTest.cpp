@@ -19,7 +19,7 @@ TEST_F(TumblewayRobot, PlaysTheTutorialAndTheFirstPuzzlesToTheirWins) {
     for (int level = 1; level <= 4; ++level)
         EXPECT_NE(out.str().find("level " + std::to_string(level) + ": moves"), std::string::npos)
             << out.str();
-    EXPECT_NE(out.str().find("4 of 4 levels won"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("tumbleway autoplay: 4/4 levels won"), std::string::npos) << out.str();
     EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 4);
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <vector>
 
+#include "games/sortball/rules/SortBall_Canonical.h"
 #include "games/sortball/rules/SortBall_Generator.h"
 #include "games/sortball/rules/SortBall_LevelLoader.h"
 #include "games/sortball/rules/SortBall_Play.h"
@@ -69,6 +71,7 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
     std::vector<HundredStats> hundreds((kShippedLevelCount + 99) / 100);
     int failures = 0;
     int optimal = 0;
+    std::map<std::string, int> puzzles;  // canonical puzzle -> first level that has it
     ProgressLine progress("verifying sortball", kShippedLevelCount);
     for (int number = 1; number <= kShippedLevelCount; ++number) {
         progress.Update(number - 1);
@@ -82,6 +85,10 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
             continue;
         }
         const SortBall_Board board = SortBall_Board::FromLevel(*loaded.level);
+        if (const auto [first, added] = puzzles.emplace(CanonicalPuzzle(board), number); !added) {
+            fail("the same puzzle as level " + std::to_string(first->second));
+            continue;
+        }
         const SolveResult solution = Solve(board);
         if (!solution.solved) {
             fail(solution.error.empty() ? "no solution without the extra tube" : solution.error);

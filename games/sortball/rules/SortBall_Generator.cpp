@@ -1,7 +1,11 @@
 #include "games/sortball/rules/SortBall_Generator.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 #include <tuple>
+
+#include "games/sortball/rules/SortBall_Canonical.h"
 
 namespace Velmora::SortBall {
 namespace {
@@ -48,6 +52,23 @@ bool HasFinishedTube(const SortBall_Board& board) {
     return false;
 }
 
+// A level in place of one that repeats an earlier puzzle, from a stream of its own so that every
+// other level stays as it was: a new puzzle of the band with the same solution length, and if one
+// turns up soon, a search effort between its neighbours', so it keeps its place in the curve.
+GeneratedLevel Replacement(const LevelBand& band, uint64_t seed, int number, size_t moves, long low,
+                           long high, const std::set<std::string>& seen) {
+    Random random(seed ^ (0xD1B54A32D192ED03ull * static_cast<uint64_t>(number)));
+    constexpr int kTriesInPlace = 2000;
+    for (int tries = 0;; ++tries) {
+        SortBall_Board board = RandomFill(band, random);
+        if (HasFinishedTube(board) || seen.count(CanonicalPuzzle(board))) continue;
+        SolveResult solution = Solve(board);
+        if (!solution.solved || solution.moves.size() != moves) continue;
+        if (tries < kTriesInPlace && (solution.expanded < low || solution.expanded > high)) continue;
+        return {LevelFromBoard(board), std::move(solution)};
+    }
+}
+
 }  // namespace
 
 const std::vector<LevelBand>& LevelBands() {
@@ -81,12 +102,14 @@ SortBall_Board TeachingBoard(int level) {
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int)>& progress) {
     std::vector<GeneratedLevel> levels;
+    std::set<std::string> seen;  // canonical puzzles already placed
     auto report = [&] {
         if (progress) progress(static_cast<int>(levels.size()));
     };
     for (int teaching = 1; teaching <= std::min(count, 2); ++teaching) {
         SortBall_Board board = TeachingBoard(teaching);
         levels.push_back({LevelFromBoard(board), Solve(board)});
+        seen.insert(CanonicalPuzzle(board));
         report();
     }
     Random random(seed);
@@ -111,8 +134,20 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
             return std::make_tuple(sa.moves.size(), sa.expanded, a) <
                    std::make_tuple(sb.moves.size(), sb.expanded, b);
         });
-        for (size_t i : order) {
-            levels.push_back(std::move(made[i]));
+        for (size_t k = 0; k < order.size(); ++k) {
+            GeneratedLevel level = std::move(made[order[k]]);
+            std::string puzzle = CanonicalPuzzle(SortBall_Board::FromLevel(level.level));
+            if (seen.count(puzzle)) {
+                const auto effort = [&](size_t at) { return made[order[at]].solution.expanded; };
+                const long low = k > 0 ? levels.back().solution.expanded : 0;
+                const long high = k + 1 < order.size() ? effort(k + 1) : level.solution.expanded;
+                const int number = static_cast<int>(levels.size()) + 1;
+                level = Replacement(band, seed, number, level.solution.moves.size(), std::min(low, high),
+                                    std::max(low, high), seen);
+                puzzle = CanonicalPuzzle(SortBall_Board::FromLevel(level.level));
+            }
+            seen.insert(std::move(puzzle));
+            levels.push_back(std::move(level));
             report();
         }
     }

@@ -63,5 +63,17 @@ TEST_F(SortBallTools, SolveAndVerifyNameTheBrokenLevel) {
     EXPECT_NE(report.find("sortball: 0/650 levels good"), std::string::npos);
 }
 
+TEST_F(SortBallTools, VerifyRefusesALevelThatRepeatsAnEarlierPuzzle) {
+    Write(3, R"({"tube": 3, "max": 2, "pieces": [{"type": 1, "tube": 1}, {"type": 2, "tube": 1},
+                                                {"type": 2, "tube": 2}, {"type": 1, "tube": 2}]})");
+    // Level 3 with its colours renamed and its tubes in another order.
+    Write(4, R"({"tube": 3, "max": 2, "pieces": [{"type": 1, "tube": 3}, {"type": 2, "tube": 3},
+                                                {"type": 2, "tube": 1}, {"type": 1, "tube": 1}]})");
+    std::ostringstream out;
+    EXPECT_EQ(VerifyLevels(dir_.string(), out), 1);
+    EXPECT_NE(out.str().find("sortball level 4: the same puzzle as level 3"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("sortball level 3: "), std::string::npos) << out.str();
+}
+
 }  // namespace
 }  // namespace Velmora::SortBall

@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <string>
 
+#include "games/kit/look/KitArt.h"
 #include "games/kit/rules/LevelPages.h"
 #include "games/unblock/UnBlock_UIController.h"
 #include "games/unblock/Unblock_GameManager.h"
+#include "platform/palette.h"
 
 namespace Velmora::Unblock {
 
 // ---- one level button ----
 
-void CV_LevelButton::SetUI(int id, bool isUnlocked) {
+void CV_LevelButton::SetUI(int id, bool isUnlocked, bool isCurrent) {
     ID = id;
     unlock = isUnlocked;
-    if (levelID) levelID->text = std::to_string(id);
-    if (image) image->sprite = unlock ? unlocked : locked;
+    current = isUnlocked && isCurrent && current1;
+    if (levelID) {
+        levelID->text = std::to_string(id);
+        levelID->color = current ? Kit::GameAccent("unblock") : Palette::kText;
+    }
+    if (image) image->sprite = current ? current1 : unlock ? unlocked : locked;
     if (lockIcon) lockIcon->SetActive(!unlock);
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -27,11 +33,11 @@ void CV_LevelButton::SetUI(int id, bool isUnlocked) {
 }
 
 void CV_LevelButton::OnPointerDown(PointerEventData&) {
-    if (image) image->sprite = unlock ? unlocked2 : locked2;
+    if (image) image->sprite = current ? current2 : unlock ? unlocked2 : locked2;
 }
 
 void CV_LevelButton::OnPointerUp(PointerEventData&) {
-    if (image) image->sprite = unlock ? unlocked : locked;
+    if (image) image->sprite = current ? current1 : unlock ? unlocked : locked;
 }
 
 // ---- pages ----
@@ -74,7 +80,7 @@ void CV_LevelSelect::Refresh() {
         const int id = levelCount * currentChapter + i + 1;
         CV_LevelButton* button = listLevel[i];
         button->gameObject->SetActive(id <= MaxLevel);
-        button->SetUI(id, Unblock_GameManager::levelMax >= id);
+        button->SetUI(id, Unblock_GameManager::levelMax >= id, Unblock_GameManager::levelMax == id);
     }
     if (pageLabel) {
         const int first = levelCount * currentChapter + 1;

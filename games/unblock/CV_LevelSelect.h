@@ -16,9 +16,10 @@ class CV_LevelButton : public Component {
     GameObject* lockIcon = nullptr;  // shown on locked levels
     int ID = 1;
     bool unlock = false;
-    SpritePtr locked, locked2, unlocked, unlocked2;
+    bool current = false;  // the highest level reached: the one to play next
+    SpritePtr locked, locked2, unlocked, unlocked2, current1, current2;
 
-    void SetUI(int id, bool unlocked);
+    void SetUI(int id, bool unlocked, bool isCurrent = false);
 
     int PointerHandlerMask() const override { return kHandlesDownUp; }
     void OnPointerDown(PointerEventData&) override;

@@ -54,8 +54,9 @@ const Color kGlass = Color::Hex(0x1B2637);
 const Color kTyre = Color::Hex(0x14161C);
 
 void PaintCar(Painter& p, const CarFrame& f, const CarStyle& style) {
-    const float pad = f.width * 0.075f;
-    const float bodyA = pad, bodyB = pad + f.width * 0.04f;
+    // Inset so that the lot's walls inside the outer cells stay clear of the car.
+    const float pad = f.width * 0.085f;
+    const float bodyA = pad, bodyB = pad + f.width * 0.05f;
     const float bodyLen = f.length - 2 * pad;
     const float bodyWid = f.width - 2 * bodyB;
     const float radius = bodyWid * 0.28f;
@@ -203,20 +204,51 @@ SpritePtr Lot(float cellUnits, float curbUnits) {
                 for (float x = cell * 0.2f; x < w; x += cell * 0.5f)
                     p.Line({x, py}, {x + cell * 0.22f, py}, 4, mark);
             }
-            // The exit: a gap in the right-hand kerb at row 2, marked with arrows on the asphalt.
+            // The lot's wall runs inside the outer cells' margin, so it stays on screen when the
+            // lot fills the width; the cars are inset enough to clear it.
+            const float wall = cell * kWallShare;
+            const Color wallColor = Color::Hex(0xC9D1E4);
             const float exitTop = float(curb + (kLotHeight - 1 - kMainCarRow) * cell);
+            const float exitBottom = exitTop + float(cell);
+            const float inner = float(curb), outer = float(curb + cell * kLotHeight);
+            p.FillRect({0, inner, wall, outer - inner}, wallColor);
+            p.FillRect({w - wall, inner, wall, exitTop - inner}, wallColor);
+            p.FillRect({w - wall, exitBottom, wall, outer - exitBottom}, wallColor);
+            // The exit: the gap in the right wall, its lane painted in the accent with arrows.
             const Color accent = Kit::GameAccent("unblock");
+            p.FillRect({w - cell * 1.0f, exitTop + cell * 0.04f, cell * 1.0f, cell * 0.92f},
+                       accent.WithAlpha(0.22f));
             for (int i = 0; i < 3; ++i) {
-                Chevron(p, {w - cell * (1.25f - 0.35f * i), exitTop + cell * 0.5f}, cell * 0.3f,
-                        accent.WithAlpha(0.35f + 0.2f * i));
+                Chevron(p, {w - cell * (0.85f - 0.28f * i), exitTop + cell * 0.5f}, cell * 0.34f,
+                        accent.WithAlpha(0.55f + 0.2f * i));
             }
-            p.FillRect({w - 10.f, exitTop + cell * 0.08f, 10.f, cell * 0.84f}, accent.WithAlpha(0.9f));
-            // Wall posts beside the gap.
-            for (float at : {exitTop, exitTop + float(cell)}) {
-                p.FillRoundedRect({w - 18.f, at - 9.f, 18.f, 18.f}, 5, Color::Hex(0xF4F6FB));
+            // Striped posts at both ends of the gap.
+            for (float at : {exitTop, exitBottom}) {
+                const RectF post{w - wall * 2.2f, at - wall * 1.1f, wall * 2.2f, wall * 2.2f};
+                p.FillRoundedRect(post, wall * 0.5f, Color::Hex(0xF4F6FB));
+                p.FillRoundedRect({post.x + wall * 0.45f, post.y + wall * 0.45f, wall * 1.3f, wall * 1.3f},
+                                  wall * 0.3f, accent);
             }
         },
         kPixelsPerUnit, {0.5f, 0.5f});
+}
+
+SpritePtr ExitSign(float widthUnits, float heightUnits) {
+    const int w = static_cast<int>(std::lround(widthUnits * kPixelsPerUnit));
+    const int h = static_cast<int>(std::lround(heightUnits * kPixelsPerUnit));
+    const std::string key = "unblock/exitsign/" + std::to_string(w) + "x" + std::to_string(h);
+    return Sprites::Paint(key, w, h,
+                          [=](Painter& p) {
+                              const float fw = float(w), fh = float(h), r = fh * 0.3f;
+                              p.Shadow({2, 4, fw - 4, fh - 4}, r, fh * 0.08f, Color(0, 0, 0, 0.45f));
+                              p.FillRoundedRect({0, 0, fw, fh - 2}, r, Color::Hex(0xF4F6FB));
+                              p.FillRoundedRect(
+                                  {fh * 0.08f, fh * 0.08f, fw - fh * 0.16f, fh - 2 - fh * 0.16f}, r * 0.8f,
+                                  Color::Hex(0x1E9E4A));
+                              // The arrow at the right end; the word is drawn over the rest by the scene.
+                              Chevron(p, {fw - fh * 0.42f, fh * 0.5f}, fh * 0.5f, Color::Hex(0xF4F6FB));
+                          },
+                          kPixelsPerUnit, {1.f, 0.5f});
 }
 
 SpritePtr Background() {
@@ -312,6 +344,20 @@ SpritePtr LevelFace(bool unlocked, bool pressed) {
         p.Shadow({10, 14, 150, 150}, 32, 8, Color(0, 0, 0, 0.4f));
         p.FillRoundedRectGradient({10, 8, 150, 150}, 32, Shade(face, 0.12f), Shade(face, -0.12f));
         p.FillRoundedRect({22, 16, 126, 34}, 17, Color(1, 1, 1, pressed ? 0.1f : 0.2f));
+    });
+}
+
+SpritePtr CurrentLevelFace(bool pressed) {
+    const std::string key = std::string("unblock/levelface/c") + (pressed ? "p" : "n");
+    return Sprites::Paint(key, 170, 170, [=](Painter& p) {
+        // The level to play next: a light face ringed in the accent, unlike the passed (accent)
+        // and locked (grey) ones.
+        const Color accent = Kit::GameAccent("unblock");
+        const Color face = pressed ? Color::Hex(0xD9DEEA) : Color::Hex(0xF4F6FB);
+        p.Shadow({10, 14, 150, 150}, 32, 8, Color(0, 0, 0, 0.4f));
+        p.FillRoundedRect({6, 4, 158, 158}, 36, Color::Hex(0xFFCA3A));
+        p.FillRoundedRectGradient({14, 12, 142, 142}, 28, face, Shade(face, -0.1f));
+        p.StrokeRoundedRect({20, 18, 130, 130}, 24, 6, accent);
     });
 }
 

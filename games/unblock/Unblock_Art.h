@@ -16,6 +16,10 @@ SpritePtr Car(int kind, float cellUnits);
 Color CarColor(int kind);
 // The lot for a grid of 6 x 6 cells: the bays plus a curb of `curbUnits` above and below.
 SpritePtr Lot(float cellUnits, float curbUnits);
+// Share of a cell the lot's side walls take inside the outer columns.
+inline constexpr float kWallShare = 0.065f;
+// The exit sign: a green plate with an arrow at its right end, pivot at its right middle.
+SpritePtr ExitSign(float widthUnits, float heightUnits);
 SpritePtr Background();
 // The pointing hand, its pivot on the finger tip.
 SpritePtr Hand();
@@ -24,6 +28,8 @@ enum class Icon { Home, Restart, Skip, Levels, Next, Previous, Close, Lock };
 SpritePtr IconSprite(Icon icon, int size, Color color = Color::White());
 // Level button faces: unlocked / locked, normal / pressed.
 SpritePtr LevelFace(bool unlocked, bool pressed);
+// The face of the highest level reached, the one to play next.
+SpritePtr CurrentLevelFace(bool pressed);
 // The label frame behind the level number.
 SpritePtr LevelHolder(int width, int height);
 

@@ -1,7 +1,5 @@
 #include "games/unblock/Unblock_Car.h"
 
-#include <cmath>
-
 #include "games/unblock/Unblock_Config.h"
 #include "games/unblock/Unblock_GameManager.h"
 #include "games/unblock/Unblock_SoundManager.h"
@@ -42,8 +40,8 @@ void Unblock_Car::OnStartMove() {
 
 void Unblock_Car::Move(float magnitude) {
     if (selected) {
-        // Every half cell of pointer travel is one cell of car travel, truncated toward zero.
-        const int n = static_cast<int>(std::trunc(magnitude / (CONFIG::sizeOfOneUnit * 0.5f)));
+        // The magnitude is already signed by the car's axis.
+        const int n = DragCells(magnitude, 0, Orientation::Horizontal, CONFIG::sizeOfOneUnit);
         MoveMatrix(n);
         if (CONFIG::isInTutorial) {
             Unblock_GameManager* manager = Unblock_GameManager::Instance();

@@ -353,6 +353,40 @@ void Unblock_GameManager::ReadPointer() {
         if ((horizontal && w.x < lastPos.x) || (!horizontal && w.y < lastPos.y)) m = -m;
         selected->Move(m);
     }
+    UpdateDragGhost();
+}
+
+bool Unblock_GameManager::PreviewAnchor(Cell& anchor) const {
+    if (!selected || !selected->selected || !selected->position || selected->listPos.empty()) return false;
+    if (!Input::GetMouseButton(0) || !Camera::main) return false;
+    const Vec2 d = Camera::main->ScreenToWorldPoint(Input::mousePosition()).xy() - lastPos;
+    const Orientation axis =
+        selected->type == Unblock_Car::TYPE::VERTICLE ? Orientation::Vertical : Orientation::Horizontal;
+    const int n = DragCells(d.x, d.y, axis, CONFIG::sizeOfOneUnit);
+    anchor = LandingAnchor(board, selected->listPos, selected->position->pType, n);
+    return true;
+}
+
+void Unblock_GameManager::UpdateDragGhost() {
+    Cell anchor{};
+    const bool show = PreviewAnchor(anchor) && anchor != selected->listPos.front();
+    if (!show) {
+        if (dragGhost) dragGhost->SetActive(false);
+        return;
+    }
+    if (!dragGhost) {
+        dragGhost = GameObject::Create("DragGhost", &transform());
+        dragGhost->AddComponent<SpriteRenderer>()->sortingOrder =
+            6;  // over the lot and hints, under the cars
+    }
+    auto* sr = dragGhost->GetComponent<SpriteRenderer>();
+    sr->sprite = selected->sr ? selected->sr->sprite : nullptr;
+    if (selected->sr) sr->SetSize(selected->sr->size());
+    // Bright enough to read as "the car goes here", pale enough not to pass for a car.
+    sr->color = Color(1, 1, 1, 0.55f);
+    const Vec2 at = CellCorner(anchor.x, anchor.y);
+    dragGhost->transform.SetPosition({at.x, at.y, 0});
+    dragGhost->SetActive(true);
 }
 
 // ---- level changes ----

@@ -97,6 +97,11 @@ class Unblock_GameManager : public Component {
     void OnRestart();
     void OnSkip();
 
+    // While a picked car is held: the anchor the release would give now (none when nothing is
+    // held). The ghost of the car is drawn there.
+    bool PreviewAnchor(Cell& anchor) const;
+    GameObject* dragGhost = nullptr;
+
     // Called by a car when the main car has driven out.
     void OnMainCarOut();
 
@@ -108,6 +113,7 @@ class Unblock_GameManager : public Component {
     void ReadPointer();
     void DestroyGhosts();
     void ShowBarWithoutALevel();
+    void UpdateDragGhost();
 
     RoutineId tutorialRoutine_ = 0;
     static inline Unblock_GameManager* instance_ = nullptr;

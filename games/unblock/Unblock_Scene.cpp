@@ -120,6 +120,22 @@ void BuildWorld(Unblock_GameManager*& managerOut) {
     lotRenderer->SetSize({kCell * 6, kCell * 6 + 2 * kCurb});
     lotRenderer->sortingOrder = -10;
 
+    // The exit sign hangs on the wall over the top of the gap, above the cars so that none
+    // hides it, and inside the lot's width so that the camera always shows it.
+    constexpr Vec2 kSign{1.7f, 0.56f};
+    GameObject* sign = GameObject::Create("ExitSign", &managerObject->transform);
+    sign->transform.SetLocalPosition({kCell * 3 - 0.04f, kCell * (kMainCarRow + 1 - 3), 0});
+    auto* signRenderer = sign->AddComponent<SpriteRenderer>();
+    signRenderer->sprite = Art::ExitSign(kSign.x, kSign.y);
+    signRenderer->SetSize(kSign);
+    signRenderer->sortingOrder = 30;
+    GameObject* word = GameObject::Create("Word", &sign->transform);
+    word->transform.SetLocalPosition({-kSign.x * 0.5f - kSign.y * 0.3f, -0.01f, 0});
+    auto* wordText = word->AddComponent<TextRenderer>();
+    wordText->text = "EXIT";
+    wordText->fontSize = kSign.y * 0.62f;
+    wordText->sortingOrder = 31;
+
     GameObject* poolObject = GameObject::Create("CarPool", &game->transform);
     auto* pool = poolObject->AddComponent<Unblock_Pooling>();
     pool->carTemplate = CarTemplate;
@@ -215,6 +231,8 @@ void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
             level->unlocked2 = Art::LevelFace(true, true);
             level->locked = Art::LevelFace(false, false);
             level->locked2 = Art::LevelFace(false, true);
+            level->current1 = Art::CurrentLevelFace(false);
+            level->current2 = Art::CurrentLevelFace(true);
             level->levelID = Label(&node->transform, "Number", "1", 64, true, {cell, cell * 0.7f}, {0, 10});
             GameObject* lock = UINode(&node->transform, "Lock", {56, 56}, {0, -44}, {0.5f, 0.5f});
             auto* lockImage = lock->AddComponent<UIImage>();

@@ -1,5 +1,7 @@
 #include "games/unblock/rules/Unblock_Board.h"
 
+#include <cmath>
+
 namespace Velmora::Unblock {
 
 void Board::Write(const std::vector<Cell>& carCells, int kind) {
@@ -42,6 +44,20 @@ int MoveMatrix(Board& board, std::vector<Cell>& listPos, int pType, int move) {
     }
     board.Write(listPos, pType);
     return travelled;
+}
+
+int DragCells(float dx, float dy, Orientation type, float cellSize) {
+    if (!(cellSize > 0)) return 0;
+    float m = std::sqrt(dx * dx + dy * dy);
+    if ((type == Orientation::Horizontal && dx < 0) || (type == Orientation::Vertical && dy < 0)) m = -m;
+    return static_cast<int>(std::trunc(m / (cellSize * 0.5f)));
+}
+
+Cell LandingAnchor(const Board& board, std::vector<Cell> listPos, int pType, int move) {
+    if (listPos.empty()) return {};
+    Board copy = board;
+    MoveMatrix(copy, listPos, pType, move);
+    return listPos.front();
 }
 
 void ApplyPositionToMatrix(Board& board, const std::vector<Cell>& listPos, Unblock_CarPosition& position) {

@@ -42,6 +42,16 @@ FreeRange GetLeftRightUpDown(const Board& board, int x, int y, Orientation type,
 // Returns the signed number of cells actually travelled. A move of 0 leaves everything as is.
 int MoveMatrix(Board& board, std::vector<Cell>& listPos, int pType, int move);
 
+// The release rule: a drag of `dx`, `dy` world units counts its whole length, signed by the
+// car's own axis (negative to the left or down), and every half cell of it is one cell of car
+// travel, truncated toward zero.
+int DragCells(float dx, float dy, Orientation type, float cellSize);
+
+// Where a move of `move` cells would leave a car, without moving it: the anchor MoveMatrix gives
+// on a copy of the grid. The drag preview and the release both go through MoveMatrix, so what
+// the preview shows is what the release does.
+Cell LandingAnchor(const Board& board, std::vector<Cell> listPos, int pType, int move);
+
 // Copies the car's first cell into its anchor and writes its kind onto its cells.
 void ApplyPositionToMatrix(Board& board, const std::vector<Cell>& listPos, Unblock_CarPosition& position);
 

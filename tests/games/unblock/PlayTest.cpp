@@ -137,6 +137,50 @@ TEST_F(UnblockDrag, ReleaseTurnsTheDragIntoCellsAndSteppingStopsAtTheFirstTakenC
     }
 }
 
+TEST_F(UnblockDrag, TheGhostWhileHeldStandsWhereTheReleaseLands) {
+    // The main car in row 2 and a short vertical car at (3, 1) across its way: drags of many
+    // lengths, free, clamped by the car and by the lot's edge, along and across the axis.
+    const std::string row = "9 21O3";
+    struct Case {
+        int car;
+        Vec2 drag;
+    };
+    const Case cases[] = {
+        {1, {0, 0.5f}}, {1, {0, 0.95f}},  {1, {0, 1.4f}},  {1, {0, 1.8f}},    {1, {0, 2.7f}},
+        {1, {0, 9.f}},  {1, {0, -0.95f}}, {1, {0, -4.f}},  {1, {0.6f, 1.2f}}, {0, {0.95f, 0}},
+        {0, {1.8f, 0}}, {0, {5.f, 0}},    {0, {-0.9f, 0}}, {0, {-0.3f, 1.f}}, {0, {0.2f, -2.f}},
+    };
+    for (const Case& c : cases) {
+        StartWithRow(row);
+        Unblock_Car* car = Car(c.car);
+        const Cell before = Anchor(c.car);
+        const Vec2 from = car->Centre();
+        Robot::Press(Robot::ScreenOfWorld(from));
+        for (int i = 1; i <= 6; ++i) Robot::MoveTo(Robot::ScreenOfWorld(from + c.drag * (i / 6.f)));
+        Frames(2);
+        Cell preview{};
+        ASSERT_TRUE(M().PreviewAnchor(preview)) << c.drag.x << "," << c.drag.y;
+        // The car stays still while the finger is down; the ghost shows only a real move.
+        EXPECT_EQ(Anchor(c.car), before);
+        EXPECT_NEAR(Vec2::Distance(car->transform().position().xy(), M().CellCorner(before.x, before.y)), 0,
+                    1e-3f);
+        ASSERT_NE(M().dragGhost == nullptr && preview != before, true);
+        if (preview != before) {
+            EXPECT_TRUE(M().dragGhost->activeSelf());
+            EXPECT_NEAR(Vec2::Distance(M().dragGhost->transform.position().xy(),
+                                       M().CellCorner(preview.x, preview.y)),
+                        0, 1e-3f);
+        } else if (M().dragGhost) {
+            EXPECT_FALSE(M().dragGhost->activeSelf());
+        }
+        Robot::Release(Robot::ScreenOfWorld(from + c.drag));
+        Settle();
+        EXPECT_EQ(Anchor(c.car), preview) << c.drag.x << "," << c.drag.y;
+        EXPECT_FALSE(M().PreviewAnchor(preview));
+        EXPECT_FALSE(M().dragGhost && M().dragGhost->activeSelf());
+    }
+}
+
 TEST_F(UnblockDrag, APressOverTheBarIsNoPickAndAReleaseWithoutAPickMovesNothing) {
     StartWithRow("9 21O3");
     const Cell before = Anchor(1);

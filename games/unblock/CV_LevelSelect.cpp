@@ -16,12 +16,12 @@ namespace Velmora::Unblock {
 void CV_LevelButton::SetUI(int id, bool isUnlocked, bool isCurrent) {
     ID = id;
     unlock = isUnlocked;
-    current = isUnlocked && isCurrent && current1;
+    current = isUnlocked && isCurrent;
     if (levelID) {
         levelID->text = std::to_string(id);
         levelID->color = current ? Kit::GameAccent("unblock") : Palette::kText;
     }
-    if (image) image->sprite = current ? current1 : unlock ? unlocked : locked;
+    if (image) image->sprite = current && current1 ? current1 : unlock ? unlocked : locked;
     if (lockIcon) lockIcon->SetActive(!unlock);
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -33,11 +33,11 @@ void CV_LevelButton::SetUI(int id, bool isUnlocked, bool isCurrent) {
 }
 
 void CV_LevelButton::OnPointerDown(PointerEventData&) {
-    if (image) image->sprite = current ? current2 : unlock ? unlocked2 : locked2;
+    if (image) image->sprite = current && current2 ? current2 : unlock ? unlocked2 : locked2;
 }
 
 void CV_LevelButton::OnPointerUp(PointerEventData&) {
-    if (image) image->sprite = current ? current1 : unlock ? unlocked : locked;
+    if (image) image->sprite = current && current1 ? current1 : unlock ? unlocked : locked;
 }
 
 // ---- pages ----

@@ -60,6 +60,11 @@ TEST_F(LevelSelectTest, OpensOnThePageOfTheHighestLevelReached) {
         EXPECT_EQ(select->maxChapter, c.pages) << what;
         EXPECT_EQ(select->listLevel.front()->ID, c.firstId) << what;
         EXPECT_EQ(Unlocked(*select), c.unlocked) << what;
+        // Only the highest level reached, the one to play next, has the current face.
+        std::vector<int> current;
+        for (CV_LevelButton* button : select->listLevel)
+            if (button->current) current.push_back(button->ID);
+        EXPECT_EQ(current, c.levelMax <= 600 ? std::vector<int>{c.levelMax} : std::vector<int>{}) << what;
     }
 }
 

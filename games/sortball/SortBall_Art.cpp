@@ -506,12 +506,6 @@ SpritePtr Splash() {
     return Sprites::Paint("sortball/splash", 8, 8, [](Painter& p) { p.Clear(Color::Hex(0x0A0D16)); });
 }
 
-SpritePtr HandSprite() {
-    return Sprites::Paint("sortball/hand", 160, 160, [](Painter& p) {
-        p.Hand({40, 24}, 128, Color::White(), Color::Hex(0x1B2238));
-    });
-}
-
 SpritePtr Sparkle() {
     return Sprites::Paint("sortball/sparkle", 48, 48, [](Painter& p) {
         p.FillStar({24, 24}, 22, 6, 4, 0, Color::White());

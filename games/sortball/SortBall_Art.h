@@ -33,7 +33,6 @@ SpritePtr Glyph(const std::string& name);  // home, settings, undo, addtube, rep
                                            // backgrounds, video, close, left, right, sound_on,
                                            // sound_off, policy, help, star, star_empty, coin, lock
 SpritePtr Splash();
-SpritePtr HandSprite();
 SpritePtr Sparkle();
 
 // The hub button's picture: three glass tubes with sorted balls.

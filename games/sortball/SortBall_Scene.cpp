@@ -168,12 +168,13 @@ GameObject* TubeTemplate(Transform* parent) {
     tube->WinParticle = burst;
 
     GameObject* hand = GameObject::Create("Hand", &o->transform);
-    hand->transform.SetLocalPosition({0.62f, -0.55f, 0});
+    // The house hand, its fingertip where the old picture's was.
+    hand->transform.SetLocalPosition({0.3f, -0.1f, 0});
     auto* handSr = hand->AddComponent<SpriteRenderer>();
-    handSr->sprite = Art::HandSprite();
+    handSr->sprite = Kit::Art::Hand();
     handSr->SetSize({1.3f, 1.3f});
     handSr->sortingOrder = 20;
-    Tw::LocalMove(hand->transform, {0.5f, -0.3f, 0}, 0.5f)
+    Tw::LocalMove(hand->transform, {0.18f, 0.15f, 0}, 0.5f)
         ->SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::InOutSine);
     GameObject* caption = GameObject::Create("Caption", &o->transform);

@@ -267,15 +267,6 @@ SpritePtr Ball() {
         px / kBallDiameter);
 }
 
-SpritePtr Hand() {
-    // The fingertip is the sprite's pivot.
-    const int w = 170, h = 190;
-    const Vec2 tip{46, 26};
-    return Cached("hand", w, h,
-                  [=](Painter& p) { p.Hand(tip, 150, Color::Hex(0xFFE0C2), Color::Hex(0x3B2A22)); },
-                  170 / 0.95f, {tip.x / w, 1 - tip.y / h});
-}
-
 SpritePtr Backdrop() {
     // Authored for a 4 x 4 board: at the board's scale of 2.6 it frames four cells with a rim.
     return Cached(

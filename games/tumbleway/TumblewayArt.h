@@ -23,7 +23,6 @@ SpritePtr FinishTile(int side);
 SpritePtr Launcher();
 SpritePtr Arrow();
 SpritePtr Ball();
-SpritePtr Hand();
 SpritePtr Backdrop();
 SpritePtr Background();
 

@@ -445,7 +445,7 @@ void BuildScene(SceneStart start) {
     GameObject* hand = GameObject::Create("HandTutorial", &game->transform);
     GameObject* handPicture = GameObject::Create("Picture", &hand->transform);
     handPicture->transform.SetLocalPosition({0.5f, 0.5f, 0});  // the fingertip on the cell's centre
-    AddSprite(handPicture, Art::Hand(), 20);
+    AddSprite(handPicture, Kit::Art::Hand(), 20)->SetSize({0.95f, 0.95f});
     hand->SetActive(false);
     manager->handTutorial = hand;
 

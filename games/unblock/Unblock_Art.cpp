@@ -258,18 +258,6 @@ SpritePtr Background() {
         {0.5f, 0.5f});
 }
 
-SpritePtr Hand() {
-    static constexpr int size = 220;
-    static constexpr Vec2 tip{34, 26};
-    return Sprites::Paint(
-        "unblock/hand", size, size,
-        [](Painter& p) {
-            p.Hand({tip.x + 6, tip.y + 8}, size * 0.86f, Color(0, 0, 0, 0.3f), Color(0, 0, 0, 0));
-            p.Hand(tip, size * 0.86f, Color::Hex(0xFFE0C2), Color::Hex(0x3A2A20));
-        },
-        kPixelsPerUnit, {tip.x / size, 1.f - tip.y / size});
-}
-
 SpritePtr IconSprite(Icon icon, int size, Color color) {
     const std::string key = "unblock/icon" + std::to_string(int(icon)) + "/" + std::to_string(size) + "/" +
                             std::to_string(int(color.r * 255)) + std::to_string(int(color.g * 255)) +

@@ -22,7 +22,6 @@ inline constexpr float kWallShare = 0.065f;
 SpritePtr ExitSign(float widthUnits, float heightUnits);
 SpritePtr Background();
 // The pointing hand, its pivot on the finger tip.
-SpritePtr Hand();
 
 enum class Icon { Home, Restart, Skip, Levels, Next, Previous, Close, Lock };
 SpritePtr IconSprite(Icon icon, int size, Color color = Color::White());

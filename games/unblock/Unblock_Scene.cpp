@@ -142,7 +142,7 @@ void BuildWorld(Unblock_GameManager*& managerOut) {
 
     GameObject* hand = GameObject::Create("HandTutorial", &game->transform);
     auto* handRenderer = hand->AddComponent<SpriteRenderer>();
-    handRenderer->sprite = Art::Hand();
+    handRenderer->sprite = Kit::Art::Hand();
     handRenderer->SetSize({1.7f, 1.7f});
     handRenderer->sortingOrder = 50;
     hand->SetActive(false);

@@ -7,6 +7,7 @@
 
 #include "games/kit/look/KitArt.h"
 #include "games/sortball/SortBall_Data.h"
+#include "games/sortball/rules/SortBall_Colours.h"
 #include "platform/palette.h"
 #include "platform/sprites.h"
 
@@ -241,8 +242,16 @@ std::string Key(const std::string& what, int skin, int extra = 0) {
 
 }  // namespace
 
+Color BallColour(int colour) {
+    const int n = static_cast<int>(kBallColours.size());
+    return Color::Hex(kBallColours[static_cast<size_t>(((colour % n) + n) % n)]);
+}
+
 void PaintBall(Painter& p, int skin, int colour, Vec2 c, float r) {
-    const Color base = Palette::Piece(colour);
+    PaintBallIn(p, skin, colour, BallColour(colour), c, r);
+}
+
+void PaintBallIn(Painter& p, int skin, int colour, Color base, Vec2 c, float r) {
     switch (skin) {
         case 1:
             CandyBall(p, c, r, base);
@@ -272,6 +281,15 @@ SpritePtr BallSprite(int skin, int colour) {
             PaintBall(p, skin, colour, {px / 2.f, px / 2.f}, px * 0.47f);
         },
         px / kBallWorldDiameter);
+}
+
+SpritePtr SeenBallSprite(int skin, int colour, Vision vision) {
+    const int px = 128;
+    return Sprites::Paint(
+        Key("seenball" + std::to_string(static_cast<int>(vision)), skin, colour), px, px, [=](Painter& p) {
+            const Rgb seen = Simulate(FromHex(kBallColours[static_cast<size_t>(colour)]), vision);
+            PaintBallIn(p, skin, colour, Color(seen.r, seen.g, seen.b, 1), {px / 2.f, px / 2.f}, px * 0.47f);
+        });
 }
 
 // The tube body: a glass U, open at the top with a rim. Nine-sliced so any height keeps its ends.
@@ -349,7 +367,7 @@ SpritePtr BackgroundIcon(int skin, bool unlocked) {
         // A tube of balls on it, so it reads as the game's board.
         p.FillRoundedRect({64, 70, 32, 120}, 16, Look(skin).glass.WithAlpha(0.35f));
         p.StrokeRoundedRect({64, 70, 32, 120}, 16, 3, Look(skin).rim.WithAlpha(0.7f));
-        for (int k = 0; k < 3; ++k) p.GlossyBall({80, 170.f - k * 30}, 13, Palette::Piece(k));
+        for (int k = 0; k < 3; ++k) p.GlossyBall({80, 170.f - k * 30}, 13, BallColour(k));
         if (!unlocked) {
             p.FillRoundedRect({0, 0, 160, 220}, 24, Color(0.06f, 0.08f, 0.14f, 0.5f));
             Lock(p, {80, 118}, 64);
@@ -439,9 +457,9 @@ SpritePtr Glyph(const std::string& name) {
             for (int y = 0; y < 3; ++y)
                 for (int x = 0; x < 3; ++x) p.FillRoundedRect({22.f + x * 30, 22.f + y * 30, 24, 24}, 6, ink);
         } else if (name == "balls") {
-            p.GlossyBall({44, 80}, 24, Palette::Piece(0));
-            p.GlossyBall({86, 80}, 24, Palette::Piece(1));
-            p.GlossyBall({65, 42}, 24, Palette::Piece(4));
+            p.GlossyBall({44, 80}, 24, BallColour(0));
+            p.GlossyBall({86, 80}, 24, BallColour(1));
+            p.GlossyBall({65, 42}, 24, BallColour(4));
         } else if (name == "backgrounds") {
             p.FillRoundedRect({16, 24, 96, 80}, 14, ink);
             p.FillRoundedRect({24, 32, 80, 64}, 8, Color::Hex(0x2F4A7A));

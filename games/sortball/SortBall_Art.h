@@ -3,6 +3,7 @@
 // icons, the level-button faces, the buttons and glyphs of the screens and the module's avatar.
 #include <string>
 
+#include "games/sortball/rules/SortBall_Colours.h"
 #include "platform/painter.h"
 #include "platform/render.h"
 
@@ -13,9 +14,15 @@ inline constexpr int kTubePixelsWide = 120;
 inline constexpr float kTubeWorldWidth = 1.2f;
 inline constexpr float kBallWorldDiameter = 0.92f;
 
+// The colour of colour id `colour` (every skin's balls are drawn in it).
+Color BallColour(int colour);
 // One ball of a skin (`skin` index in SkinNames()) in colour `colour`, drawn into any painter.
 void PaintBall(Painter& p, int skin, int colour, Vec2 centre, float radius);
+// The same ball in another body colour, its symbol still that of `colour` (the palette sheet).
+void PaintBallIn(Painter& p, int skin, int colour, Color base, Vec2 centre, float radius);
 SpritePtr BallSprite(int skin, int colour);
+// Ball `colour` of a skin as `vision` sees it (the palette sheet); colour below kBallColours.size().
+SpritePtr SeenBallSprite(int skin, int colour, Vision vision);
 SpritePtr TubeBack(int skin);
 SpritePtr TubeFront(int skin);
 SpritePtr BackgroundSprite(int skin);

@@ -1,5 +1,8 @@
 #include "games/sortball/SortBall_Scene.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/sortball/SortBall_Art.h"
@@ -11,6 +14,7 @@
 #include "games/sortball/SortBall_StoreManager.h"
 #include "games/sortball/SortBall_TubeAgent.h"
 #include "games/sortball/SortBall_UIController.h"
+#include "games/sortball/rules/SortBall_Colours.h"
 #include "hub/Toast.h"
 #include "platform/palette.h"
 #include "platform/scene.h"
@@ -534,6 +538,35 @@ void BuildLoadingScene() {
     canvas->gameObject->AddComponent<SortBall_Loading>()->loadingFilled = fill;
 }
 
+void ShowPaletteSheet(SortBall_UIController* ui, int skin) {
+    float smallest = 1e9f;
+    for (Vision vision : {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia})
+        smallest = std::min(smallest, Closest(static_cast<int>(kBallColours.size()), vision).distance);
+    char figure[96];
+    std::snprintf(figure, sizeof figure, "smallest OKLab distance %.3f", smallest);
+    std::printf("sortball palette %s: %s\n", SkinNames()[static_cast<size_t>(skin)].c_str(), figure);
+    std::fflush(stdout);
+
+    // Three blocks of two rows of six balls: normal vision, deuteranopia, protanopia.
+    GameObject* layer = Layer("PaletteSheet", &ui->transform(), 0.92f);
+    const std::string& name = SkinNames()[static_cast<size_t>(skin)];
+    Label("Title", &layer->transform, {0.5f, 0.5f}, {0, 560}, {960, 70}, name + ": " + figure, 40, true,
+          Palette::kText);
+    const Vision visions[3] = {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia};
+    const int n = static_cast<int>(kBallColours.size());
+    for (int v = 0; v < 3; ++v) {
+        const float top = 460 - 340.f * v;
+        Label(VisionName(visions[v]), &layer->transform, {0.5f, 0.5f}, {0, top}, {960, 40},
+              VisionName(visions[v]), 30, false, Palette::kText);
+        for (int k = 0; k < n; ++k) {
+            const Vec2 at{150.f * (static_cast<float>(k % (n / 2)) - 2.5f),
+                          top - 100 - 140.f * (k / (n / 2))};
+            Image("Ball", &layer->transform, {0.5f, 0.5f}, at, {124, 124},
+                  Art::SeenBallSprite(skin, k, visions[v]));
+        }
+    }
+}
+
 void RegisterView(const std::string& name, std::function<void(SortBall_UIController*)> open) {
     SceneRegistry::Register(std::string(kSceneName) + "/" + name, [open] {
         BuildGameScene();
@@ -566,6 +599,10 @@ void RegisterScenes() {
                 return;
             }
     });
+    // Each skin's ball colours as seen with normal vision, deuteranopia and protanopia.
+    for (size_t i = 0; i < SkinNames().size(); ++i)
+        RegisterView("Palette/" + SkinNames()[i],
+                     [i](SortBall_UIController* ui) { ShowPaletteSheet(ui, static_cast<int>(i)); });
     // Each skin on the board, chosen as the stores would (it is stored and unlocked).
     for (const std::string& skin : SkinNames())
         RegisterView("Skin/" + skin, [skin](SortBall_UIController*) {

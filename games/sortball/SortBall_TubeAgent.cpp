@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_GameManager.h"
 #include "games/sortball/SortBall_Pooling.h"
@@ -123,7 +124,7 @@ void SortBall_TubeAgent::OnMouseDownEffect() {
 void SortBall_TubeAgent::PlayParticle() {
     if (!IsTubeWin()) return;
     if (WinParticle) {
-        const Color c = Palette::Piece(ballsInTube.front()->ID);
+        const Color c = Art::BallColour(ballsInTube.front()->ID);
         WinParticle->colors = {c, Shade(c, 0.4f), Color::White()};
         WinParticle->Play();
     }

@@ -23,6 +23,8 @@ void TW_Tutorial::OnClose() {
 }
 
 void TW_Animation::OnPointerClick(PointerEventData&) {
+    // A disabled button neither sounds nor bounces: it does nothing.
+    if (Button* button = GetComponent<Button>(); button && !button->interactable) return;
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayButton();
     Transform* t = &transform();
     Tweens::Kill(t);

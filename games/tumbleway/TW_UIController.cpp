@@ -47,6 +47,14 @@ void TW_UIController::Update() {
 
 void TW_UIController::UpdateTextLevel(int level) {
     if (nameLevel) nameLevel->text = "LEVEL " + std::to_string(level);
+    auto set = [](Button* button, bool enabled, const SpritePtr& on, const SpritePtr& off) {
+        if (!button) return;
+        button->interactable = enabled;
+        if (auto* image = button->GetComponent<UIImage>(); image && on && off)
+            image->sprite = enabled ? on : off;
+    };
+    set(backButton, level > 1, backOn, backOff);
+    set(skipButton, level < kLevelCount, skipOn, skipOff);
 }
 
 void TW_UIController::UpdateMovementCount(int value) {

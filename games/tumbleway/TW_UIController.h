@@ -27,12 +27,17 @@ class TW_UIController : public Component {
     TW_LevelSelected* levelSelected = nullptr;
     Text* levelField = nullptr;                 // the debug level number
     GameObject* levelSelectedObject = nullptr;  // the debug level entry
+    // Back has no level before the first, Skip none after the last: there they are disabled.
+    Button* backButton = nullptr;
+    Button* skipButton = nullptr;
+    SpritePtr backOn, backOff, skipOn, skipOff;
 
     static constexpr float kClosedAt = 2.52f;  // x scale multiples
     static constexpr float kOpenAt = 10.f;
 
     void Update() override;
 
+    // The level label, and Back and Skip enabled where there is a level to go to.
     void UpdateTextLevel(int level);
     void UpdateMovementCount(int value);
     void ActionDelay(std::function<void()> ac, float time);

@@ -24,6 +24,9 @@ constexpr Color kFinish = Color::Hex(0xD9546A);
 constexpr Color kBallColor = Color::Hex(0x4FC3F7);
 const Color kAccent = Kit::GameAccent("tumbleway");
 
+// The tile body's margin inside its cell, in tile pixels.
+constexpr float kBodyMargin = 5;
+
 float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
     Vec2 ab = b - a;
     float t = std::clamp(Vec2::Dot(p - a, ab) / std::max(ab.SqrLength(), 1e-9f), 0.f, 1.f);
@@ -77,7 +80,12 @@ void CarveGroove(Painter& p, const Openings& o, Color base, Vec2 c, float size) 
     auto path = TrackPath(o, c, size);
     if (path.empty()) return;
     float half = size * 0.17f;
-    RectF all{0, 0, static_cast<float>(p.image().width), static_cast<float>(p.image().height)};
+    // Kept inside the tile's body (its margin on every side, the same on all four so that a
+    // turned groove fits as well): a track end stops at the tile's edge instead of running into
+    // the gap between tiles and over the board's frame.
+    const float m = kBodyMargin * size / S;
+    RectF all{m, m, static_cast<float>(p.image().width) - 2 * m,
+              static_cast<float>(p.image().height) - 2 * m};
     Vec2 down{0, size * 0.025f};
     p.FillDistanceField(
         all, [&](Vec2 q) { return PathDistance(q + down * 0.6f, path) - half - 2.f; },
@@ -94,7 +102,7 @@ void CarveGroove(Painter& p, const Openings& o, Color base, Vec2 c, float size) 
 
 // The raised body of a tile: a soft shadow, a darker lip below, a gradient top and a highlight.
 void TileBody(Painter& p, Color base) {
-    const float m = 5, r = S * 0.19f;
+    const float m = kBodyMargin, r = S * 0.19f;
     p.Shadow({m + 1, m + 7, S - 2 * m - 2, S - 2 * m - 6}, r, 7, Color::Black().WithAlpha(0.4f));
     p.FillRoundedRect({m, m + 6, S - 2 * m, S - 2 * m - 6}, r, Shade(base, -0.45f));
     RectF top{m, m, S - 2 * m, S - 2 * m - 6};
@@ -384,6 +392,29 @@ SpritePtr IconButton(Icon icon, bool accent) {
                           DrawIcon(p, Icon::Video, {140, 30}, 40, Color::White());
                       }
                   });
+}
+
+SpritePtr IconButtonFace(Icon icon, Color base, bool enabled) {
+    const std::string key = "buttonface" + std::to_string(static_cast<int>(icon)) + "/" +
+                            std::to_string(static_cast<int>(base.r * 255)) + "." +
+                            std::to_string(static_cast<int>(base.g * 255)) + "." +
+                            std::to_string(static_cast<int>(base.b * 255)) + (enabled ? "e" : "d");
+    return Cached(key, 176, 176, [=](Painter& p) {
+        if (enabled) {
+            ButtonFace(p, {8, 6, 160, 162}, 40, base);
+        } else {
+            // Flat, no gloss and no raised edge: pressed into the screen.
+            p.FillRoundedRect({8, 12, 160, 156}, 40, Color::Hex(0x3A4152));
+            p.StrokeRoundedRect({8, 12, 160, 156}, 40, 4, Color::Hex(0x4C5468));
+        }
+        DrawIcon(p, icon, {88, enabled ? 82.f : 88.f}, 96, Color::White().WithAlpha(enabled ? 1.f : 0.3f));
+        if (icon == Icon::Skip && enabled) {
+            // A video badge: skipping costs a rewarded video.
+            p.FillRoundedRect({110, 8, 60, 44}, 14, Color::Hex(0xFFCA3A));
+            p.StrokeRoundedRect({110, 8, 60, 44}, 14, 3, Color::White());
+            DrawIcon(p, Icon::Video, {140, 30}, 40, Color::Hex(0x3A2A20));
+        }
+    });
 }
 
 SpritePtr WideButton(bool accent) {

@@ -29,6 +29,9 @@ SpritePtr Background();
 // Screens.
 enum class Icon { Home, Pause, Undo, Back, Skip, Levels, Play, Next, Video, Close, Left, Right };
 SpritePtr IconButton(Icon icon, bool accent = true);
+// A button in its own colour (Back blue, Skip green); the disabled face is flat grey with a faint
+// icon, so that only a button that does nothing looks like one.
+SpritePtr IconButtonFace(Icon icon, Color base, bool enabled);
 SpritePtr WideButton(bool accent);
 SpritePtr Panel();
 SpritePtr Star(bool lit);

@@ -281,6 +281,10 @@ TW_Win* BuildWin(Transform* canvas) {
 GameObject* BuildPause(Transform* canvas, TW_UIController* ui, Transform** buttonContinue) {
     GameObject* root = FullScreen("Pause", canvas);
     AddImage(root, Art::Dim());
+    // A card over the closed doors, so that their seam runs behind it rather than through the
+    // title and the buttons.
+    GameObject* card = UIObject("Card", &root->transform, {0.5f, 0.5f}, {0, 40}, {760, 1000});
+    AddImage(card, Art::Panel(), false)->type = UIImage::Type::Sliced;
     AddLabel(&root->transform, "Title", "PAUSED", 110, true, {0.5f, 0.5f}, {0, 360}, {800, 150});
     Button* resume = IconButton(
         &root->transform, "Continue", Art::Icon::Play, {0.5f, 0.5f}, {0, 40}, [ui] { ui->ContinueGame(); },
@@ -468,13 +472,19 @@ void BuildScene(SceneStart start) {
     IconButton(hud, "Home", Art::Icon::Home, {0, 1}, {140, -140}, [ui] { ui->Home(); });
     IconButton(hud, "Pause", Art::Icon::Pause, {1, 1}, {-140, -140}, [ui] { ui->OpenPause(); });
     const float row = 170 + 60 + 80;  // above the banner strip
-    IconButton(
+    ui->backButton = IconButton(
         hud, "Back", Art::Icon::Back, {0.5f, 0}, {-360, row}, [ui] { ui->Back(); }, 160, false);
+    ui->backOn = Art::IconButtonFace(Art::Icon::Back, Color::Hex(0x3D7BFE), true);
+    ui->backOff = Art::IconButtonFace(Art::Icon::Back, Color::Hex(0x3D7BFE), false);
     IconButton(hud, "Undo", Art::Icon::Undo, {0.5f, 0}, {-120, row}, [ui] { ui->PreviousMovement(); });
     IconButton(hud, "Levels", Art::Icon::Levels, {0.5f, 0}, {120, row},
                [ui] { ui->OnClickShowLevelSelected(); });
-    IconButton(
+    ui->skipButton = IconButton(
         hud, "Skip", Art::Icon::Skip, {0.5f, 0}, {360, row}, [ui] { ui->Next(); }, 160, false);
+    ui->skipOn = Art::IconButtonFace(Art::Icon::Skip, Color::Hex(0x2DC653), true);
+    ui->skipOff = Art::IconButtonFace(Art::Icon::Skip, Color::Hex(0x2DC653), false);
+    ui->backButton->GetComponent<UIImage>()->sprite = ui->backOn;
+    ui->skipButton->GetComponent<UIImage>()->sprite = ui->skipOn;
     BuildDebugEntry(hud, ui);
 
     GameObject* doors = UIObject("DoorFrame", &doorCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {9, 16});

@@ -125,6 +125,32 @@ TEST_F(TumblewayScreens, DebugLevelEntryOnlyWithDebugAndRefusesBadNumbers) {
     Settings::Current().isDebug = false;
 }
 
+TEST_F(TumblewayScreens, BackAndSkipAreDisabledOnlyWhereThereIsNoLevelToGoTo) {
+    struct Case {
+        int level;
+        bool back, skip;
+    };
+    for (const Case& c : {Case{1, false, true}, Case{2, true, true}, Case{kLevelCount, true, false}}) {
+        Start(c.level);
+        TW_UIController& ui = *M().ui;
+        ASSERT_TRUE(ui.backButton && ui.skipButton);
+        EXPECT_EQ(ui.backButton->interactable, c.back) << c.level;
+        EXPECT_EQ(ui.skipButton->interactable, c.skip) << c.level;
+        // Each face tells its state: the active and the disabled ones differ.
+        EXPECT_EQ(ui.backButton->GetComponent<UIImage>()->sprite, c.back ? ui.backOn : ui.backOff);
+        EXPECT_EQ(ui.skipButton->GetComponent<UIImage>()->sprite, c.skip ? ui.skipOn : ui.skipOff);
+        EXPECT_NE(ui.backOn, ui.backOff);
+        // A tap on a disabled one changes nothing.
+        Button* disabled = !c.back ? ui.backButton : !c.skip ? ui.skipButton : nullptr;
+        if (disabled) {
+            ASSERT_TRUE(Robot::TapUI(disabled->gameObject));
+            Frames(60);
+            EXPECT_EQ(M().level, c.level);
+            EXPECT_TRUE(ui.DoorsOpen());
+        }
+    }
+}
+
 TEST_F(TumblewayScreens, PauseClosesTheDoorsAndContinueOpensThem) {
     Start(5);
     M().ui->OpenPause();

@@ -5,12 +5,18 @@
 
 namespace Velmora::SortBall {
 
+Kit::SoundTable& SortBall_SoundManager::Table() {
+    static Kit::SoundTable table({{"sortball/button", "button"},
+                                  {"sortball/slide", "tap"},
+                                  {"sortball/tubeWin", "clear"},
+                                  {"sortball/winGame", "win"},
+                                  {"sortball/rewarded", "unlock"}},
+                                 [] { return _music; });
+    return table;
+}
+
 void SortBall_SoundManager::RegisterClips() {
-    Audio::RegisterClip("sortball/button", "button");
-    Audio::RegisterClip("sortball/slide", "tap");
-    Audio::RegisterClip("sortball/tubeWin", "clear");
-    Audio::RegisterClip("sortball/winGame", "win");
-    Audio::RegisterClip("sortball/rewarded", "unlock");
+    Table().Register();
 }
 
 void SortBall_SoundManager::SetMUSIC(bool on) {
@@ -31,10 +37,9 @@ void SortBall_SoundManager::Start() {
     StartCoroutine([](SortBall_SoundManager* self) -> Routine {
         AudioClipPtr* slots[] = {&self->buttonClip, &self->tapClip, &self->winTubeClip, &self->winGameClip,
                                  &self->rewardedSound};
-        const char* paths[] = {"sortball/button", "sortball/slide", "sortball/tubeWin", "sortball/winGame",
-                               "sortball/rewarded"};
-        for (int i = 0; i < 5; ++i) {
-            *slots[i] = Audio::LoadClip(paths[i]);
+        Kit::SoundTable& table = Table();
+        for (size_t i = 0; i < table.entries().size(); ++i) {
+            *slots[i] = Audio::LoadClip(table.entries()[i].path);
             co_await NextFrame{};
         }
     }(this));

@@ -1,6 +1,7 @@
 #pragma once
 // The game's own sounds: five synthesized clips on two sources, switched by the game's own flag
 // "Sort ball sfx" (not the hub's switches).
+#include "games/kit/SoundTable.h"
 #include "platform/audio.h"
 
 namespace Velmora::SortBall {
@@ -34,6 +35,8 @@ class SortBall_SoundManager : public Component {
 
   private:
     void Play(AudioSource* source, const AudioClipPtr& clip);
+    // The clips, in this order: button, tap, tube won, game won, rewarded.
+    static Kit::SoundTable& Table();
 };
 
 }  // namespace Velmora::SortBall

@@ -6,24 +6,32 @@
 
 namespace Velmora::Unblock {
 
+Kit::SoundTable& Unblock_SoundManager::Table() {
+    static Kit::SoundTable table({{"unblock/slide", "slide"},
+                                  {"unblock/background", "music_calm"},
+                                  {"unblock/win", "win"},
+                                  {"unblock/button", "button"},
+                                  {"unblock/bell1", "bell_low"},
+                                  {"unblock/bell2", "bell_mid"},
+                                  {"unblock/bell3", "bell_high"}},
+                                 [] { return GM_Utils::sfx; });
+    return table;
+}
+
 void Unblock_SoundManager::RegisterClips() {
-    Audio::RegisterClip("unblock/slide", "slide");
-    Audio::RegisterClip("unblock/background", "music_calm");
-    Audio::RegisterClip("unblock/win", "win");
-    Audio::RegisterClip("unblock/button", "button");
-    Audio::RegisterClip("unblock/bell1", "bell_low");
-    Audio::RegisterClip("unblock/bell2", "bell_mid");
-    Audio::RegisterClip("unblock/bell3", "bell_high");
+    Table().Register();
 }
 
 void Unblock_SoundManager::Start() {
     Instance = this;
     RegisterClips();
-    slide = Audio::LoadClip("unblock/slide");
-    background = Audio::LoadClip("unblock/background");
-    win = Audio::LoadClip("unblock/win");
-    button = Audio::LoadClip("unblock/button");
-    for (int i = 0; i < 3; ++i) bells[i] = Audio::LoadClip("unblock/bell" + std::to_string(i + 1));
+    Kit::SoundTable& table = Table();
+    table.LoadAll();
+    slide = table.Clip(0);
+    background = table.Clip(1);
+    win = table.Clip(2);
+    button = table.Clip(3);
+    for (size_t i = 0; i < bells.size(); ++i) bells[i] = table.Clip(4 + i);
     RefreshMusic();
 }
 

@@ -4,6 +4,7 @@
 // paths under "unblock/".
 #include <array>
 
+#include "games/kit/SoundTable.h"
 #include "platform/audio.h"
 #include "platform/object.h"
 
@@ -32,6 +33,8 @@ class Unblock_SoundManager : public Component {
 
   private:
     void PlayEffect(const AudioClipPtr& clip);
+    // The clips of the game, in this order: slide, background, win, button, bell1..3.
+    static Kit::SoundTable& Table();
 };
 
 }  // namespace Velmora::Unblock

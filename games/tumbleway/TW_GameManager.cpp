@@ -437,24 +437,30 @@ void TW_GameManager::Update() {
         if (tile && (!CONFIG::isInTutorial || (!tutorials.empty() && tutorials.front().tile == tile))) {
             selected = tile;
             slidThisPress_ = false;
+            shookThisPress_ = false;
+            pressPos_ = P;
             if (!tile->locked) lastPos = P;
         }
     }
     float distance = Vec2::Distance(P, lastPos);
+    const float threshold = CONFIG::SIZEOFUNIT / 200.f;
 
-    if (Input::GetMouseButton(0) && selected && distance >= CONFIG::SIZEOFUNIT / 200.f && !selected->locked &&
-        !isMoving) {
+    if (Input::GetMouseButton(0) && selected && distance >= threshold && !selected->locked && !isMoving) {
         isMoving = true;
         Vec2 drag = P - lastPos;
         direction = GetDragDirection(drag.Normalized());
         if (Slide(selected, SideOf(direction))) {
             slidThisPress_ = true;
             lastPos = {static_cast<float>(selected->X), static_cast<float>(selected->Y)};
+        } else {
+            ShakeRefused(direction);
         }
     }
+    HeldFeedback(P, threshold);
 
     if (Input::GetMouseButtonUp(0)) {
         if (selected) {
+            if (!slidThisPress_) selected->Unlean();
             // A press that slid its tile is never also a tap, wherever the pointer comes up.
             if (!slidThisPress_ && distance < CONFIG::SIZEOFUNIT / 250.f && selected->canRotate) {
                 TW_Tile* tile = selected;
@@ -466,6 +472,38 @@ void TW_GameManager::Update() {
         selected = nullptr;
         slidThisPress_ = false;
     }
+}
+
+void TW_GameManager::ShakeRefused(DraggedDirection towards) {
+    if (!selected || shookThisPress_) return;
+    shookThisPress_ = true;
+    const bool across = towards == DraggedDirection::Left || towards == DraggedDirection::Right;
+    selected->Shake(across ? Vec2{1, 0} : Vec2{0, 1});
+}
+
+void TW_GameManager::HeldFeedback(Vec2 P, float threshold) {
+    if (!Input::GetMouseButton(0) || !selected || slidThisPress_) return;
+    if (selected->locked) {
+        // A locked tile never slides: a drag on it as far as a slide would need shakes it.
+        if (Vec2::Distance(P, pressPos_) >= threshold)
+            ShakeRefused(GetDragDirection((P - pressPos_).Normalized()));
+        return;
+    }
+    if (isMoving) return;
+    // Below the slide's threshold the tile leans toward the drag, more as it nears it.
+    const Vec2 drag = P - lastPos;
+    const float length = drag.Length();
+    if (length < 1e-4f) {
+        selected->Lean({0, 0});
+        return;
+    }
+    const DraggedDirection toward = GetDragDirection(drag.Normalized());
+    const Vec2 side = toward == DraggedDirection::Left    ? Vec2{-1, 0}
+                      : toward == DraggedDirection::Right ? Vec2{1, 0}
+                      : toward == DraggedDirection::Up    ? Vec2{0, 1}
+                                                          : Vec2{0, -1};
+    const float share = std::min(length / threshold, 1.f);
+    selected->Lean(side * (kLeanShare * CONFIG::SIZEOFUNIT / 100.f * share));
 }
 
 void TW_GameManager::ReleaseTest() {

@@ -141,7 +141,12 @@ class TW_GameManager : public Component {
     std::optional<Level> pending_;  // a level already read by GoToLevel
     int builtLevel_ = 0;
     int loadedLevel_ = 0;  // the level LevelCurrent holds
+    void ShakeRefused(DraggedDirection towards);
+    void HeldFeedback(Vec2 P, float threshold);
+    static constexpr float kLeanShare = 0.12f;  // the farthest lean, a share of a cell
     bool slidThisPress_ = false;
+    bool shookThisPress_ = false;  // a refused slide has shaken the held tile
+    Vec2 pressPos_{0, 0};          // where the press came down (also on a locked tile)
     bool ballRunning_ = false;
     bool doubled_ = false;  // the double-coins reward of this win has been paid
     int boardsBuilt_ = 0;

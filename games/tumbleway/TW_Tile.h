@@ -57,6 +57,16 @@ class TW_Tile : public Component {
     // The undo of a turn: back a quarter at once.
     bool OnBackRotate();
 
+    // Feedback while a finger holds the tile, leaving it at its cell: it leans by `offset`
+    // (world units) toward the drag, unless it is sliding; a slide that cannot happen shakes
+    // it briefly along `axis`; Unlean takes it back to rest.
+    void Lean(Vec2 offset);
+    void Shake(Vec2 axis);
+    void Unlean();
+    // The world position of its cell.
+    Vec3 RestPosition() const;
+    bool Sliding() const { return moveTween_ && moveTween_->IsPlaying(); }
+
     // The picture's angle for a number of quarter turns (clockwise on screen).
     static float AngleFor(int quarterTurns) { return -90.f * static_cast<float>(quarterTurns); }
 
@@ -64,6 +74,7 @@ class TW_Tile : public Component {
     void SyncFromBoard();
     TweenPtr turnTween_;
     TweenPtr moveTween_;
+    TweenPtr feedbackTween_;
 };
 
 }  // namespace Velmora::Tumbleway

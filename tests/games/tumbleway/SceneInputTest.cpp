@@ -56,6 +56,54 @@ TEST_F(TumblewaySceneInput, DragTowardATakenCellMovesNothingAndUsesUpThePress) {
     EXPECT_TRUE(M().listMovements.empty());
 }
 
+TEST_F(TumblewaySceneInput, AHeldTileLeansTowardTheDragAndARefusedSlideShakes) {
+    // H on (1, 3) leans right under a drag short of the threshold, stays in its cell and comes
+    // back to rest on release.
+    TW_Tile* h = M().GetTile(1, 3);
+    const Vec2 from = M().CellCentre(1, 3);
+    Robot::Press(Robot::ScreenOfWorld(from));
+    for (int i = 1; i <= 4; ++i) Robot::MoveTo(Robot::ScreenOfWorld(from + Vec2{0.3f * i / 4.f, 0}));
+    Frames(2);
+    const float lean = h->transform().position().x - OriginOf(1, 3).x;
+    EXPECT_GT(lean, 0.02f);
+    EXPECT_LE(lean, 0.12f + 1e-4f);
+    EXPECT_NEAR(h->transform().position().y, OriginOf(1, 3).y, 1e-4f);
+    EXPECT_TRUE(TileAt(1, 3, h));
+    Robot::Release(Robot::ScreenOfWorld(from + Vec2{0.3f, 0}));
+    Frames(20);
+    EXPECT_TRUE(TileAt(1, 3, h));
+    EXPECT_EQ(MovesShown(), "0");
+    EXPECT_NEAR(Vec2::Distance(h->transform().position().xy(), OriginOf(1, 3).xy()), 0, 1e-4f);
+
+    // V on (0, 2) dragged toward the taken cell to its right, and the locked blocker on (3, 1):
+    // each shakes along the drag's axis while held and ends at rest in its cell.
+    struct Case {
+        struct {
+            int x, y;
+        } cell;
+        Vec2 drag;
+    };
+    for (const Case& c : {Case{{0, 2}, {0.8f, 0}}, Case{{3, 1}, {-0.8f, 0}}}) {
+        TW_Tile* tile = M().GetTile(c.cell.x, c.cell.y);
+        const Vec2 at = M().CellCentre(c.cell.x, c.cell.y);
+        const Vec3 rest = OriginOf(c.cell.x, c.cell.y);
+        Robot::Press(Robot::ScreenOfWorld(at));
+        for (int i = 1; i <= 4; ++i) Robot::MoveTo(Robot::ScreenOfWorld(at + c.drag * (i / 4.f)));
+        float farthest = 0;
+        for (int i = 0; i < 20; ++i) {
+            Frames(1);
+            farthest = std::max(farthest, std::abs(tile->transform().position().x - rest.x));
+            EXPECT_NEAR(tile->transform().position().y, rest.y, 1e-4f);
+        }
+        EXPECT_GT(farthest, 0.005f) << c.cell.x;
+        Robot::Release(Robot::ScreenOfWorld(at + c.drag));
+        Frames(20);
+        EXPECT_TRUE(TileAt(c.cell.x, c.cell.y, tile));
+        EXPECT_NEAR(Vec2::Distance(tile->transform().position().xy(), rest.xy()), 0, 1e-4f) << c.cell.x;
+    }
+    EXPECT_EQ(MovesShown(), "0");
+}
+
 TEST_F(TumblewaySceneInput, TapTurnsClockwiseAndUndoTurnsBack) {
     TW_Tile* t = M().GetTile(1, 2);
     ASSERT_TRUE(t->canRotate);

@@ -448,9 +448,10 @@ void RenderDevice::FillRect(RectF r, Color c) {
 }
 
 SDL_Texture* RenderDevice::TextTexture(const std::string& text, int pixelHeight, bool bold, int wrapWidth,
-                                       Vec2* size) {
-    std::string key =
-        text + '\x1f' + std::to_string(pixelHeight) + (bold ? "b" : "r") + std::to_string(wrapWidth);
+                                       Vec2* size, int align) {
+    if (wrapWidth <= 0) align = 0;  // one line: its alignment is the caller's placement
+    std::string key = text + '\x1f' + std::to_string(pixelHeight) + (bold ? "b" : "r") +
+                      std::to_string(wrapWidth) + "a" + std::to_string(align);
     auto& entries = textCache_->entries;
     auto it = entries.find(key);
     if (it != entries.end()) {
@@ -462,6 +463,12 @@ SDL_Texture* RenderDevice::TextTexture(const std::string& text, int pixelHeight,
     int pt = std::max(4, static_cast<int>(std::lround(pixelHeight * 0.86f)));
     TTF_Font* font = textCache_->Font(pt, bold);
     if (!font) return nullptr;
+#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
+    if (wrapWidth > 0)
+        TTF_SetFontWrappedAlign(font, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                      : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                   : TTF_WRAPPED_ALIGN_LEFT);
+#endif
     SDL_Surface* surf =
         wrapWidth > 0
             ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapWidth)

@@ -160,7 +160,9 @@ class RenderDevice {
                   const std::vector<Color>& colors, bool loop, bool roundCaps);
     void FillRect(RectF screenRect, Color c);  // y down, pixels
     // Text: the cached texture of a string at a pixel height; its size in pixels.
-    SDL_Texture* TextTexture(const std::string& text, int pixelHeight, bool bold, int wrapWidth, Vec2* size);
+    // Wrapped lines line up by `align` (0 left, 1 centre, 2 right) within the widest line.
+    SDL_Texture* TextTexture(const std::string& text, int pixelHeight, bool bold, int wrapWidth, Vec2* size,
+                             int align = 0);
     void PushClip(RectF screenRect);
     void PopClip();
     void EndFrame();  // evicts unused text textures

@@ -239,7 +239,9 @@ void Text::DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) {
     int px = std::clamp(static_cast<int>(std::lround(fontSize * s)), 4, 400);
     int wrapPx = wrap ? std::max(1, static_cast<int>(r.w * s)) : 0;
     Vec2 size;
-    SDL_Texture* tex = device.TextTexture(text, px, bold, wrapPx, &size);
+    int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    // Wrapped lines follow the text's alignment too (a centred message centres every line).
+    SDL_Texture* tex = device.TextTexture(text, px, bold, wrapPx, &size, col);
     if (!tex) return;
     float k = static_cast<float>(px) / (fontSize * s);  // texture pixels per screen pixel at this size
     Vec2 local{size.x / (s * k), size.y / (s * k)};
@@ -247,7 +249,6 @@ void Text::DrawUI(RenderDevice& device, const Affine& toScreen, float alpha) {
         float f = std::min(r.w / local.x, r.h / local.y);
         local = local * f;
     }
-    int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     float x = col == 0 ? r.x : (col == 1 ? r.x + (r.w - local.x) / 2 : r.x + r.w - local.x);
     float y = row == 0 ? r.y + r.h - local.y : (row == 1 ? r.y + (r.h - local.y) / 2 : r.y);
     auto quadAt = [&](float dx, float dy, Color c) {

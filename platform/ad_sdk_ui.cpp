@@ -76,8 +76,9 @@ Button* PillButton(Transform* parent, const std::string& name, const std::string
                            float r = h / 2.f;
                            p.Shadow({pad, pad + 6, float(w), float(h)}, r, 8, Color(0, 0, 0, 0.35f));
                            p.FillRoundedRectGradient({pad, pad, float(w), float(h)}, r, top, bottom);
-                           p.FillRoundedRect({pad + r * 0.4f, pad + 6, float(w) - r * 0.8f, h * 0.32f},
-                                             h * 0.16f, Color(1, 1, 1, 0.22f));
+                           // The top light fades inside the pill itself (no inset bar of its own).
+                           p.FillRoundedRectGradient({pad, pad, float(w), float(h)}, r, Color(1, 1, 1, 0.22f),
+                                                     Color(1, 1, 1, 0));
                        });
     GameObject* art = Rect(&o->transform, "Art", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * pad, 2 * pad});
     Image(art, sprite);

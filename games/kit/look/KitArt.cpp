@@ -39,8 +39,8 @@ std::string Key(const std::string& what, int w, int h, Color c = Color::White())
 // The light of the house: a soft band fading down from the top edge, inside the shape itself (never a
 // separate line that could show as a stray stroke).
 void TopLight(Painter& p, RectF body, float radius, float strength) {
-    p.FillRoundedRectGradient({body.x, body.y, body.w, std::min(body.h, radius * 2.2f)}, radius,
-                              Color(1, 1, 1, strength), Color(1, 1, 1, 0));
+    // The band has the shape's own outline, so no edge of it shows.
+    p.FillRoundedRectGradient(body, radius, Color(1, 1, 1, strength), Color(1, 1, 1, 0));
 }
 
 }  // namespace

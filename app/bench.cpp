@@ -139,6 +139,7 @@ int BenchRoundTrips(const Options& o) {
             Engine::RunFrames(90);
             SceneManager::LoadSceneNow("Menu");
             Engine::RunFrames(30);
+            if (round == 1) std::printf("    after %s: %.1f MB\n", g.folder.c_str(), ResidentKb() / 1024.0);
         }
         std::printf("  round %2d: %.1f MB resident\n", round, ResidentKb() / 1024.0);
     }

@@ -42,6 +42,8 @@ SDL_Texture* Sprite::Texture(SDL_Renderer* renderer) const {
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), width * 4);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    // The texture holds the picture now; a second copy would only double what every sprite costs.
+    std::vector<std::uint32_t>().swap(pixels);
     return texture_;
 }
 

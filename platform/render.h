@@ -18,7 +18,9 @@ namespace Velmora {
 struct Sprite {
     std::string name;
     int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;  // straight-alpha RGBA, bytes R,G,B,A, row 0 at the top
+    // Straight-alpha RGBA, bytes R,G,B,A, row 0 at the top; handed to the texture (and emptied)
+    // when the sprite is first drawn.
+    mutable std::vector<std::uint32_t> pixels;
     float pixelsPerUnit = 100;
     Vec2 pivot{0.5f, 0.5f};
     // Nine-slice borders in pixels (left, bottom, right, top) for sliced drawing.

@@ -2,6 +2,9 @@
 
 #include <map>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/log.h"
 #include "platform/object.h"
@@ -69,6 +72,9 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
     World::DestroySceneObjects();
     // The old scene's art goes with it, so hub <-> game round trips do not pile textures up.
     Sprites::ReleaseUnused();
+#ifdef __GLIBC__
+    malloc_trim(0);  // hand the freed pages back, so the resident size shows what is really held
+#endif
     activeScene = name;
     BuildScope scope;
     it->second();

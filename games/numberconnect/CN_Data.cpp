@@ -20,9 +20,10 @@ const CN_Data& CN_Data::Shipped() {
             s.skin.helpBtn = Art::SkinButton(i, "help");
             d.skins.push_back(std::move(s));
         }
-        // Pictures are painted on first use; the list holds them all from the start.
+        // One place per background; its picture is painted when it is shown (a full-screen
+        // picture held here for the whole run would outlive every visit to the game).
         for (int i = 0; i < static_cast<int>(Art::BackgroundLooks().size()); ++i) {
-            d.listBackgrounds.push_back(Art::Background(i));
+            d.listBackgrounds.push_back(nullptr);
             d.backgroundNames.push_back(Art::BackgroundLooks()[static_cast<size_t>(i)].name);
         }
         d.boxCanPaint = Art::CellSprite();

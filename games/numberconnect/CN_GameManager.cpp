@@ -5,6 +5,7 @@
 
 #include "ads/ADSManager.h"
 #include "ads/MediationManager.h"
+#include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_Point.h"
 #include "games/numberconnect/CN_SoundManager.h"
 #include "games/numberconnect/CN_UIController.h"
@@ -88,7 +89,10 @@ void CN_GameManager::ApplyBackground() {
         index = 0;
     }
     if (index < 0 || index >= static_cast<int>(dataGame->listBackgrounds.size())) index = 0;
-    const SpritePtr& picture = dataGame->listBackgrounds[static_cast<size_t>(index)];
+    // The shipped list leaves its pictures to be painted when shown, so a background the player
+    // is not looking at costs nothing once the scene has gone.
+    SpritePtr picture = dataGame->listBackgrounds[static_cast<size_t>(index)];
+    if (!picture) picture = Art::Background(index);
     if (auto* ui = CN_UIController::Instance; ui && ui->backgroundImage)
         ui->SetBgSkin(picture);
     else if (backgroundSr)

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_LevelSelectUI.h"
 #include "games/numberconnect/module.h"
 #include "games/numberconnect/rules/CN_Limits.h"
@@ -341,7 +342,7 @@ TEST_F(CN_Scene, FirstRunValuesAndTheSavedSkin) {
     manager = FindObjectOfType<CN_GameManager>();
     ui = FindObjectOfType<CN_UIController>();
     EXPECT_EQ(ui->previousBtn->sprite, manager->GetSkinButton("Sunset")->skin.backBtn);
-    EXPECT_EQ(ui->backgroundImage->sprite, manager->dataGame->listBackgrounds[3]);
+    EXPECT_EQ(ui->backgroundImage->sprite, Art::Background(3));
     // The store button's picker: a tap on a skin or a background wears and saves it.
     ASSERT_TRUE(Robot::TapUI(ui->storeBtn->gameObject));
     Frames(15);
@@ -350,13 +351,13 @@ TEST_F(CN_Scene, FirstRunValuesAndTheSavedSkin) {
     EXPECT_EQ(PlayerPrefs::GetString(CN_GameManager::SkinButton), "Mint");
     EXPECT_EQ(PlayerPrefs::GetString(CN_GameManager::BackgroundKey), "1");
     EXPECT_EQ(ui->hintBtn->sprite, manager->GetSkinButton("Mint")->skin.hintBtn);
-    EXPECT_EQ(ui->backgroundImage->sprite, manager->dataGame->listBackgrounds[1]);
+    EXPECT_EQ(ui->backgroundImage->sprite, Art::Background(1));
     ASSERT_TRUE(Robot::TapUI(Robot::FindActive("DoneButton")));
     EXPECT_FALSE(ui->store->gameObject->activeSelf());
     // An unknown skin name wears the first skin; a bad background index the first picture.
     EXPECT_EQ(manager->GetSkinButton("Neon")->skinName, "Dark");
     manager->SetSkin("Neon", "x");
-    EXPECT_EQ(ui->backgroundImage->sprite, manager->dataGame->listBackgrounds[0]);
+    EXPECT_EQ(ui->backgroundImage->sprite, Art::Background(0));
 }
 
 TEST_F(CN_Scene, BadLevelFilesAreLoggedAndTheGameStaysUsable) {

@@ -233,6 +233,20 @@ SpritePtr Lot(float cellUnits, float curbUnits) {
         kPixelsPerUnit, {0.5f, 0.5f});
 }
 
+SpritePtr LandingFrame(int length, bool vertical, float cellUnits) {
+    const int cell = static_cast<int>(std::lround(cellUnits * kPixelsPerUnit));
+    const int w = vertical ? cell : cell * length, h = vertical ? cell * length : cell;
+    const std::string key = "unblock/landing/" + std::to_string(w) + "x" + std::to_string(h);
+    return Sprites::Paint(key, w, h,
+                          [=](Painter& p) {
+                              const float inset = cell * 0.06f, r = cell * 0.2f;
+                              const RectF rect{inset, inset, float(w) - 2 * inset, float(h) - 2 * inset};
+                              p.StrokeRoundedRect(rect, r, cell * 0.07f, Color(0, 0, 0, 0.35f));
+                              p.StrokeRoundedRect(rect, r, cell * 0.04f, Color::Hex(0xF4F6FB));
+                          },
+                          kPixelsPerUnit, {0, 0});
+}
+
 SpritePtr ExitSign(float widthUnits, float heightUnits) {
     const int w = static_cast<int>(std::lround(widthUnits * kPixelsPerUnit));
     const int h = static_cast<int>(std::lround(heightUnits * kPixelsPerUnit));

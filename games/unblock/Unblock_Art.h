@@ -18,6 +18,8 @@ Color CarColor(int kind);
 SpritePtr Lot(float cellUnits, float curbUnits);
 // Share of a cell the lot's side walls take inside the outer columns.
 inline constexpr float kWallShare = 0.065f;
+// The outline of the cells a held car would land on (pivot bottom-left).
+SpritePtr LandingFrame(int length, bool vertical, float cellUnits);
 // The exit sign: a green plate with an arrow at its right end, pivot at its right middle.
 SpritePtr ExitSign(float widthUnits, float heightUnits);
 SpritePtr Background();

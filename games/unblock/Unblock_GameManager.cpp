@@ -7,6 +7,7 @@
 #include "games/kit/HandTutorial.h"
 #include "games/kit/StoredLevel.h"
 #include "games/unblock/UnBlock_UIController.h"
+#include "games/unblock/Unblock_Art.h"
 #include "games/unblock/Unblock_Config.h"
 #include "games/unblock/Unblock_Pooling.h"
 #include "hub/GM_Analytics.h"
@@ -376,14 +377,26 @@ void Unblock_GameManager::UpdateDragGhost() {
     }
     if (!dragGhost) {
         dragGhost = GameObject::Create("DragGhost", &transform());
-        dragGhost->AddComponent<SpriteRenderer>()->sortingOrder =
-            6;  // over the lot and hints, under the cars
+        dragGhost->AddComponent<SpriteRenderer>()->sortingOrder = 6;  // over the lot, under the cars
+        // Its outline over the cars: the part the held car overlaps still shows where it lands.
+        GameObject* frame = GameObject::Create("Frame", &dragGhost->transform);
+        frame->AddComponent<SpriteRenderer>()->sortingOrder = 20;
     }
     auto* sr = dragGhost->GetComponent<SpriteRenderer>();
     sr->sprite = selected->sr ? selected->sr->sprite : nullptr;
     if (selected->sr) sr->SetSize(selected->sr->size());
     // Bright enough to read as "the car goes here", pale enough not to pass for a car.
     sr->color = Color(1, 1, 1, 0.55f);
+    if (Transform* frame =
+            dragGhost->transform.childCount() > 0 ? dragGhost->transform.GetChild(0) : nullptr) {
+        auto* outline = frame->gameObject->GetComponent<SpriteRenderer>();
+        const bool vertical = selected->type == Unblock_Car::TYPE::VERTICLE;
+        const int length = static_cast<int>(selected->listPos.size());
+        outline->sprite = Art::LandingFrame(length, vertical, CONFIG::sizeOfOneUnit);
+        outline->SetSize(vertical ? Vec2{CONFIG::sizeOfOneUnit, CONFIG::sizeOfOneUnit * length}
+                                  : Vec2{CONFIG::sizeOfOneUnit * length, CONFIG::sizeOfOneUnit});
+        frame->SetLocalPosition({0, 0, 0});
+    }
     const Vec2 at = CellCorner(anchor.x, anchor.y);
     dragGhost->transform.SetPosition({at.x, at.y, 0});
     dragGhost->SetActive(true);

@@ -15,6 +15,7 @@
 #include "hub/HubArt.h"
 #include "hub/HubWidgets.h"
 #include "hub/Toast.h"
+#include "platform/input.h"
 #include "platform/palette.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -394,6 +395,49 @@ void RegisterDebugEntry(const std::string& name, std::function<void(UnBlock_UICo
     });
 }
 
+// Holds a finger on a car half-way through a drag, so that a screenshot shows the ghost: the
+// tutorial's car when there is one, else the first car with room to move.
+class DragShow : public Component {
+  public:
+    int frames = 40;
+    void Update() override {
+        --frames;
+        Unblock_GameManager* manager = Unblock_GameManager::Instance();
+        if (!manager || !Camera::main) return;
+        if (frames == 0) {
+            car_ = PickCar(*manager, along_);
+            if (car_) Input::Feed({PointerAction::Down, Screen(car_->Centre())});
+        } else if (frames < 0 && frames > -4 && car_) {
+            Input::Feed({PointerAction::Move, Screen(car_->Centre() + along_ * (0.4f * float(-frames)))});
+        }
+    }
+
+  private:
+    static Vec2 Screen(Vec2 world) { return Camera::main->WorldToScreenPoint({world.x, world.y, 0}); }
+    static Unblock_Car* PickCar(Unblock_GameManager& manager, Vec2& along) {
+        if (Unblock_GameManager::Movement* step = manager.GetNowMovement()) {
+            const bool vertical = step->car->type == Unblock_Car::TYPE::VERTICLE;
+            const int delta = vertical ? step->tarY - step->oriY : step->tarX - step->oriX;
+            const float sign = delta < 0 ? -1.f : 1.f;
+            along = vertical ? Vec2{0, sign} : Vec2{sign, 0};
+            return step->car;
+        }
+        for (Unblock_Car* car : manager.listCars) {
+            for (int sign : {1, -1}) {
+                const Cell to =
+                    LandingAnchor(Unblock_GameManager::board, car->listPos, car->Kind(), 2 * sign);
+                if (car->listPos.empty() || to == car->listPos.front()) continue;
+                const bool vertical = car->type == Unblock_Car::TYPE::VERTICLE;
+                along = vertical ? Vec2{0, float(sign)} : Vec2{float(sign), 0};
+                return car;
+            }
+        }
+        return nullptr;
+    }
+    Unblock_Car* car_ = nullptr;
+    Vec2 along_{};
+};
+
 }  // namespace
 
 void RegisterScenes() {
@@ -401,6 +445,10 @@ void RegisterScenes() {
     RegisterDebugEntry("Unblock/LevelSelect", [](UnBlock_UIController* ui) { ui->OpenLevelSelect(); });
     RegisterDebugEntry("Unblock/Tutorial", [](UnBlock_UIController* ui) {
         if (ui->tutorialPopup) ui->tutorialPopup->OnShow();
+    });
+    SceneRegistry::Register("Unblock/Drag", [] {
+        BuildScene();
+        GameObject::Create("DragShow")->AddComponent<DragShow>();
     });
     RegisterDebugEntry("Unblock/Message", [](UnBlock_UIController*) {
         Unblock_Popup::Show("Unblock", "A message popup with its own action.", nullptr);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/unblock/CV_LevelSelect.h"
 #include "games/unblock/ResolutionMatch.h"
 #include "games/unblock/UnBlock_UIController.h"
@@ -62,20 +63,20 @@ Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, V
     node->AddComponent<Unblock_AnimationButton>();
     if (onClick) button->onClick.AddListener(std::move(onClick));
     const float iconSize = std::min(size.x, size.y) * 0.5f;
-    // With a caption the icon sits at the left end and the caption fills the rest.
-    float captionLeft = -size.x / 2 + 20;
+    const float font = size.y * 0.3f;
+    // Icon and caption are centred on the face as one group.
+    const Kit::UI::IconLabelLayout at =
+        Kit::UI::LayOutIconAndLabel(icon ? iconSize : 0, font, caption, size.x - 48);
     if (icon) {
-        const float x = caption.empty() ? 0.f : -size.x / 2 + size.y * 0.5f;
-        GameObject* iconNode = UINode(&node->transform, "Icon", {iconSize, iconSize}, {x, 0}, {0.5f, 0.5f});
+        GameObject* iconNode =
+            UINode(&node->transform, "Icon", {iconSize, iconSize}, {at.iconX, 0}, {0.5f, 0.5f});
         auto* iconImage = iconNode->AddComponent<UIImage>();
         iconImage->sprite = std::move(icon);
         iconImage->raycastTarget = false;
-        captionLeft = x + iconSize / 2 + 8;
     }
     if (!caption.empty()) {
-        const float right = size.x / 2 - 24;
-        Text* label = Label(&node->transform, "Caption", caption, size.y * 0.3f, true,
-                            {right - captionLeft, size.y}, {(captionLeft + right) / 2, 0});
+        Text* label = Label(&node->transform, "Caption", caption, font, true, {at.labelWidth + 12, size.y},
+                            {at.labelX, 0});
         label->wrap = false;
     }
     return button;

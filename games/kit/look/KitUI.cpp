@@ -84,23 +84,27 @@ Button* TextButton(Transform* parent, const std::string& name, Place place, cons
     // The face's body sits above its shadow lip; centre on the body.
     const float lift = 5;
     const float font = std::min(place.size.y * 0.4f, 64.f);
-    // An estimate of the label's width (DejaVu Sans Bold averages about 0.6 em), enough to centre
-    // icon and label together.
-    const float textWidth = std::min(place.size.x - 40, font * 0.6f * float(text.size()));
     const float iconSize = icon ? font * 1.3f : 0;
-    const float gap = icon ? font * 0.35f : 0;
-    const float group = iconSize + gap + textWidth;
-    const float left = -group / 2;
+    const IconLabelLayout at = LayOutIconAndLabel(iconSize, font, text, place.size.x - 40);
     if (icon)
-        Picture(&o->transform, "Icon", {{iconSize, iconSize}, {left + iconSize / 2, lift}},
+        Picture(&o->transform, "Icon", {{iconSize, iconSize}, {at.iconX, lift}},
                 Art::IconSprite(*icon, int(iconSize)));
-    Text* label = Label(&o->transform, "Label",
-                        {{textWidth + 8, place.size.y}, {left + iconSize + gap + textWidth / 2, lift}}, text,
+    Text* label = Label(&o->transform, "Label", {{at.labelWidth + 8, place.size.y}, {at.labelX, lift}}, text,
                         font, true);
     // The width is an estimate for centring: a label a little wider than it ("OK" in capitals) must
     // not break onto two lines.
     label->wrap = false;
     return button;
+}
+
+IconLabelLayout LayOutIconAndLabel(float iconSize, float fontSize, const std::string& text, float maxWidth) {
+    IconLabelLayout at;
+    const float gap = iconSize > 0 && !text.empty() ? fontSize * 0.35f : 0;
+    at.labelWidth = std::max(0.f, std::min(maxWidth - iconSize - gap, fontSize * 0.6f * float(text.size())));
+    const float left = -(iconSize + gap + at.labelWidth) / 2;
+    at.iconX = left + iconSize / 2;
+    at.labelX = left + iconSize + gap + at.labelWidth / 2;
+    return at;
 }
 
 void CounterBadge::Set(int v) const {

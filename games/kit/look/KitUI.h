@@ -33,6 +33,14 @@ Button* IconButton(Transform* parent, const std::string& name, Place place, Art:
 Button* TextButton(Transform* parent, const std::string& name, Place place, const std::string& text,
                    Color face, std::function<void()> onClick, const Art::Icon* icon = nullptr);
 
+// Where an icon and a label sit when centred together as one group on a face (x of their centres
+// from the face's centre, and the label's width); without an icon the label is centred alone.
+// The label's width is estimated (DejaVu Sans Bold averages about 0.6 em a character).
+struct IconLabelLayout {
+    float iconX = 0, labelX = 0, labelWidth = 0;
+};
+IconLabelLayout LayOutIconAndLabel(float iconSize, float fontSize, const std::string& text, float maxWidth);
+
 // A counter on a dark pill: an icon (the coin) and a number ("298").
 struct CounterBadge {
     GameObject* root = nullptr;

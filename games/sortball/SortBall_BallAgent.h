@@ -22,6 +22,9 @@ class SortBall_BallAgent : public Component {
 
     void Init(int id, const std::string& skinName);
     void HandleSetSkinEvent(const std::string& skinName);
+    void SetDiameter(float diameter) {
+        if (sr) sr->SetSize({diameter, diameter});
+    }
 
     // Stops the ball's tweens; a landing that was under way is finished at once (its tube's
     // particle and the win test), so nothing the flight promised is lost.

@@ -4,6 +4,7 @@
 
 #include "ads/ADSManager.h"
 #include "games/kit/StoredLevel.h"
+#include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_Pooling.h"
 #include "games/sortball/SortBall_SoundManager.h"
@@ -188,6 +189,7 @@ void SortBall_GameManager::GenerateTube() {
         tube->ID = static_cast<int>(listTubes.size());
         if (tubeSkin) tube->SetSkin(*tubeSkin);
         tube->transform().SetPosition({layout.positions[i].x, layout.positions[i].y, 0});
+        tube->pieceScale = pieceScale_;
         tube->Init(m);
         listTubes.push_back(tube);
     }
@@ -213,8 +215,16 @@ void SortBall_GameManager::FitCamera(int tubeCount) {
     if (!Camera::main) return;
     fittedWidth_ = Screen::width;
     fittedHeight_ = Screen::height;
-    Camera::main->orthographicSize = CameraSizeForScreen(
-        tubeCount, levelCurrent.max, static_cast<float>(Screen::width), static_cast<float>(Screen::height));
+    const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
+    Camera::main->orthographicSize = CameraSizeForScreen(tubeCount, levelCurrent.max, w, h);
+    // The rows stay where the layout puts them; the tubes and balls grow into the room they leave.
+    const TubeLayout layout =
+        SortBall::LayoutTubes(tubeCount, levelCurrent.max, GetMin(), padding_top, heighOfTube);
+    const TubeShape shape{Art::kTubeWorldWidth, listTubes.empty() ? 1.1f : listTubes.front()->height,
+                          SortBall_TubeAgent::kPivotHeight, Art::kBallWorldDiameter};
+    pieceScale_ =
+        h > 0 ? PieceScale(layout, levelCurrent.max, Camera::main->orthographicSize, w / h, shape) : 1;
+    for (SortBall_TubeAgent* tube : listTubes) tube->SetPieceScale(pieceScale_);
 }
 
 // ---- play ----

@@ -115,6 +115,7 @@ class SortBall_GameManager : public Component {
     // Sets the camera for that many tubes on this screen (the layout's size, grown on screens
     // taller than 9:16 so the widest row still fits across).
     void FitCamera(int tubeCount);
+    float pieceScale_ = 1;                      // of every tube of the level (PieceScale)
     int fittedWidth_ = -1, fittedHeight_ = -1;  // the screen the camera was last fitted to
     void FitBackground();
 };

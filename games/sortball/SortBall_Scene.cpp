@@ -155,7 +155,7 @@ GameObject* TubeTemplate(Transform* parent) {
     tube->frontSprite = glass;
 
     GameObject* pivot = GameObject::Create("Pivot", &o->transform);
-    pivot->transform.SetLocalPosition({0, 0.55f, 0});
+    pivot->transform.SetLocalPosition({0, SortBall_TubeAgent::kPivotHeight, 0});
     tube->pivotObject = &pivot->transform;
 
     GameObject* fx = GameObject::Create("WinParticle", &o->transform);

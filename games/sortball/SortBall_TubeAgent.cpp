@@ -8,6 +8,7 @@
 #include "games/sortball/SortBall_Pooling.h"
 #include "games/sortball/SortBall_SoundManager.h"
 #include "games/sortball/SortBall_TutorialManager.h"
+#include "games/sortball/rules/SortBall_Layout.h"
 #include "games/sortball/rules/SortBall_Texts.h"
 #include "platform/palette.h"
 #include "platform/tweens_on.h"
@@ -20,20 +21,37 @@ void SortBall_TubeAgent::Init(int ballNumber) {
     size = tubeSprite ? tubeSprite->size() : Vec2{1, 1};
     maxBall = ballNumber;
     ballsInTube.clear();
-    const Vec2 body{size.x, height * static_cast<float>(ballNumber)};
-    if (tubeSprite) tubeSprite->SetSize(body);
-    if (frontSprite) frontSprite->SetSize(body);
-    if (hitBox) {
-        // The whole body and the mouth above it, where a lifted ball hovers.
-        const float tall = body.y + offsetBtwBall;
-        hitBox->SetSize({std::max(body.x, 1.6f), tall});
-        hitBox->offset = {0, tall / 2};
-    }
-    pivotPos = pivotObject ? pivotObject->position().xy() : transform().position().xy();
+    FitBody();
     ShowHand(false);
     SetTutorial(false);
     CanTapTube = false;
     callback = nullptr;
+}
+
+void SortBall_TubeAgent::FitBody() {
+    const Vec2 body{Art::kTubeWorldWidth * pieceScale, height * static_cast<float>(maxBall) * pieceScale};
+    if (tubeSprite) tubeSprite->SetSize(body);
+    if (frontSprite) frontSprite->SetSize(body);
+    if (hitBox) {
+        // The whole body and the mouth above it, where a lifted ball hovers, and the whole column
+        // across, so a small tube is still a finger's width to hit.
+        const float tall = body.y + offsetBtwBall * pieceScale;
+        hitBox->SetSize({std::max(body.x, kTubeTouchWidth), tall});
+        hitBox->offset = {0, tall / 2};
+    }
+    if (pivotObject) pivotObject->SetLocalPosition({0, kPivotHeight * pieceScale, 0});
+    pivotPos = pivotObject ? pivotObject->position().xy() : transform().position().xy();
+}
+
+void SortBall_TubeAgent::SetPieceScale(float scale) {
+    pieceScale = scale;
+    FitBody();
+    for (int k = 0; k < Count(); ++k) {
+        ballsInTube[k]->SetDiameter(Art::kBallWorldDiameter * pieceScale);
+        ballsInTube[k]->transform().SetPosition(SlotPosition(k));
+    }
+    if (SortBall_GameManager::previousChoose == this && !ballsInTube.empty())
+        ballsInTube.back()->transform().SetPosition(HoverPosition());
 }
 
 SortBall_BallAgent* SortBall_TubeAgent::SetBall(int ballId) {
@@ -41,6 +59,7 @@ SortBall_BallAgent* SortBall_TubeAgent::SetBall(int ballId) {
     if (!pool) return nullptr;
     auto* ball = pool->GetBall()->GetComponent<SortBall_BallAgent>();
     ball->StopMotion();
+    ball->SetDiameter(Art::kBallWorldDiameter * pieceScale);
     ball->transform().SetPosition(SlotPosition(Count()));
     auto* manager = SortBall_GameManager::Instance;
     ball->Init(ballId, manager ? manager->ballSkin : std::string("Default"));
@@ -49,6 +68,7 @@ SortBall_BallAgent* SortBall_TubeAgent::SetBall(int ballId) {
 }
 
 void SortBall_TubeAgent::AddBall(SortBall_BallAgent* ball) {
+    ball->SetDiameter(Art::kBallWorldDiameter * pieceScale);
     ball->transform().SetPosition(SlotPosition(Count()));
     ballsInTube.push_back(ball);
 }
@@ -79,7 +99,7 @@ float SortBall_TubeAgent::GetHeight() const {
 }
 
 Vec3 SortBall_TubeAgent::SlotPosition(int slot) const {
-    return {pivotPos.x, pivotPos.y + offsetBtwBall * static_cast<float>(slot), 0};
+    return {pivotPos.x, pivotPos.y + offsetBtwBall * pieceScale * static_cast<float>(slot), 0};
 }
 
 Vec3 SortBall_TubeAgent::HoverPosition() const {

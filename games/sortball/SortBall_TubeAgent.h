@@ -38,6 +38,11 @@ class SortBall_TubeAgent : public Component {
     Vec2 pivotPos{};
     bool CanTapTube = false;
     std::function<void()> callback;
+    static constexpr float kPivotHeight = 0.55f;  // lowest ball's centre above the base, at scale 1
+    float pieceScale = 1;  // drawn size of the body, slots and balls against the authored template
+
+    // Resizes the body, touch target, slots and balls for `scale`; the balls keep their slots.
+    void SetPieceScale(float scale);
 
     void Init(int ballNumber);
     SortBall_BallAgent* SetBall(int ballId);
@@ -70,6 +75,9 @@ class SortBall_TubeAgent : public Component {
     void ShowHand(bool show);
 
     void OnDestroy() override;
+
+  private:
+    void FitBody();
 };
 
 }  // namespace Velmora::SortBall

@@ -48,4 +48,24 @@ float CameraSizeForScreen(int tubeCount, int capacity, float screenWidth, float 
     return std::max(own, portrait * kPortraitAspect / aspect);
 }
 
+float PieceScale(const TubeLayout& layout, int capacity, float cameraSize, float screenAspect,
+                 const TubeShape& shape) {
+    constexpr float kNeighbourGap = 0.3f;  // between two tube bodies
+    constexpr float kEdgeGap = 0.15f;      // between an outer tube and the screen edge
+    constexpr float kRowGap = 0.1f;        // between a lifted ball and the base of the row above
+    float scale = kMaxPieceScale;
+    if (layout.positions.empty() || shape.width <= 0) return 1;
+    scale = std::min(scale, (2 - kNeighbourGap) / shape.width);
+    float outer = 0;
+    for (const Vec2& p : layout.positions) outer = std::max(outer, std::fabs(p.x));
+    scale = std::min(scale, (cameraSize * screenAspect - outer - kEdgeGap) / (shape.width / 2));
+    const float top = layout.positions.front().y, bottom = layout.positions.back().y;
+    if (top > bottom) {
+        const float reach =
+            shape.pivotY + shape.slotHeight * static_cast<float>(capacity) + shape.ballDiameter / 2;
+        scale = std::min(scale, (top - bottom - kRowGap) / reach);
+    }
+    return std::max(1.f, scale);
+}
+
 }  // namespace Velmora::SortBall

@@ -29,4 +29,24 @@ TubeLayout LayoutTubes(int tubeCount, int capacity, float oneRowCameraSize, floa
 // 7 and 8 tubes at both sides.
 float CameraSizeForScreen(int tubeCount, int capacity, float screenWidth, float screenHeight);
 
+// The authored tube in world units at scale 1.
+struct TubeShape {
+    float width = 1.2f;       // drawn body
+    float slotHeight = 1.1f;  // body height per ball slot
+    float pivotY = 0.55f;     // lowest ball's centre above the tube's base
+    float ballDiameter = 0.92f;
+};
+
+// Horizontal size of every tube's touch target in world units: the whole column between its
+// neighbours (tubes stand 2 apart), whatever the drawn width.
+inline constexpr float kTubeTouchWidth = 1.96f;
+
+// How much larger than authored the tubes and balls are drawn, keeping the layout's positions:
+// the largest scale (at most kMaxPieceScale, never below 1) at which neighbours keep a gap, the
+// outer tubes stay inside the view, and a ball lifted out of a lower-row tube stays below the
+// base of the row above.
+inline constexpr float kMaxPieceScale = 1.5f;
+float PieceScale(const TubeLayout& layout, int capacity, float cameraSize, float screenAspect,
+                 const TubeShape& shape = {});
+
 }  // namespace Velmora::SortBall

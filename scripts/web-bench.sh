@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Benchmarks of the browser build: download size with gzip (target under 5 MB) and frames per
-# second on the Unblock screen in headless Chromium as a phone (target 60). Figures, not a test.
+# Benchmarks of the browser build: download size with gzip, per file and in all (target under
+# 4 MB), and frames per second on the Unblock screen in headless Chromium as a phone (target 60).
+# Figures, not a test.
 #   scripts/web-bench.sh [size] [frames]
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The browser test: builds the web version (the libraries are cached per machine), serves it on
 # 127.0.0.1 and plays it in Debian's Chromium as a phone (390 x 844 at a pixel ratio of 3, touch):
-# start-up, hub, Unblock level 1 won by touch, coins and level kept over a reload, offline play.
+# start-up, hub, Unblock level 1 won by touch, coins and level kept over a reload, every game opened
+# from the hub and left by its Home button, the cached visit's first frame, offline play; then the
+# download sizes as sent.
 # Screenshots: build/web-artifacts/ (VELMORA_WEB_ARTIFACTS).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +20,7 @@ export VELMORA_WEB_DIST="$PWD/web-dist"
 export VELMORA_WEB_ARTIFACTS="${VELMORA_WEB_ARTIFACTS:-$PWD/build/web-artifacts}"
 mkdir -p "$VELMORA_WEB_ARTIFACTS"
 status=0
-node --test tests/web/serve.test.mjs tests/web/web.test.mjs || status=$?
+node --test --test-concurrency=1 tests/web/serve.test.mjs tests/web/web.test.mjs || status=$?
+node tests/web/bench.mjs size || status=$?
 echo "web-test: build $((BUILT - START)) s, browser test $((SECONDS - BUILT)) s, screenshots in $VELMORA_WEB_ARTIFACTS"
 exit $status

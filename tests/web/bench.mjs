@@ -1,6 +1,6 @@
 // Benchmarks of the browser build, printed as one line each (no pass/fail: figures to follow):
-//   size    the bytes a browser downloads to start (page, js, wasm, data) as sent with gzip;
-//           target: under 5 MB
+//   size    the bytes a first visit downloads (page, js, wasm, data, worker, manifest, icons) as
+//           sent with gzip, per file and in all; target: under 4 MB
 //   frames  engine frames per second over 10 s on the Unblock screen (or the first game the
 //           hub offers when Unblock is not in the build) in headless Chromium as a phone; target 60
 //
@@ -16,7 +16,6 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const DIST = process.env.VELMORA_WEB_DIST || path.resolve(here, "../../web-dist");
 const which = process.argv.slice(2);
 const wants = (name) => which.length === 0 || which.includes(name);
-const MB = 1024 * 1024;
 
 function fetchGzipped(url) {
   return new Promise((resolve, reject) => {
@@ -30,18 +29,28 @@ function fetchGzipped(url) {
   });
 }
 
+// What a first visit downloads: the page and everything its service worker keeps (the app, its
+// manifest and icons) plus the worker itself, each as sent.
+const DOWNLOADED = ["index.html", "velmora.js", "velmora.wasm", "velmora.data", "sw.js", "manifest.webmanifest",
+  "icons/icon-192.png", "icons/icon-512.png", "icons/icon-maskable-512.png"];
+const SIZE_TARGET = 4e6;
+
 async function sizeBench(site) {
-  const files = ["index.html", "velmora.js", "velmora.wasm", "velmora.data"];
   let total = 0;
   const parts = [];
-  for (const f of files) {
+  for (const f of DOWNLOADED) {
     const r = await fetchGzipped(site.url + f);
-    if (r.status !== 200 || r.encoding !== "gzip") throw new Error(`${f}: status ${r.status}, encoding ${r.encoding}`);
+    if (r.status !== 200) throw new Error(`${f}: status ${r.status}`);
+    // Text and code go out compressed; PNGs are compressed already.
+    if (!f.endsWith(".png") && r.encoding !== "gzip") throw new Error(`${f}: sent without gzip (${r.encoding})`);
     total += r.bytes;
-    parts.push(`${f} ${(r.bytes / 1024).toFixed(0)} KiB`);
+    parts.push([f, r.bytes, r.encoding]);
   }
-  const verdict = total < 5 * MB ? "under" : "OVER";
-  console.log(`web-size: ${(total / MB).toFixed(2)} MiB with gzip (${verdict} the 5 MiB target): ${parts.join(", ")}`);
+  for (const [f, bytes, encoding] of parts) {
+    console.log(`web-size:   ${f.padEnd(28)} ${String(bytes).padStart(9)} B  ${(bytes / 1e6).toFixed(3)} MB  (${encoding})`);
+  }
+  const verdict = total < SIZE_TARGET ? "under" : "OVER";
+  console.log(`web-size: ${total} B = ${(total / 1e6).toFixed(2)} MB in all as sent (${verdict} the 4 MB target), ${parts.length} files`);
 }
 
 async function framesBench(site) {

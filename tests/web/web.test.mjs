@@ -13,6 +13,7 @@ import { fileURLToPath } from "node:url";
 import { serve } from "./serve.mjs";
 import { Finger, PHONE, evaluate, frames, launchBrowser, phoneContext, query, waitFor, waitForScene, watchPage } from "./harness.mjs";
 import { decodePng, frameStats } from "./png.mjs";
+import { GAMES, homeButton, revealGame, settledLabels } from "./hub.mjs";
 import { winUnblockLevel } from "./unblock.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -204,6 +205,101 @@ describe("the collection in a phone browser", () => {
     await openHub(page);
     assert.equal(await coins(page), saved);
     assert.equal((await query(page, `pref:${UNBLOCK_LEVEL_KEY}`)).int, level);
+  });
+});
+
+describe("every game from the hub, by touch", () => {
+  let context, page, log;
+  before(async () => {
+    context = await phoneContext(browser);
+    page = await context.newPage();
+    log = watchPage(page);
+    await page.goto(site.url);
+    await openHub(page);
+  });
+  after(async () => {
+    if (process.exitCode) console.log(log.slice(-60).join("\n"));
+    await context?.close();
+  });
+
+  test("the hub lists the ten games in order", async () => {
+    assert.deepEqual((await settledLabels(page)).map((o) => o.text), GAMES);
+  });
+
+  // One game after another in the same page, as a player would: the list is dragged until the
+  // game is in reach, a tap opens it, its first screen is drawn, and its own Home button leads
+  // back to a hub that shows the list and the coins again.
+  for (const [index, name] of GAMES.entries()) {
+    test(`${name}: opened by a tap, drawn, and back to the hub by its Home button`, { timeout: 180000 }, async (t) => {
+      const finger = await Finger.on(page);
+      const file = `game-${String(index + 1).padStart(2, "0")}-${name.toLowerCase().replace(/ /g, "-")}`;
+      const { at, drags } = await revealGame(page, finger, name);
+      if (drags > 0) {
+        t.diagnostic(`${name}: the list dragged ${drags} times to reach it`);
+        assertDrawn(await snapshot(page, `${file}-list.png`), `the hub scrolled to ${name}`);
+      }
+      // The last game lies below the first screen: only a drag brings it in reach.
+      if (name === GAMES.at(-1)) assert.ok(drags > 0, `${name} was in reach without scrolling`);
+      await finger.tap(at);
+      await waitForScene(page, name, 60000);
+      // Its own buttons are up once something on the screen takes taps.
+      await waitFor(page, "tappables", (a) => a.tappables.some((b) => /(^|\/)(Home|HomeButton)$/.test(b.path)),
+        { timeout: 30000, label: `${name}'s Home button` });
+      await frames(page, 60);  // the scene's entrance
+      assertDrawn(await snapshot(page, `${file}.png`), name);
+
+      const button = await homeButton(page);
+      await finger.tap(button.page);
+      await waitForScene(page, HUB_SCENE, 60000).catch((e) => {
+        throw new Error(`${name}: Home (${button.path} at ${button.page}) did not lead to the hub: ${e.message}`);
+      });
+      const back = await settledLabels(page);
+      assert.deepEqual(back.map((o) => o.text), GAMES, `${name}: the hub lists every game again`);
+      assert.equal((await query(page, "object:Amount")).text, String(await coins(page)), `${name}: the hub shows the coins`);
+      assertDrawn(await snapshot(page, `${file}-home.png`), `the hub after ${name}`);
+    });
+  }
+});
+
+describe("a second visit, from the browser's cache", () => {
+  test("first drawn frame and the hub, timed from navigation (printed, not judged)", { timeout: 180000 }, async (t) => {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    try {
+      // From the page's own clock (zero at navigation): the first engine frame, and the first
+      // animation frame on which the hub is the scene.
+      await page.addInitScript(() => {
+        const seen = (window.velmoraTimes = {});
+        const watch = () => {
+          const m = window.Module;
+          if (m && m.velmoraEngineFrames > 0 && seen.firstFrame === undefined) seen.firstFrame = performance.now();
+          if (seen.firstFrame !== undefined && m && typeof m._velmora_query === "function") {
+            const scene = JSON.parse(m.ccall("velmora_query", "string", ["string"], ["state"])).scene;
+            if (scene === "Menu") {
+              seen.hub = performance.now();
+              return;
+            }
+          }
+          requestAnimationFrame(watch);
+        };
+        requestAnimationFrame(watch);
+      });
+      await page.goto(site.url);
+      await openHub(page);
+      await evaluate(page, async () => { await navigator.serviceWorker.ready; });
+      const controlled = () => evaluate(page, () => !!navigator.serviceWorker.controller);
+      await page.reload();
+      await openHub(page);
+      assert.ok(await controlled(), "the second visit is served by the service worker");
+      const times = await evaluate(page, () => window.velmoraTimes);
+      assert.ok(times.firstFrame > 0 && times.hub > times.firstFrame, `times seen: ${JSON.stringify(times)}`);
+      const line = `web-timing: cached visit: first drawn frame ${times.firstFrame.toFixed(0)} ms after navigation ` +
+        `(target 1000), the hub at ${times.hub.toFixed(0)} ms (the loading fill takes 5000)`;
+      console.log(line);
+      t.diagnostic(line);
+    } finally {
+      await context.close();
+    }
   });
 });
 

@@ -93,7 +93,7 @@ async function hideAndShowTab(page) {
 async function openHub(page) {
   await waitForScene(page, HUB_SCENE, 30000);
   await waitFor(page, "objects:Name", (a) => a.objects.some((o) => o.text), { label: "the hub's game buttons" });
-  await frames(page, 30);  // the list's entrance tweens
+  await settledLabels(page);  // the list's pop-in, one button after another, has ended
 }
 
 describe("the collection in a phone browser", () => {
@@ -475,7 +475,7 @@ describe("a viewport that changes size", () => {
         (s) => s.screen.width === size.width * PHONE.deviceScaleFactor && s.page.height === size.height,
         { label: "the drawing at the new size" });
       assert.equal(state.screen.height, size.height * PHONE.deviceScaleFactor);
-      await frames(page, 10);
+      await settledLabels(page);  // laid out again for the new size
       const buttons = await gameButtons(page);
       const game = buttons.find((b) => b.name === "Unblock") || buttons[0];
       assert.ok(game.at[0] < size.width && game.at[1] < size.height, `${game.name} on the page: ${game.at}`);

@@ -70,7 +70,10 @@ for entry in "${GAMES[@]}"; do
         first=$(( ${at:-1} < 1 ? 1 : ${at:-1} ))
         (( levels > 0 && first > levels )) && first=1
         last=$(( levels > 0 ? (first + 40 < levels ? first + 40 : levels) : first + 40 ))
-        lines_before=$( [ -f "$LOG" ] && wc -l <"$LOG" || echo 0)
+        # Each run logs into a fresh file, so the audit reads this run's lines and no rotation
+        # of a long log can hide any.
+        rm -f "$LOG.1"
+        [ -f "$LOG" ] && mv "$LOG" "$LOG.before"
         # A game without levels (an endless board) plays whole games instead.
         if (( levels > 0 )); then range=(--levels "$first-$last"); else range=(--games 1000); fi
         "$BIN" --data-dir "$DATA" autoplay "$game" "${range[@]}" </dev/null >/dev/null 2>&1 &
@@ -85,7 +88,7 @@ for entry in "${GAMES[@]}"; do
         [ "$integrity" = ok ] || { echo "  $game kill $k: integrity_check says: $integrity"; ok=0; }
         # Wallet changes of this run, in order: "wallet: OLD -> NEW".
         stored=$(value "GM COIN")
-        audit=$(tail -n +"$((lines_before + 1))" "$LOG" 2>/dev/null | { grep -o 'wallet: -\?[0-9]* -> -\?[0-9]*' || true; } |
+        audit=$(cat "$LOG.1" "$LOG" 2>/dev/null | { grep -o 'wallet: -\?[0-9]* -> -\?[0-9]*' || true; } |
             awk -v w="$wallet" -v s="$stored" '
                 { old = $2; new = $4; if (old != w) { print "bad " old " after " w; exit } lastold = old; w = new }
                 END { if (s == w) print "ok " w; else if (NR > 0 && s == lastold) print "ok " s; else print "bad stored " s " expected " w }')

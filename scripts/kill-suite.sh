@@ -88,7 +88,7 @@ for entry in "${GAMES[@]}"; do
         [ "$integrity" = ok ] || { echo "  $game kill $k: integrity_check says: $integrity"; ok=0; }
         # Wallet changes of this run, in order: "wallet: OLD -> NEW".
         stored=$(value "GM COIN")
-        audit=$(cat "$LOG.1" "$LOG" 2>/dev/null | { grep -o 'wallet: -\?[0-9]* -> -\?[0-9]*' || true; } |
+        audit=$({ cat "$LOG.1" 2>/dev/null || true; cat "$LOG" 2>/dev/null || true; } | { grep -o 'wallet: -\?[0-9]* -> -\?[0-9]*' || true; } |
             awk -v w="$wallet" -v s="$stored" '
                 { old = $2; new = $4; if (old != w) { print "bad " old " after " w; exit } lastold = old; w = new }
                 END { if (s == w) print "ok " w; else if (NR > 0 && s == lastold) print "ok " s; else print "bad stored " s " expected " w }')

@@ -14,6 +14,7 @@ import { serve } from "./serve.mjs";
 import { Finger, PHONE, evaluate, frames, launchBrowser, phoneContext, query, waitFor, waitForScene, watchPage } from "./harness.mjs";
 import { decodePng, frameStats } from "./png.mjs";
 import { GAMES, homeButton, revealGame, settledLabels } from "./hub.mjs";
+import { winSortBallLevel } from "./sortball.mjs";
 import { winUnblockLevel } from "./unblock.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -259,6 +260,32 @@ describe("every game from the hub, by touch", () => {
       assertDrawn(await snapshot(page, `${file}-home.png`), `the hub after ${name}`);
     });
   }
+});
+
+describe("Sort Ball's first level, by touch", () => {
+  test("the guide's taps win it and pay coins", { timeout: 180000 }, async (t) => {
+    const context = await phoneContext(browser);
+    const page = await context.newPage();
+    const log = watchPage(page);
+    try {
+      await page.goto(site.url);
+      await openHub(page);
+      const before = await coins(page);
+      const finger = await Finger.on(page);
+      await finger.tap((await revealGame(page, finger, "Sort Ball")).at);
+      await waitForScene(page, "Sort Ball", 60000);
+      await winSortBallLevel(page, finger);
+      await frames(page, 40);  // the popup's entrance
+      assertDrawn(await snapshot(page, "sortball-won.png"), "Sort Ball's win popup");
+      const paid = await waitFor(page, `pref:${COIN_KEY}`, (a) => a.int > before, { timeout: 30000, label: "coins for the win" });
+      t.diagnostic(`Sort Ball level 1 paid ${paid.int - before} coins`);
+    } catch (e) {
+      console.log(log.slice(-40).join("\n"));
+      throw e;
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe("a second visit, from the browser's cache", () => {

@@ -1,28 +1,16 @@
 #include "games/birdsort/module.h"
 
-#include <fstream>
-
 #include "games/birdsort/BirdSort_Art.h"
 #include "games/birdsort/BirdSort_Scene.h"
 #include "games/birdsort/rules/BirdSortTools.h"
 #include "games/birdsort/rules/GameLevelData.h"
 #include "games/birdsort/rules/LevelNumbering.h"
+#include "games/kit/ModuleTools.h"
 #include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/resources.h"
 
 namespace Velmora::BirdSort {
-namespace {
-
-// The asset folder the level files are read from: the first search folder that holds them.
-std::string LevelsDir() {
-    for (const std::string& dir : Resources::SearchPaths())
-        if (std::ifstream(LevelFilePath(dir, 1))) return dir;
-    return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
-}
-
-}  // namespace
-
 const Velmora::GameModule& Module() {
     static const GameModule module = [] {
         GameModule m;
@@ -35,10 +23,12 @@ const Velmora::GameModule& Module() {
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
-        m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
-        m.surveyLevels = [](std::ostream& out) { return SurveyLevels(LevelsDir(), 1000, out); };
-        m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
-        m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
+        // Level tools read the files from the first search folder holding level 1.
+        Velmora::Kit::WireLevelTools(
+            m, [](const std::string& dir) { return LevelFilePath(dir, 1); },
+            {VerifyLevels,
+             [](const std::string& dir, std::ostream& out) { return SurveyLevels(dir, 1000, out); },
+             SolveLevel, BenchSolve});
         return m;
     }();
     return module;

@@ -1,12 +1,12 @@
 #include "games/blockpuzzle/module.h"
 
-#include <fstream>
 #include <ostream>
 
 #include "games/blockpuzzle/BlockPuzzleArt.h"
 #include "games/blockpuzzle/BlockPuzzleScene.h"
 #include "games/blockpuzzle/BoardManager.h"
 #include "games/blockpuzzle/rules/BlockPuzzleTools.h"
+#include "games/kit/ModuleTools.h"
 #include "games/kit/look/KitArt.h"
 #include "platform/palette.h"
 #include "platform/resources.h"
@@ -16,9 +16,7 @@ namespace {
 
 // The asset folder the tutorial map is read from: the first search folder that holds it.
 std::string AssetsDir() {
-    for (const std::string& dir : Resources::SearchPaths())
-        if (std::ifstream(TutorialMapFile(dir))) return dir;
-    return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
+    return Kit::FindLevelsDir([](const std::string& dir) { return TutorialMapFile(dir); });
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "games/numberconnect/module.h"
 
-#include <fstream>
-
+#include "games/kit/ModuleTools.h"
 #include "games/kit/look/KitArt.h"
 #include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_Scene.h"
@@ -12,17 +11,6 @@
 #include "platform/resources.h"
 
 namespace Velmora::ChainsNumber {
-namespace {
-
-// The asset folder the level files are read from: the first search folder that holds them.
-std::string LevelsDir() {
-    for (const std::string& dir : Resources::SearchPaths())
-        if (std::ifstream(LevelFilePath(dir, 1))) return dir;
-    return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
-}
-
-}  // namespace
-
 const Velmora::GameModule& Module() {
     static const GameModule module = [] {
         GameModule m;
@@ -36,10 +24,12 @@ const Velmora::GameModule& Module() {
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
-        m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
-        m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
-        m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
-        m.surveyLevels = [](std::ostream& out) { return Kit::Survey(Rules(LevelsDir()), out); };
+        // Level tools read the files from the first search folder holding level 1.
+        Velmora::Kit::WireLevelTools(
+            m, [](const std::string& dir) { return LevelFilePath(dir, 1); },
+            {VerifyLevels,
+             [](const std::string& dir, std::ostream& out) { return Kit::Survey(Rules(dir), out); },
+             SolveLevel, BenchSolve});
         return m;
     }();
     return module;

@@ -1,8 +1,8 @@
 #include "games/sortball/module.h"
 
-#include <fstream>
 #include <ostream>
 
+#include "games/kit/ModuleTools.h"
 #include "games/kit/look/KitArt.h"
 #include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_GameManager.h"
@@ -14,17 +14,6 @@
 #include "platform/resources.h"
 
 namespace Velmora::SortBall {
-namespace {
-
-// The asset folder the level files are read from: the first search folder that holds them.
-std::string LevelsDir() {
-    for (const std::string& dir : Resources::SearchPaths())
-        if (std::ifstream(LevelFilePath(dir, 1))) return dir;
-    return Resources::SearchPaths().empty() ? std::string(".") : Resources::SearchPaths().front();
-}
-
-}  // namespace
-
 const Velmora::GameModule& Module() {
     static const GameModule module = [] {
         GameModule m;
@@ -36,10 +25,10 @@ const Velmora::GameModule& Module() {
         m.promotionText = "One colour to every tube";
         m.avatar = [](int size) { return Art::Avatar(size); };
         m.registerScenes = [] { RegisterScenes(); };
-        m.verifyLevels = [](std::ostream& out) { return VerifyLevels(LevelsDir(), out); };
-        m.solve = [](int level, std::ostream& out) { return SolveLevel(LevelsDir(), level, out); };
-        m.benchSolve = [](std::ostream& out) { return BenchSolve(LevelsDir(), out); };
         m.autoplay = [](const RobotOptions& o, std::ostream& out) { return Autoplay(o, out); };
+        // Level tools read the files from the first search folder holding level 1.
+        Velmora::Kit::WireLevelTools(m, [](const std::string& dir) { return LevelFilePath(dir, 1); },
+                                     {VerifyLevels, {}, SolveLevel, BenchSolve});
         return m;
     }();
     return module;

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "games/kit/rules/JsonFields.h"
+
 namespace {
 
 // A 8 × 8 level is a few kilobytes; anything far larger is not a level.
@@ -12,21 +14,9 @@ constexpr size_t kMaxLevelTextBytes = 1 << 20;
 
 using Json = nlohmann::json;
 
-// Reads `object[key]` as an int; returns the reason when it is missing or not a whole number.
+// Every key this file reads is required.
 std::optional<std::string> ReadInt(const Json& object, const char* key, int& value) {
-    auto it = object.find(key);
-    if (it == object.end()) return std::string("missing \"") + key + "\"";
-    if (!it->is_number_integer()) return std::string("\"") + key + "\" is not a whole number";
-    if (it->is_number_unsigned()) {
-        const auto v = it->get<unsigned long long>();
-        if (v > static_cast<unsigned long long>(INT_MAX)) return std::string("\"") + key + "\" is too large";
-        value = static_cast<int>(v);
-    } else {
-        const auto v = it->get<long long>();
-        if (v < INT_MIN || v > INT_MAX) return std::string("\"") + key + "\" is out of range";
-        value = static_cast<int>(v);
-    }
-    return std::nullopt;
+    return Velmora::Kit::ReadJsonInt(object, key, /*required=*/true, value);
 }
 
 ORB_LevelLoadResult Fail(const std::string& source, const std::string& reason) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "games/kit/rules/JsonFields.h"
 #include "games/sortball/rules/SortBall_Board.h"
 
 namespace Velmora::SortBall {
@@ -16,24 +17,9 @@ constexpr size_t kMaxLevelTextBytes = 1 << 20;
 
 using Json = nlohmann::json;
 
-// Reads `object[key]` as an int; returns the reason when it is missing or not a whole number.
+// Every level loader here reads its whole numbers the same way.
 std::optional<std::string> ReadInt(const Json& object, const char* key, bool required, int& value) {
-    auto it = object.find(key);
-    if (it == object.end()) {
-        if (required) return std::string("missing \"") + key + "\"";
-        return std::nullopt;
-    }
-    if (!it->is_number_integer()) return std::string("\"") + key + "\" is not a whole number";
-    if (it->is_number_unsigned()) {
-        auto v = it->get<unsigned long long>();
-        if (v > static_cast<unsigned long long>(INT_MAX)) return std::string("\"") + key + "\" is too large";
-        value = static_cast<int>(v);
-    } else {
-        auto v = it->get<long long>();
-        if (v < INT_MIN || v > INT_MAX) return std::string("\"") + key + "\" is out of range";
-        value = static_cast<int>(v);
-    }
-    return std::nullopt;
+    return Kit::ReadJsonInt(object, key, required, value);
 }
 
 LevelLoadResult Fail(const std::string& source, const std::string& reason) {

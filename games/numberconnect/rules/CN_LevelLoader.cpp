@@ -18,11 +18,6 @@ constexpr size_t kMaxLevelTextBytes = 1 << 20;
 
 using Json = nlohmann::json;
 
-// Every level loader here reads its whole numbers the same way.
-std::optional<std::string> ReadInt(const Json& object, const char* key, bool required, int& value) {
-    return Kit::ReadJsonInt(object, key, required, value);
-}
-
 LevelLoadResult Fail(const std::string& source, const std::string& reason) {
     return LevelLoadResult{std::nullopt, source + ": " + reason};
 }
@@ -44,8 +39,8 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
     if (!root.is_object()) return Fail(source, "not a JSON object");
 
     CN_Level level;
-    if (auto e = ReadInt(root, "col", true, level.col)) return Fail(source, *e);
-    if (auto e = ReadInt(root, "row", true, level.row)) return Fail(source, *e);
+    if (auto e = Kit::ReadJsonInt(root, "col", true, level.col)) return Fail(source, *e);
+    if (auto e = Kit::ReadJsonInt(root, "row", true, level.row)) return Fail(source, *e);
     if (level.col < 1 || level.col > kMaxSide || level.row < 1 || level.row > kMaxSide)
         return Fail(source, "the grid is " + std::to_string(level.col) + " x " + std::to_string(level.row) +
                                 ", a level has 1 to " + std::to_string(kMaxSide) + " columns and rows");
@@ -59,10 +54,10 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
         const std::string where = "cell " + std::to_string(i + 1);
         if (!c.is_object()) return Fail(source, where + " is not an object");
         Grid g;
-        if (auto e = ReadInt(c, "id", false, g.id)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(c, "num", true, g.num)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(c, "x", true, g.x)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(c, "y", true, g.y)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "id", false, g.id)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "num", true, g.num)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "x", true, g.x)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "y", true, g.y)) return Fail(source, where + ": " + *e);
         if (const auto show = c.find("show"); show != c.end()) {
             if (!show->is_boolean()) return Fail(source, where + ": \"show\" is not true or false");
             g.show = show->get<bool>();

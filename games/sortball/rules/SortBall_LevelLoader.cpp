@@ -17,11 +17,6 @@ constexpr size_t kMaxLevelTextBytes = 1 << 20;
 
 using Json = nlohmann::json;
 
-// Every level loader here reads its whole numbers the same way.
-std::optional<std::string> ReadInt(const Json& object, const char* key, bool required, int& value) {
-    return Kit::ReadJsonInt(object, key, required, value);
-}
-
 LevelLoadResult Fail(const std::string& source, const std::string& reason) {
     return LevelLoadResult{std::nullopt, source + ": " + reason};
 }
@@ -43,8 +38,8 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source, int
     if (!root.is_object()) return Fail(source, "not a JSON object");
 
     SortBall_LevelGame level;
-    if (auto e = ReadInt(root, "tube", true, level.tube)) return Fail(source, *e);
-    if (auto e = ReadInt(root, "max", true, level.max)) return Fail(source, *e);
+    if (auto e = Kit::ReadJsonInt(root, "tube", true, level.tube)) return Fail(source, *e);
+    if (auto e = Kit::ReadJsonInt(root, "max", true, level.max)) return Fail(source, *e);
     if (level.tube < 1 || level.tube > kMaxLevelTubes)
         return Fail(source, "\"tube\" is " + std::to_string(level.tube) + ", a level has 1 to " +
                                 std::to_string(kMaxLevelTubes) + " tubes");
@@ -63,10 +58,11 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source, int
         const std::string where = "piece " + std::to_string(i + 1);
         if (!p.is_object()) return Fail(source, where + " is not an object");
         SortBall_LevelGame::Ball ball;
-        if (auto e = ReadInt(p, "type", true, ball.type)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(p, "tube", true, ball.tube)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(p, "id", false, ball.id)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(p, "possition", false, ball.possition)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(p, "type", true, ball.type)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(p, "tube", true, ball.tube)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(p, "id", false, ball.id)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(p, "possition", false, ball.possition))
+            return Fail(source, where + ": " + *e);
         if (ball.tube < 1 || ball.tube > level.tube)
             return Fail(source, where + " names tube " + std::to_string(ball.tube) + ", but the level has " +
                                     std::to_string(level.tube) + " tubes");

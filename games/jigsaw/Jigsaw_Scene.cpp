@@ -15,6 +15,7 @@
 #include "games/jigsaw/WinComponent.h"
 #include "games/jigsaw/rules/Jigsaw_LevelFile.h"
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "hub/HubArt.h"
 #include "hub/HubWidgets.h"
 #include "hub/MenuPanel.h"
@@ -167,12 +168,7 @@ Vec2 DropPoint(const Shape& shape, const Board& board) {
 }
 
 void BuildGameScene() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->transform.SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
+    Kit::UI::CreateMainCamera();
 
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();

@@ -401,12 +401,7 @@ SortBall_Settings* BuildSettings(Transform* canvas) {
 }  // namespace
 
 void BuildGameScene() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->transform.SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
+    Kit::UI::CreateMainCamera();
 
     GameObject* bg = GameObject::Create("Background");
     auto* bgSr = bg->AddComponent<SpriteRenderer>();

@@ -173,12 +173,7 @@ GameObject* BuildMissing(Transform* canvas, UIController* ui) {
 }  // namespace
 
 void BuildGameScene() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->transform.SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
+    Kit::UI::CreateMainCamera();
 
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();

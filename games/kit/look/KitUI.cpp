@@ -213,4 +213,14 @@ void ShowToast(const std::string& text) {
     if (ToastHook()) ToastHook()(text);
 }
 
+Camera* CreateMainCamera() {
+    GameObject* camObj = GameObject::Create("Main Camera");
+    camObj->transform.SetPosition({0, 0, -10});
+    auto* cam = camObj->AddComponent<Camera>();
+    cam->orthographicSize = 9.6f;
+    cam->backgroundColor = Palette::kBackgroundBottom;
+    Camera::main = cam;
+    return cam;
+}
+
 }  // namespace Velmora::Kit::UI

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "games/kit/look/KitArt.h"
+#include "platform/render.h"
 #include "platform/ui.h"
 
 namespace Velmora::Kit::UI {
@@ -79,5 +80,9 @@ void SetButtonFeel(std::function<void(Button&)> feel);
 void SetToast(std::function<void(const std::string&)> show);
 // Shows a short message through the shell's toast (nothing when none is installed).
 void ShowToast(const std::string& text);
+
+// The game screens' camera: orthographic size 9.6 at z -10 over the house background colour, made
+// the main camera.
+Camera* CreateMainCamera();
 
 }  // namespace Velmora::Kit::UI

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "games/kit/rules/SplitMix.h"
 #include "games/onestroke/rules/OneStroke_Figure.h"
 #include "games/onestroke/rules/OneStroke_Hint.h"
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
@@ -15,25 +16,8 @@
 namespace Velmora::OneStroke {
 namespace {
 
-// splitmix64: the same numbers on every platform (the standard distributions are not).
-class Random {
-  public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Below(int bound) { return bound <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(bound)); }
-    template <class T>
-    void Shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[size_t(Below(int(i)))]);
-    }
-
-  private:
-    uint64_t state_;
-};
+// The generators' seeded random numbers, the same on every platform.
+using Random = Kit::SplitMix64;
 
 struct Vec {
     double x, y;

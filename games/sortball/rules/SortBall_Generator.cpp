@@ -5,27 +5,14 @@
 #include <string>
 #include <tuple>
 
+#include "games/kit/rules/SplitMix.h"
 #include "games/sortball/rules/SortBall_Canonical.h"
 
 namespace Velmora::SortBall {
 namespace {
 
-// splitmix64: small, fast and the same on every platform (the standard distributions are not).
-class Random {
-  public:
-    explicit Random(uint64_t seed) : state_(seed) {}
-    uint64_t Next() {
-        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    // Uniform in [0, bound).
-    int Below(int bound) { return static_cast<int>(Next() % static_cast<uint64_t>(bound)); }
-
-  private:
-    uint64_t state_;
-};
+// The generators' seeded random numbers, the same on every platform.
+using Random = Kit::SplitMix64;
 
 SortBall_Board BoardFromTubes(const std::vector<std::vector<int>>& tubes, int capacity) {
     SortBall_LevelGame level;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "games/kit/rules/WriteFile.h"
 #include "games/numberconnect/rules/CN_Generator.h"
 #include "games/numberconnect/rules/CN_LevelLoader.h"
 #include "games/numberconnect/rules/CN_Limits.h"
@@ -33,13 +34,7 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const std::string path = LevelFilePath(assetsDir, number);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            ++failures;
-        }
+        if (!Velmora::Kit::WriteLevelText(LevelFilePath(assetsDir, number), text)) ++failures;
     }
     std::printf("numberconnect: wrote %zu levels to %s/numberschain/Data (%d failures)\n",
                 levels.size() - failures, assetsDir.c_str(), failures);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "games/kit/rules/WriteFile.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TiledLevel.h"
@@ -41,13 +42,7 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const std::string path = LevelFilePath(assetsDir, number);
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
-            ++failures;
-        }
+        if (!Velmora::Kit::WriteLevelText(LevelFilePath(assetsDir, number), text)) ++failures;
     }
     // The test map, through the shared tile-map writer; read back through the test loader.
     const Level test = TestMapLevel();

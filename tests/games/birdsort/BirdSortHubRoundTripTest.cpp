@@ -13,11 +13,11 @@
 #include "hub/DataGW.h"
 #include "hub/GM_Utils.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "platform/preferences.h"
 #include "platform/resources.h"
 #include "platform/robot.h"
 #include "tests/platform/engine_fixture.h"
+#include "tests/support/hub_entry.h"
 
 using namespace Velmora;
 
@@ -26,9 +26,7 @@ namespace {
 class BirdSortFromTheHub : public Testing::EngineTest {};
 
 ButtonGame* BirdSortButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == "Bird Sort") return button;
-    return nullptr;
+    return Velmora::Testing::HubButton("Bird Sort");
 }
 
 TEST_F(BirdSortFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheLevelAndCoins) {
@@ -37,10 +35,7 @@ TEST_F(BirdSortFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheLevel
         {(std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal().string()});
     DataPlayer::Reload();
     const GameModule& module = BirdSort::Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     BirdSort::RegisterScenes();
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start: 100 coins

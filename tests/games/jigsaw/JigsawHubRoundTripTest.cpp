@@ -4,8 +4,8 @@
 #include "hub/ButtonGame.h"
 #include "hub/DataGW.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "tests/games/jigsaw/JigsawSceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::Jigsaw::Testing {
 namespace {
@@ -13,18 +13,13 @@ namespace {
 using JigsawFromTheHub = JigsawScene;
 
 ButtonGame* JigsawButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == kSceneName) return button;
-    return nullptr;
+    return Velmora::Testing::HubButton(kSceneName);
 }
 
 TEST_F(JigsawFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
     Resources::SetSearchPaths({ShippedAssets()});
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     RegisterScenes();
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start

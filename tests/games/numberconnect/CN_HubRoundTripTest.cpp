@@ -7,8 +7,8 @@
 #include "hub/DataGW.h"
 #include "hub/GM_Controller.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "tests/games/numberconnect/CN_SceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::ChainsNumber::Testing {
 namespace {
@@ -16,17 +16,12 @@ namespace {
 using CN_FromTheHub = CN_Scene;
 
 ButtonGame* OurButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == kSceneName) return button;
-    return nullptr;
+    return Velmora::Testing::HubButton(kSceneName);
 }
 
 TEST_F(CN_FromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     RegisterScenes();
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start

@@ -5,8 +5,8 @@
 #include "hub/ButtonGame.h"
 #include "hub/DataGW.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "tests/games/onestroke/OneStrokeSceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::OneStroke::Testing {
 namespace {
@@ -14,17 +14,12 @@ namespace {
 using OneStrokeFromTheHub = OneStrokeScene;
 
 ButtonGame* OneStrokeButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == kSceneName) return button;
-    return nullptr;
+    return Velmora::Testing::HubButton(kSceneName);
 }
 
 TEST_F(OneStrokeFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     RegisterScenes();
     PlayerPrefs::Use(nullptr);  // a first start: 100 coins, nothing played
     GM_Utils::Load();

@@ -6,9 +6,9 @@
 #include "hub/DataGW.h"
 #include "hub/GM_Utils.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "platform/scene.h"
 #include "tests/games/ordering/OrderingSceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace OrderingTesting {
 namespace {
@@ -16,17 +16,12 @@ namespace {
 using OrderingFromTheHub = OrderingScene;
 
 ButtonGame* OrderingButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == ORB_Scene::kSceneName) return button;
-    return nullptr;
+    return Velmora::Testing::HubButton(ORB_Scene::kSceneName);
 }
 
 TEST_F(OrderingFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
     const GameModule& module = ORB_Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start
     const int coins = GM_Utils::COIN;

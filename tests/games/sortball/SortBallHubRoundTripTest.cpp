@@ -5,8 +5,8 @@
 #include "hub/DataGW.h"
 #include "hub/GM_Utils.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "tests/games/sortball/SortBallSceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::SortBall::Testing {
 namespace {
@@ -14,17 +14,12 @@ namespace {
 using SortBallFromTheHub = SortBallScene;
 
 ButtonGame* SortBallButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == kSceneName) return button;
-    return nullptr;
+    return Velmora::Testing::HubButton(kSceneName);
 }
 
 TEST_F(SortBallFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     RegisterScenes();
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start: 100 coins

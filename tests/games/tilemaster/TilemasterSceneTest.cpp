@@ -29,6 +29,7 @@
 #include "platform/scene.h"
 #include "tests/platform/engine_fixture.h"
 #include "tests/platform/services_test_support.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::Tilemaster {
 namespace {
@@ -293,10 +294,7 @@ TEST_F(TilemasterScene, TheTestMapPlaysAsLevelOneAndStoresOne) {
 
 TEST_F(TilemasterScene, FromTheHubsButtonToAWinAndHomeTheHubShowsTheNewLevelAndCoins) {
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     RegisterScenes();
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start

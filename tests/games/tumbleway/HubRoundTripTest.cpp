@@ -3,8 +3,8 @@
 #include "hub/ButtonGame.h"
 #include "hub/DataGW.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "tests/games/tumbleway/SceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::Tumbleway::Testing {
 namespace {
@@ -12,18 +12,12 @@ namespace {
 using TumblewayFromTheHub = SceneTest;
 
 ButtonGame* TumblewayButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>()) {
-        if (button->gameD.name == kSceneName) return button;
-    }
-    return nullptr;
+    return Velmora::Testing::HubButton(kSceneName);
 }
 
 TEST_F(TumblewayFromTheHub, EntersFromItsButtonAndHomeShowsTheNewLevel) {
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
     Frames(30);
     ButtonGame* button = TumblewayButton();

@@ -4,8 +4,8 @@
 #include "hub/ButtonGame.h"
 #include "hub/DataGW.h"
 #include "hub/MenuPanel.h"
-#include "hub/ShellScenes.h"
 #include "tests/games/unblock/SceneFixture.h"
+#include "tests/support/hub_entry.h"
 
 namespace Velmora::Unblock::Testing {
 namespace {
@@ -13,17 +13,12 @@ namespace {
 using UnblockFromTheHub = SceneTest;
 
 ButtonGame* UnblockButton() {
-    for (ButtonGame* button : FindObjectsOfType<ButtonGame>())
-        if (button->gameD.name == kSceneName) return button;
-    return nullptr;
+    return Velmora::Testing::HubButton(kSceneName);
 }
 
 TEST_F(UnblockFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAndCoins) {
     const GameModule& module = Module();
-    DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
-    ShellScenes::Register();
+    Velmora::Testing::ListOnlyInHub(module);
     const bool wasLoaded = GM_Utils::loaded;
     GM_Utils::Load();  // a first start: 100 coins
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));

@@ -71,6 +71,14 @@ void Engine::SetPaused(bool paused) {
     World::BroadcastApplicationPause(paused);
 }
 
+// The world, then the UI over it, on the camera's background.
+static void DrawScene(RenderDevice& device) {
+    Camera* cam = Camera::main;
+    device.Clear(cam ? cam->backgroundColor : Color::Hex(0x1b2238));
+    RenderWorld(device);
+    UI::Render(device);
+}
+
 void Engine::Step(float unscaledDelta) {
     auto t0 = std::chrono::steady_clock::now();
     Time::unscaledDeltaTime = unscaledDelta;
@@ -92,13 +100,9 @@ void Engine::Step(float unscaledDelta) {
 
     lastFrameSkipped = false;
     if (theDevice && drawEnabled) {
-        Camera* cam = Camera::main;
-        const Color background = cam ? cam->backgroundColor : Color::Hex(0x1b2238);
         if (skipUnchangedFrames) {
             theDevice->BeginFingerprint();
-            theDevice->Clear(background);
-            RenderWorld(*theDevice);
-            UI::Render(*theDevice);
+            DrawScene(*theDevice);
             const std::uint64_t fingerprint = theDevice->EndFingerprint();
             if (!redrawRequested && fingerprint == shownFingerprint &&
                 Time::unscaledTime - shownAt < kMaxUndrawnSeconds) {
@@ -110,9 +114,7 @@ void Engine::Step(float unscaledDelta) {
             shownAt = Time::unscaledTime;
             redrawRequested = false;
         }
-        theDevice->Clear(background);
-        RenderWorld(*theDevice);
-        UI::Render(*theDevice);
+        DrawScene(*theDevice);
         theDevice->EndFrame();
         ++drawnCount;
     }
@@ -180,12 +182,8 @@ void Engine::Run() {
 
 bool Engine::SaveScreenshot(const std::string& path) {
     if (!theDevice) return false;
-    if (skipUnchangedFrames) {  // what is on screen may be an older present: draw it afresh
-        Camera* cam = Camera::main;
-        theDevice->Clear(cam ? cam->backgroundColor : Color::Hex(0x1b2238));
-        RenderWorld(*theDevice);
-        UI::Render(*theDevice);
-    }
+    // What is on screen may be an older present: draw it afresh.
+    if (skipUnchangedFrames) DrawScene(*theDevice);
     SDL_Renderer* r = theDevice->sdl();
     int w = theDevice->width(), h = theDevice->height();
     Image img;

@@ -1,7 +1,8 @@
 // The layers as a build fact: every quoted include of the tree is read and checked against the
 // layer of the file that makes it.
 //   platform          only platform (and never names a game)
-//   hub, ads          platform, hub, ads and the kit's look
+//   hub               platform, hub, ads and the kit's look
+//   ads               platform, ads and the kit's look (the hub calls the ads, never the reverse)
 //   games/kit/look    platform and the look
 //   games/kit/rules   the kit's rules and the plain platform headers
 //   games/kit         platform, hub, ads and the kit
@@ -54,10 +55,12 @@ std::string Broken(const std::string& file, const std::string& include) {
     const bool project = AnyOf(include, {"platform/", "hub/", "ads/", "games/", "app/", "tests/", "tools/"});
     if (!project) return {};  // a header next to the file or a library's
     if (Starts(file, "platform/")) return Starts(include, "platform/") ? "" : "platform includes " + include;
-    if (Starts(file, "hub/") || Starts(file, "ads/"))
+    if (Starts(file, "hub/"))
         return AnyOf(include, {"platform/", "hub/", "ads/", "games/kit/look/"})
                    ? ""
-                   : "the shell includes " + include;
+                   : "the hub includes " + include;
+    if (Starts(file, "ads/"))
+        return AnyOf(include, {"platform/", "ads/", "games/kit/look/"}) ? "" : "the ads include " + include;
     if (Starts(file, "games/kit/look/"))
         return AnyOf(include, {"platform/", "games/kit/look/"}) ? "" : "the kit's look includes " + include;
     if (Starts(file, "games/kit/rules/"))
@@ -145,7 +148,8 @@ TEST(Layers, EachKindOfWrongIncludeIsFound) {
     write("platform/a.cpp", "#include \"platform/b.h\"\n#include \"hub/Toast.h\"\n");
     write("platform/b.h", "// the hub shows Sort Ball here\n#include <vector>\n");
     write("hub/c.cpp", "#include \"games/kit/look/KitUI.h\"\n#include \"games/unblock/Unblock_Art.h\"\n");
-    write("ads/d.cpp", "#include \"games/kit/RobotLoop.h\"\n");
+    write("ads/d.cpp", "#include \"games/kit/RobotLoop.h\"\n#include \"hub/GM_Utils.h\"\n");
+    write("hub/j.cpp", "#include \"ads/ADSManager.h\"\n#include \"hub/GM_Utils.h\"\n");
     write("games/kit/look/e.cpp", "#include \"hub/Toast.h\"\n");
     write("games/kit/rules/f.cpp", "#include \"platform/json.h\"\n#include \"platform/ui.h\"\n");
     write("games/jigsaw/g.cpp",
@@ -159,8 +163,9 @@ TEST(Layers, EachKindOfWrongIncludeIsFound) {
     const std::vector<std::string> expected{
         "platform/a.cpp:2: platform includes hub/Toast.h",
         "platform/b.h:1: platform names the game \"Sort Ball\"",
-        "hub/c.cpp:2: the shell includes games/unblock/Unblock_Art.h",
-        "ads/d.cpp:1: the shell includes games/kit/RobotLoop.h",
+        "hub/c.cpp:2: the hub includes games/unblock/Unblock_Art.h",
+        "ads/d.cpp:1: the ads include games/kit/RobotLoop.h",
+        "ads/d.cpp:2: the ads include hub/GM_Utils.h",
         "games/kit/look/e.cpp:1: the kit's look includes hub/Toast.h",
         "games/kit/rules/f.cpp:2: the kit's rules include platform/ui.h",
         "games/jigsaw/g.cpp:2: a game includes games/sortball/SortBall_Art.h",

@@ -1,5 +1,7 @@
 #include "hub/ButtonGame.h"
 
+#include <algorithm>
+
 #include "ads/ADSManager.h"
 #include "hub/GM_AnimationButton.h"
 #include "hub/HubArt.h"
@@ -34,6 +36,10 @@ void ButtonGame::SetStart(int s) {
 void ButtonGame::UpdateGame() {
     // A key the game never wrote (or one holding another type, logged by the store) reads as 0.
     int reached = gameD.keyLevel.empty() ? 0 : PlayerPrefs::GetInt(gameD.keyLevel, 0);
+    // A game that stores the level after its last (Ordering) has finished: it shows the total, as
+    // the games whose stored level stops there do, never "301/300". A damaged negative shows 0.
+    reached = std::max(reached, 0);
+    if (gameD.levelMax > 0) reached = std::min(reached, gameD.levelMax);
     if (!levelPass) return;
     levelPass->text = gameD.valueLabel.empty()
                           ? std::to_string(reached) + "/" + std::to_string(gameD.levelMax)

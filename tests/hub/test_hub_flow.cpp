@@ -214,6 +214,29 @@ TEST_F(HubFlow, LevelTextsReadEachGamesKeyAndButtonsPopInOneAfterAnother) {
     for (ButtonGame* b : buttons) EXPECT_NEAR(b->transform().localScale.x, 1.0f, 1e-3);
 }
 
+// A game that stores the level after its last (Ordering: "Order" holds 301 after level 300) shows a
+// finished game the way the others do (their stored level stops at the total); a damaged negative
+// value shows 0.
+TEST_F(HubFlow, ALevelCountOutsideTheGamesLevelsShowsWithinThem) {
+    const struct {
+        int levelMax, stored;
+        const char* text;
+    } cases[] = {{300, 301, "300/300"}, {300, 300, "300/300"}, {100, 5000, "100/100"}, {100, -4, "0/100"}};
+    int i = 0;
+    for (const auto& c : cases) {
+        const std::string scene = "Count" + std::to_string(++i);
+        SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
+        DataGW::Register(GameEntry(scene, c.levelMax, scene));
+        PlayerPrefs::SetInt(scene, c.stored);
+    }
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Frames(1);
+    auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), std::size(cases));
+    for (ButtonGame* b : buttons)
+        EXPECT_EQ(b->levelPass->text, cases[std::stoi(b->game.substr(5)) - 1].text) << b->game;
+}
+
 TEST_F(HubFlow, SettingsSwitchesTogglePersistAndOpenThePolicyLinks) {
     GM_Utils::Load();
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/tumbleway/TW_GameManager.h"
 #include "games/tumbleway/TW_LevelSelected.h"
 #include "games/tumbleway/TW_SoundManager.h"
@@ -172,219 +173,153 @@ GameObject* BallTemplate(Transform* parent) {
     return ball;
 }
 
-// ---- UI helpers ----
+// ---- screens ----
 
-GameObject* UIObject(const std::string& name, Transform* parent, Vec2 anchor, Vec2 position, Vec2 size) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.anchorMin = o->transform.anchorMax = anchor;
-    o->transform.anchoredPosition = position;
-    o->transform.sizeDelta = size;
-    return o;
+namespace UI = Kit::UI;
+
+// Every button clicks with the game's button sound and bounces (its pressed look).
+void Feel(Button& button) {
+    button.pressedScale = 1.f;
+    button.gameObject->AddComponent<TW_Animation>();
 }
 
-UIImage* AddImage(GameObject* o, const SpritePtr& sprite, bool raycast = true) {
-    auto* image = o->AddComponent<UIImage>();
-    image->sprite = sprite;
-    image->raycastTarget = raycast;
+UIImage* SlicedPanel(Transform* parent, const std::string& name, UI::Place place) {
+    auto* image = UI::Node(parent, name, place)->AddComponent<UIImage>();
+    image->sprite = Art::Panel();
+    image->type = UIImage::Type::Sliced;
     return image;
 }
 
-Text* AddLabel(Transform* parent, const std::string& name, const std::string& text, float size, bool bold,
-               Vec2 anchor, Vec2 position, Vec2 box, Color color = Palette::kText) {
-    GameObject* o = UIObject(name, parent, anchor, position, box);
-    auto* label = o->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = bold;
-    label->color = color;
-    label->wrap = false;
-    return label;
+void Dim(GameObject* layer) {
+    layer->AddComponent<UIImage>()->sprite = Art::Dim();
 }
-
-GameObject* FullScreen(const std::string& name, Transform* parent) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    return o;
-}
-
-Button* MakeButton(GameObject* o, std::function<void()> onClick) {
-    auto* button = o->AddComponent<Button>();
-    button->pressedScale = 1.f;  // the bounce below is its pressed look
-    o->AddComponent<TW_Animation>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    return button;
-}
-
-Button* IconButton(Transform* parent, const std::string& name, Art::Icon icon, Vec2 anchor, Vec2 position,
-                   std::function<void()> onClick, float size = 160, bool accent = true) {
-    GameObject* o = UIObject(name, parent, anchor, position, {size, size});
-    AddImage(o, Art::IconButton(icon, accent));
-    return MakeButton(o, std::move(onClick));
-}
-
-Button* WideButton(Transform* parent, const std::string& name, const std::string& caption, bool accent,
-                   Vec2 position, std::function<void()> onClick, Art::Icon icon, bool withIcon) {
-    GameObject* o = UIObject(name, parent, {0.5f, 0.5f}, position, {520, 168});
-    AddImage(o, Art::WideButton(accent));
-    Button* button = MakeButton(o, std::move(onClick));
-    float textX = withIcon ? 40 : 0;
-    AddLabel(&o->transform, "Caption", caption, 64, true, {0.5f, 0.5f}, {textX, 6}, {400, 110});
-    if (withIcon) {
-        GameObject* badge = UIObject("Icon", &o->transform, {0.5f, 0.5f}, {-170, 6}, {110, 110});
-        AddImage(badge, Art::IconButton(icon, !accent), false);
-    }
-    return button;
-}
-
-void ScaleSprite(GameObject* o, const SpritePtr& sprite, Vec2 size) {
-    AddImage(o, sprite, false);
-    o->transform.sizeDelta = size;
-}
-
-// ---- screens ----
 
 TW_Win* BuildWin(Transform* canvas) {
-    GameObject* root = FullScreen("Win", canvas);
-    AddImage(root, Art::Dim());
+    GameObject* root = UI::Layer(canvas, "Win");
+    Dim(root);
     auto* win = root->AddComponent<TW_Win>();
-    GameObject* panel = UIObject("Container", &root->transform, {0.5f, 0.5f}, {0, -1920}, {900, 1120});
-    auto* panelImage = AddImage(panel, Art::Panel());
-    panelImage->type = UIImage::Type::Sliced;
-    win->containerUI = &panel->transform;
-    AddLabel(&panel->transform, "Title", "WELL DONE!", 92, true, {0.5f, 1}, {0, -110}, {820, 130});
+    Transform* panel = &SlicedPanel(&root->transform, "Container", {{900, 1120}, {0, -1920}})->transform();
+    win->containerUI = panel;
+    UI::Line(panel, "Title", {{820, 130}, {0, -110}, {0.5f, 1}}, "WELL DONE!", 92, true);
     for (int i = 0; i < 3; ++i) {
         float x = (i - 1) * 230.f, y = i == 1 ? -270.f : -300.f, size = i == 1 ? 220.f : 180.f;
-        GameObject* back =
-            UIObject("StarSlot" + std::to_string(i), &panel->transform, {0.5f, 1}, {x, y}, {size, size});
-        ScaleSprite(back, Art::Star(false), {size, size});
-        GameObject* star =
-            UIObject("Star" + std::to_string(i), &back->transform, {0.5f, 0.5f}, {0, 0}, {size, size});
-        ScaleSprite(star, Art::Star(true), {size, size});
-        win->starList.push_back(&star->transform);
+        UIImage* back = UI::Picture(panel, "StarSlot" + std::to_string(i), {{size, size}, {x, y}, {0.5f, 1}},
+                                    Art::Star(false));
+        win->starList.push_back(
+            &UI::Picture(&back->transform(), "Star" + std::to_string(i), {{size, size}}, Art::Star(true))
+                 ->transform());
     }
-    GameObject* earnedIcon = UIObject("EarnedCoin", &panel->transform, {0.5f, 0.5f}, {-110, 60}, {120, 120});
-    ScaleSprite(earnedIcon, Art::Coin(), {120, 120});
-    win->coinGameState = AddLabel(&panel->transform, "Earned", "+50", 96, true, {0.5f, 0.5f}, {60, 60},
-                                  {260, 130}, Color::Hex(0xFFC83D));
-    GameObject* totalIcon = UIObject("TotalCoin", &panel->transform, {0.5f, 0.5f}, {-80, -55}, {64, 64});
-    ScaleSprite(totalIcon, Art::Coin(), {64, 64});
-    win->coinUser = AddLabel(&panel->transform, "Total", "0", 52, false, {0.5f, 0.5f}, {40, -55}, {260, 80},
-                             Palette::kTextMuted);
-    win->nextButton =
-        WideButton(&panel->transform, "Next", "NEXT", true, {0, -220}, nullptr, Art::Icon::Next, false);
-    win->doubleButton = WideButton(&panel->transform, "DoubleCoins", "x2 COINS", false, {0, -400}, nullptr,
-                                   Art::Icon::Video, true);
+    UI::Picture(panel, "EarnedCoin", {{120, 120}, {-110, 60}}, Art::Coin());
+    win->coinGameState =
+        UI::Line(panel, "Earned", {{260, 130}, {60, 60}}, "+50", 96, true, Color::Hex(0xFFC83D));
+    UI::Picture(panel, "TotalCoin", {{64, 64}, {-80, -55}}, Art::Coin());
+    win->coinUser = UI::Line(panel, "Total", {{260, 80}, {40, -55}}, "0", 52, false, Palette::kTextMuted);
+    win->nextButton = UI::FaceButton(panel, "Next", {{520, 168}, {0, -220}}, Art::WideButton(true), nullptr);
+    UI::Line(&win->nextButton->transform(), "Caption", {{400, 110}, {0, 6}}, "NEXT", 64, true);
+    win->doubleButton =
+        UI::FaceButton(panel, "DoubleCoins", {{520, 168}, {0, -400}}, Art::WideButton(false), nullptr);
+    UI::Line(&win->doubleButton->transform(), "Caption", {{400, 110}, {40, 6}}, "x2 COINS", 64, true);
+    UI::Picture(&win->doubleButton->transform(), "Icon", {{110, 110}, {-170, 6}},
+                Art::IconButton(Art::Icon::Video, true));
     root->SetActive(false);
     return win;
 }
 
 GameObject* BuildPause(Transform* canvas, TW_UIController* ui, Transform** buttonContinue) {
-    GameObject* root = FullScreen("Pause", canvas);
-    AddImage(root, Art::Dim());
+    GameObject* root = UI::Layer(canvas, "Pause");
+    Dim(root);
     // A card over the closed doors, so that their seam runs behind it rather than through the
     // title and the buttons.
-    GameObject* card = UIObject("Card", &root->transform, {0.5f, 0.5f}, {0, 40}, {760, 1000});
-    AddImage(card, Art::Panel(), false)->type = UIImage::Type::Sliced;
-    AddLabel(&root->transform, "Title", "PAUSED", 110, true, {0.5f, 0.5f}, {0, 360}, {800, 150});
-    Button* resume = IconButton(
-        &root->transform, "Continue", Art::Icon::Play, {0.5f, 0.5f}, {0, 40}, [ui] { ui->ContinueGame(); },
-        280);
+    SlicedPanel(&root->transform, "Card", {{760, 1000}, {0, 40}})->raycastTarget = false;
+    UI::Line(&root->transform, "Title", {{800, 150}, {0, 360}}, "PAUSED", 110, true);
+    Button* resume = UI::FaceButton(&root->transform, "Continue", {{280, 280}, {0, 40}},
+                                    Art::IconButton(Art::Icon::Play), [ui] { ui->ContinueGame(); });
     *buttonContinue = &resume->transform();
-    IconButton(
-        &root->transform, "PauseHome", Art::Icon::Home, {0.5f, 0.5f}, {0, -260}, [ui] { ui->Home(); }, 160,
-        false);
-    AddLabel(&root->transform, "HomeCaption", "HOME", 44, true, {0.5f, 0.5f}, {0, -380}, {300, 60},
-             Palette::kTextMuted);
+    UI::FaceButton(&root->transform, "PauseHome", {{160, 160}, {0, -260}},
+                   Art::IconButton(Art::Icon::Home, false), [ui] { ui->Home(); });
+    UI::Line(&root->transform, "HomeCaption", {{300, 60}, {0, -380}}, "HOME", 44, true, Palette::kTextMuted);
     root->SetActive(false);
     return root;
 }
 
 GameObject* LevelButtonTemplate(Transform* parent, int index) {
-    GameObject* o = UIObject("Level" + std::to_string(index), parent, {0.5f, 0.5f}, {0, 0}, {180, 180});
+    constexpr Vec2 kCell{180, 180};
+    Button* press = UI::FaceButton(parent, "Level" + std::to_string(index), {kCell}, Art::White(), nullptr);
+    press->GetComponent<UIImage>()->color = Color::Clear();  // takes the press over the whole cell
+    GameObject* o = press->gameObject;
     auto* button = o->AddComponent<TW_LevelButton>();
-    button->btn = MakeButton(o, nullptr);
-    AddImage(o, Art::White())->color = Color::Clear();  // takes the press over the whole cell
+    button->btn = press;
 
-    GameObject* open = UIObject("Unlock", &o->transform, {0.5f, 0.5f}, {0, 0}, {180, 180});
-    ScaleSprite(open, Art::LevelTile(true, false), {180, 180});
-    button->level1 = AddLabel(&open->transform, "Number", "1", 68, true, {0.5f, 0.5f}, {0, 6}, {170, 100});
-    GameObject* pass = UIObject("StarPass", &open->transform, {0.5f, 0}, {0, 30}, {44, 44});
-    ScaleSprite(pass, Art::Star(true), {44, 44});
+    GameObject* open = UI::Picture(&o->transform, "Unlock", {kCell}, Art::LevelTile(true, false))->gameObject;
+    button->level1 = UI::Line(&open->transform, "Number", {{170, 100}, {0, 6}}, "1", 68, true);
     button->unlockObject = open;
-    button->starPass = pass;
+    button->starPass =
+        UI::Picture(&open->transform, "StarPass", {{44, 44}, {0, 30}, {0.5f, 0}}, Art::Star(true))
+            ->gameObject;
 
-    GameObject* shut = UIObject("Lock", &o->transform, {0.5f, 0.5f}, {0, 0}, {180, 180});
-    ScaleSprite(shut, Art::LevelTile(false, false), {180, 180});
-    button->level2 = AddLabel(&shut->transform, "Number", "1", 44, true, {0.5f, 0.5f}, {0, -42}, {170, 60},
-                              Palette::kTextMuted);
-    GameObject* padlock = UIObject("Padlock", &shut->transform, {0.5f, 0.5f}, {0, 26}, {84, 84});
-    ScaleSprite(padlock, Art::Padlock(), {84, 84});
+    GameObject* shut = UI::Picture(&o->transform, "Lock", {kCell}, Art::LevelTile(false, false))->gameObject;
+    button->level2 =
+        UI::Line(&shut->transform, "Number", {{170, 60}, {0, -42}}, "1", 44, true, Palette::kTextMuted);
+    UI::Picture(&shut->transform, "Padlock", {{84, 84}, {0, 26}}, Art::Padlock());
     button->lockObject = shut;
 
-    GameObject* current = UIObject("StarCurrent", &o->transform, {0.5f, 0.5f}, {0, 0}, {180, 180});
-    ScaleSprite(current, Art::LevelFrame(), {180, 180});
-    GameObject* crown = UIObject("Star", &current->transform, {0.5f, 1}, {0, 0}, {80, 80});
-    ScaleSprite(crown, Art::Star(true), {80, 80});
+    GameObject* current = UI::Picture(&o->transform, "StarCurrent", {kCell}, Art::LevelFrame())->gameObject;
+    UI::Picture(&current->transform, "Star", {{80, 80}, {0, 0}, {0.5f, 1}}, Art::Star(true));
     button->starCurrent = current;
     return o;
 }
 
-TW_LevelSelected* BuildLevelPicker(Transform* canvas, TW_UIController* ui) {
-    GameObject* root = FullScreen("LevelSelect", canvas);
+TW_LevelSelected* BuildLevelPicker(Transform* canvas) {
+    GameObject* root = UI::Layer(canvas, "LevelSelect");
     auto* picker = root->AddComponent<TW_LevelSelected>();
     picker->levelMax = kLevelCount;
-    GameObject* content =
-        UIObject("Content", &root->transform, {0.5f, 0.5f}, {-2.f * Canvas::Size().x, 40}, {960, 1560});
-    auto* image = AddImage(content, Art::Panel());
-    image->type = UIImage::Type::Sliced;
-    picker->content = &content->transform;
-    AddLabel(&content->transform, "Title", "SELECT LEVEL", 84, true, {0.5f, 1}, {0, -100}, {800, 120});
-    picker->chapterText = AddLabel(&content->transform, "Chapter", "", 48, false, {0.5f, 1}, {0, -190},
-                                   {800, 70}, Palette::kTextMuted);
+    Transform* content =
+        &SlicedPanel(&root->transform, "Content", {{960, 1560}, {-2.f * Canvas::Size().x, 40}})->transform();
+    picker->content = content;
+    UI::Line(content, "Title", {{800, 120}, {0, -100}, {0.5f, 1}}, "SELECT LEVEL", 84, true);
+    picker->chapterText =
+        UI::Line(content, "Chapter", {{800, 70}, {0, -190}, {0.5f, 1}}, "", 48, false, Palette::kTextMuted);
     const int columns = 4, rows = 5;
     const float cell = 180, gap = 26;
     for (int i = 0; i < columns * rows; ++i) {
-        GameObject* b = LevelButtonTemplate(&content->transform, i);
+        GameObject* b = LevelButtonTemplate(content, i);
         int col = i % columns, row = i / columns;
         b->transform.anchoredPosition = {(col - (columns - 1) / 2.f) * (cell + gap),
                                          -20 - (row - (rows - 1) / 2.f) * (cell + gap)};
         picker->levels.push_back(b->GetComponent<TW_LevelButton>());
     }
-    picker->back =
-        IconButton(&content->transform, "PreviousChapter", Art::Icon::Left, {0.5f, 0}, {-300, 120}, nullptr);
-    picker->next =
-        IconButton(&content->transform, "NextChapter", Art::Icon::Right, {0.5f, 0}, {300, 120}, nullptr);
-    picker->close =
-        IconButton(&content->transform, "Close", Art::Icon::Close, {0.5f, 0}, {0, 120}, nullptr, 160, false);
-    (void)ui;
+    const Vec2 bottom{0.5f, 0};
+    picker->back = UI::FaceButton(content, "PreviousChapter", {{160, 160}, {-300, 120}, bottom},
+                                  Art::IconButton(Art::Icon::Left), nullptr);
+    picker->next = UI::FaceButton(content, "NextChapter", {{160, 160}, {300, 120}, bottom},
+                                  Art::IconButton(Art::Icon::Right), nullptr);
+    picker->close = UI::FaceButton(content, "Close", {{160, 160}, {0, 120}, bottom},
+                                   Art::IconButton(Art::Icon::Close, false), nullptr);
     root->SetActive(false);
     return picker;
 }
 
 TW_Tutorial* BuildTutorialPanel(Transform* canvas) {
-    GameObject* root = FullScreen("Tutorial", canvas);
-    AddImage(root, Art::Dim());
+    GameObject* root = UI::Layer(canvas, "Tutorial");
+    Dim(root);
     auto* tutorial = root->AddComponent<TW_Tutorial>();
-    GameObject* content = UIObject("Content", &root->transform, {0.5f, 0.5f}, {0, 0}, {900, 900});
-    AddImage(content, Art::Panel())->type = UIImage::Type::Sliced;
-    tutorial->content = &content->transform;
-    AddLabel(&content->transform, "Title", "HOW TO PLAY", 80, true, {0.5f, 1}, {0, -110}, {800, 120});
+    Transform* content = &SlicedPanel(&root->transform, "Content", {{900, 900}})->transform();
+    tutorial->content = content;
+    UI::Line(content, "Title", {{800, 120}, {0, -110}, {0.5f, 1}}, "HOW TO PLAY", 80, true);
     const char* lines[] = {"Drag a tile into the empty cell.", "Tap a turntable tile to turn it.",
                            "Join the start to the finish:", "the ball rolls home!"};
-    for (int i = 0; i < 4; ++i) {
-        AddLabel(&content->transform, "Line" + std::to_string(i), lines[i], 50, false, {0.5f, 1},
-                 {0, -250.f - i * 90.f}, {840, 80});
-    }
-    IconButton(
-        &content->transform, "Close", Art::Icon::Close, {0.5f, 0}, {0, 130},
-        [tutorial] { tutorial->OnClose(); }, 160, false);
+    for (int i = 0; i < 4; ++i)
+        UI::Line(content, "Line" + std::to_string(i), {{840, 80}, {0, -250.f - i * 90.f}, {0.5f, 1}},
+                 lines[i], 50);
+    UI::FaceButton(content, "Close", {{160, 160}, {0, 130}, {0.5f, 0}},
+                   Art::IconButton(Art::Icon::Close, false), [tutorial] { tutorial->OnClose(); });
     root->SetActive(false);
     return tutorial;
 }
 
 void BuildDebugEntry(Transform* hud, TW_UIController* ui) {
-    GameObject* root = UIObject("DebugLevel", hud, {0.5f, 1}, {0, -390}, {1000, 140});
-    auto* field = AddLabel(&root->transform, "LevelField", "1", 60, true, {0.5f, 0.5f}, {-60, 0}, {200, 120});
+    GameObject* root = UI::Node(hud, "DebugLevel", {{1000, 140}, {0, -390}, {0.5f, 1}});
+    Text* field = UI::Line(&root->transform, "LevelField", {{200, 120}, {-60, 0}}, "1", 60, true);
     ui->levelField = field;
     auto bump = [field](int by) {
         int value = 1;
@@ -392,13 +327,13 @@ void BuildDebugEntry(Transform* hud, TW_UIController* ui) {
         std::from_chars(text.data(), text.data() + text.size(), value);
         field->text = std::to_string(std::clamp(value + by, 1, kLevelCount));
     };
-    IconButton(
-        &root->transform, "Minus", Art::Icon::Left, {0.5f, 0.5f}, {-280, 0}, [bump] { bump(-1); }, 120,
-        false);
-    IconButton(
-        &root->transform, "Plus", Art::Icon::Right, {0.5f, 0.5f}, {160, 0}, [bump] { bump(1); }, 120, false);
-    IconButton(
-        &root->transform, "Go", Art::Icon::Play, {0.5f, 0.5f}, {340, 0}, [ui] { ui->GoToLevel(); }, 120);
+    const Vec2 small{120, 120};
+    UI::FaceButton(&root->transform, "Minus", {small, {-280, 0}}, Art::IconButton(Art::Icon::Left, false),
+                   [bump] { bump(-1); });
+    UI::FaceButton(&root->transform, "Plus", {small, {160, 0}}, Art::IconButton(Art::Icon::Right, false),
+                   [bump] { bump(1); });
+    UI::FaceButton(&root->transform, "Go", {small, {340, 0}}, Art::IconButton(Art::Icon::Play),
+                   [ui] { ui->GoToLevel(); });
     ui->levelSelectedObject = root;
     root->SetActive(false);
 }
@@ -453,6 +388,7 @@ void BuildScene(SceneStart start) {
     hand->SetActive(false);
     manager->handTutorial = hand;
 
+    UI::FeelScope feel(Feel);
     // Screens: the HUD under the doors, the doors, then the screens opened behind closed doors.
     Canvas* hudCanvas = Canvas::Create("HUD", 0);
     Canvas* doorCanvas = Canvas::Create("Doors", 10);
@@ -465,50 +401,52 @@ void BuildScene(SceneStart start) {
     manager->ui = ui;
     manager->winCanvas = screens;
 
-    ui->nameLevel = AddLabel(hud, "LevelName", "LEVEL 1", 84, true, {0.5f, 1}, {0, -130}, {640, 110});
-    AddLabel(hud, "MovesCaption", "MOVES", 38, true, {0.5f, 1}, {0, -215}, {300, 50}, Palette::kTextMuted);
-    ui->movementCount = AddLabel(hud, "MoveCount", "0", 64, true, {0.5f, 1}, {0, -275}, {300, 80},
+    ui->nameLevel = UI::Line(hud, "LevelName", {{640, 110}, {0, -130}, {0.5f, 1}}, "LEVEL 1", 84, true);
+    UI::Line(hud, "MovesCaption", {{300, 50}, {0, -215}, {0.5f, 1}}, "MOVES", 38, true, Palette::kTextMuted);
+    ui->movementCount = UI::Line(hud, "MoveCount", {{300, 80}, {0, -275}, {0.5f, 1}}, "0", 64, true,
                                  Kit::GameAccent("tumbleway"));
-    IconButton(hud, "Home", Art::Icon::Home, {0, 1}, {140, -140}, [ui] { ui->Home(); });
-    IconButton(hud, "Pause", Art::Icon::Pause, {1, 1}, {-140, -140}, [ui] { ui->OpenPause(); });
+    const Vec2 button{160, 160};
+    UI::FaceButton(hud, "Home", {button, {140, -140}, {0, 1}}, Art::IconButton(Art::Icon::Home),
+                   [ui] { ui->Home(); });
+    UI::FaceButton(hud, "Pause", {button, {-140, -140}, {1, 1}}, Art::IconButton(Art::Icon::Pause),
+                   [ui] { ui->OpenPause(); });
     const float row = 170 + 60 + 80;  // above the banner strip
-    ui->backButton = IconButton(
-        hud, "Back", Art::Icon::Back, {0.5f, 0}, {-360, row}, [ui] { ui->Back(); }, 160, false);
+    const Vec2 bottom{0.5f, 0};
     ui->backOn = Art::IconButtonFace(Art::Icon::Back, Color::Hex(0x3D7BFE), true);
     ui->backOff = Art::IconButtonFace(Art::Icon::Back, Color::Hex(0x3D7BFE), false);
-    IconButton(hud, "Undo", Art::Icon::Undo, {0.5f, 0}, {-120, row}, [ui] { ui->PreviousMovement(); });
-    IconButton(hud, "Levels", Art::Icon::Levels, {0.5f, 0}, {120, row},
-               [ui] { ui->OnClickShowLevelSelected(); });
-    ui->skipButton = IconButton(
-        hud, "Skip", Art::Icon::Skip, {0.5f, 0}, {360, row}, [ui] { ui->Next(); }, 160, false);
+    ui->backButton =
+        UI::FaceButton(hud, "Back", {button, {-360, row}, bottom}, ui->backOn, [ui] { ui->Back(); });
+    UI::FaceButton(hud, "Undo", {button, {-120, row}, bottom}, Art::IconButton(Art::Icon::Undo),
+                   [ui] { ui->PreviousMovement(); });
+    UI::FaceButton(hud, "Levels", {button, {120, row}, bottom}, Art::IconButton(Art::Icon::Levels),
+                   [ui] { ui->OnClickShowLevelSelected(); });
     ui->skipOn = Art::IconButtonFace(Art::Icon::Skip, Color::Hex(0x2DC653), true);
     ui->skipOff = Art::IconButtonFace(Art::Icon::Skip, Color::Hex(0x2DC653), false);
-    ui->backButton->GetComponent<UIImage>()->sprite = ui->backOn;
-    ui->skipButton->GetComponent<UIImage>()->sprite = ui->skipOn;
+    ui->skipButton =
+        UI::FaceButton(hud, "Skip", {button, {360, row}, bottom}, ui->skipOn, [ui] { ui->Next(); });
     BuildDebugEntry(hud, ui);
 
-    GameObject* doors = UIObject("DoorFrame", &doorCanvas->transform(), {0.5f, 0.5f}, {0, 0}, {9, 16});
+    GameObject* doors = UI::Node(&doorCanvas->transform(), "DoorFrame", {{9, 16}});
     auto* fit = doors->AddComponent<TW_DoorFit>();
     for (int i = 0; i < 2; ++i) {
         float sign = i == 0 ? -1.f : 1.f;
         GameObject* half =
-            UIObject(i == 0 ? "WindowLeft" : "WindowRight", &doors->transform, {0.5f, 0.5f},
-                     {sign * TW_UIController::kClosedAt, 0}, {2 * TW_UIController::kClosedAt, 18});
+            UI::Node(&doors->transform, i == 0 ? "WindowLeft" : "WindowRight",
+                     {{2 * TW_UIController::kClosedAt, 18}, {sign * TW_UIController::kClosedAt, 0}});
         half->transform.localScale = {sign, 1, 1};
-        AddImage(half, Art::DoorHalf());
+        half->AddComponent<UIImage>()->sprite = Art::DoorHalf();
         half->AddComponent<RectMask2D>();
-        GameObject* emblem = UIObject("Emblem", &half->transform, {0, 0.5f}, {0, 0}, {2.2f, 2.2f});
-        AddImage(emblem, Art::DoorEmblem(), false);
+        UI::Picture(&half->transform, "Emblem", {{2.2f, 2.2f}, {0, 0}, {0, 0.5f}}, Art::DoorEmblem());
         (i == 0 ? ui->windowLeft : ui->windowRight) = &half->transform;
         (i == 0 ? fit->left : fit->right) = &half->transform;
     }
 
-    GameObject* splash = FullScreen("Splash", screens);
-    ui->splash = AddImage(splash, Art::White(), false);
+    ui->splash = UI::Picture(screens, "Splash", {{0, 0}}, Art::White());
+    ui->splash->transform().StretchToParent();
     ui->splash->color = Color::White().WithAlpha(0);
     ui->win = BuildWin(screens);
     ui->pauseScreen = BuildPause(screens, ui, &ui->buttonContinue);
-    ui->levelSelected = BuildLevelPicker(screens, ui);
+    ui->levelSelected = BuildLevelPicker(screens);
     ui->tutorial = BuildTutorialPanel(screens);
     Toast::Create(screens);
 

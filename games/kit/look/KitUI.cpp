@@ -46,6 +46,12 @@ GameObject* Node(Transform* parent, const std::string& name, Place place) {
     return o;
 }
 
+GameObject* Layer(Transform* parent, const std::string& name) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->transform.StretchToParent();
+    return o;
+}
+
 UIImage* Picture(Transform* parent, const std::string& name, Place place, SpritePtr sprite) {
     auto* image = Node(parent, name, place)->AddComponent<UIImage>();
     image->sprite = std::move(sprite);
@@ -69,6 +75,18 @@ Text* Label(Transform* parent, const std::string& name, Place place, const std::
     return label;
 }
 
+Text* Line(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
+           bool bold, Color color) {
+    Text* label = Label(parent, name, place, text, fontSize, bold, color);
+    label->wrap = false;
+    return label;
+}
+
+Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
+                   std::function<void()> onClick) {
+    return MakeButton(Node(parent, name, place), std::move(face), std::move(onClick));
+}
+
 Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
                    std::function<void()> onClick) {
     place.size = {std::max(place.size.x, kMinButton), std::max(place.size.y, kMinButton)};
@@ -79,22 +97,27 @@ Button* IconButton(Transform* parent, const std::string& name, Place place, Art:
 Button* TextButton(Transform* parent, const std::string& name, Place place, const std::string& text,
                    Color face, std::function<void()> onClick, const Art::Icon* icon) {
     place.size = {std::max(place.size.x, kMinButton), std::max(place.size.y, kMinButton)};
-    GameObject* o = Node(parent, name, place);
-    Button* button = MakeButton(o, Art::Pill(int(place.size.x), int(place.size.y), face), std::move(onClick));
+    Button* button = MakeButton(Node(parent, name, place),
+                                Art::Pill(int(place.size.x), int(place.size.y), face), std::move(onClick));
     // The face's body sits above its shadow lip; centre on the body.
-    const float lift = 5;
     const float font = std::min(place.size.y * 0.4f, 64.f);
-    const float iconSize = icon ? font * 1.3f : 0;
-    const IconLabelLayout at = LayOutIconAndLabel(iconSize, font, text, place.size.x - 40);
-    if (icon)
-        Picture(&o->transform, "Icon", {{iconSize, iconSize}, {at.iconX, lift}},
-                Art::IconSprite(*icon, int(iconSize)));
-    Text* label = Label(&o->transform, "Label", {{at.labelWidth + 8, place.size.y}, {at.labelX, lift}}, text,
-                        font, true);
+    PutOnFace(button, {icon ? Art::IconSprite(*icon, int(font * 1.3f)) : nullptr, text,
+                       icon ? font * 1.3f : 0, font, 5});
+    return button;
+}
+
+void PutOnFace(Button* button, const FaceMarks& marks) {
+    Transform* face = &button->transform();
+    const Vec2 size = face->sizeDelta;
+    const float iconSize = marks.icon ? marks.iconSize : 0;
+    const IconLabelLayout at =
+        LayOutIconAndLabel(iconSize, marks.fontSize, marks.caption, size.x - marks.margin);
+    if (marks.icon) Picture(face, "Icon", {{iconSize, iconSize}, {at.iconX, marks.lift}}, marks.icon);
     // The width is an estimate for centring: a label a little wider than it ("OK" in capitals) must
     // not break onto two lines.
-    label->wrap = false;
-    return button;
+    if (!marks.caption.empty())
+        Line(face, "Label", {{at.labelWidth + 8, size.y}, {at.labelX, marks.lift}}, marks.caption,
+             marks.fontSize, true);
 }
 
 IconLabelLayout LayOutIconAndLabel(float iconSize, float fontSize, const std::string& text, float maxWidth) {
@@ -209,6 +232,13 @@ void SetButtonFeel(std::function<void(Button&)> feel) {
 void SetToast(std::function<void(const std::string&)> show) {
     ToastHook() = std::move(show);
 }
+FeelScope::FeelScope(std::function<void(Button&)> feel) : saved_(std::move(Feel())) {
+    Feel() = std::move(feel);
+}
+FeelScope::~FeelScope() {
+    Feel() = std::move(saved_);
+}
+
 void ShowToast(const std::string& text) {
     if (ToastHook()) ToastHook()(text);
 }

@@ -20,19 +20,41 @@ struct Place {
 };
 
 GameObject* Node(Transform* parent, const std::string& name, Place place);
+// A node stretched over its parent: a screen or layer that its children are placed in.
+GameObject* Layer(Transform* parent, const std::string& name);
 UIImage* Picture(Transform* parent, const std::string& name, Place place, SpritePtr sprite);
 // A house panel (Art::Panel) the size of the place.
 UIImage* Panel(Transform* parent, const std::string& name, Place place);
 Text* Label(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
             bool bold = false, Color color = Color::Hex(0xF4F6FB));
+// A label that stays on one line however long its text (a caption, a counter).
+Text* Line(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
+           bool bold = false, Color color = Color::Hex(0xF4F6FB));
 
 // A raised block button with an icon (at least 120 units: smaller places are grown to it).
 Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
+                   std::function<void()> onClick);
+// A button on a face of the game's own art (its icon or caption already drawn in, or added as
+// children).
+Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
                    std::function<void()> onClick);
 // A pill button with its label, and optionally an icon before it; icon and label are centred as
 // one group on the face.
 Button* TextButton(Transform* parent, const std::string& name, Place place, const std::string& text,
                    Color face, std::function<void()> onClick, const Art::Icon* icon = nullptr);
+
+// What a face shows: an icon and a caption centred together as one group (either may be left out),
+// raised by `lift` (a face whose body sits above its lip) and kept `margin` clear of the sides.
+// The caption stays on one line. Children "Icon" and "Label" of the button.
+struct FaceMarks {
+    SpritePtr icon;
+    std::string caption;
+    float iconSize = 0;
+    float fontSize = 0;
+    float lift = 0;
+    float margin = 40;
+};
+void PutOnFace(Button* button, const FaceMarks& marks);
 
 // Where an icon and a label sit when centred together as one group on a face (x of their centres
 // from the face's centre, and the label's width); without an icon the label is centred alone.
@@ -78,6 +100,18 @@ void SlideOut(const PopupParts& popup, std::function<void()> done = {}, float se
 // Hooks the shell installs: the feel of every kit button, and the toast.
 void SetButtonFeel(std::function<void(Button&)> feel);
 void SetToast(std::function<void(const std::string&)> show);
+// While one lives, the kit's buttons get `feel` in place of the shell's: a game whose buttons click
+// with its own sound and switch. Open one where the game builds its screens (and its templates).
+class FeelScope {
+  public:
+    explicit FeelScope(std::function<void(Button&)> feel);
+    ~FeelScope();
+    FeelScope(const FeelScope&) = delete;
+    FeelScope& operator=(const FeelScope&) = delete;
+
+  private:
+    std::function<void(Button&)> saved_;
+};
 // Shows a short message through the shell's toast (nothing when none is installed).
 void ShowToast(const std::string& text);
 

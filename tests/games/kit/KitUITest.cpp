@@ -38,6 +38,38 @@ TEST_F(KitUITest, ButtonsAreAtLeastTheHouseTouchSizeAndGetTheShellsFeel) {
     EXPECT_EQ(felt, 2);
 }
 
+TEST_F(KitUITest, AGamesFeelReplacesTheShellsOnlyWhileItsScopeLives) {
+    std::string felt;
+    UI::SetButtonFeel([&felt](Button&) { felt += "shell "; });
+    {
+        UI::FeelScope game([&felt](Button&) { felt += "game "; });
+        UI::FaceButton(canvas, "Home", {{160, 160}}, nullptr, {});
+        {
+            UI::FeelScope inner([&felt](Button&) { felt += "inner "; });
+            UI::IconButton(canvas, "Undo", {{160, 160}}, Art::Icon::Undo, Color::Hex(0xFF9F1C), {});
+        }
+        UI::FaceButton(canvas, "Levels", {{160, 160}}, nullptr, {});
+    }
+    UI::FaceButton(canvas, "Pause", {{160, 160}}, nullptr, {});
+    EXPECT_EQ(felt, "game inner game shell ");
+}
+
+TEST_F(KitUITest, MarksOnAFaceAreCentredAndLiftedAndACaptionStaysOnOneLine) {
+    Button* icon = UI::FaceButton(canvas, "Home", {{160, 160}}, nullptr, {});
+    UI::PutOnFace(icon, {Art::IconSprite(Art::Icon::Home, 80), "", 80, 0, 6});
+    Transform* glyph = icon->transform().Find("Icon");
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph->anchoredPosition, (Vec2{0, 6}));
+    EXPECT_EQ(glyph->sizeDelta, (Vec2{80, 80}));
+    EXPECT_FALSE(icon->transform().Find("Label"));
+    Button* caption = UI::FaceButton(canvas, "Ok", {{300, 140}}, nullptr, {});
+    UI::PutOnFace(caption, {nullptr, "A rather long caption for this face", 0, 40});
+    Text* label = caption->transform().Find("Label")->gameObject->GetComponent<Text>();
+    EXPECT_FALSE(label->wrap);
+    EXPECT_NEAR(label->transform().anchoredPosition.x, 0, 0.5f);
+    EXPECT_LE(label->transform().sizeDelta.x, 300 - 40 + 8);  // kept inside the margin
+}
+
 TEST_F(KitUITest, IconAndLabelOfATextButtonAreCentredAsOneGroup) {
     const Art::Icon video = Art::Icon::Video;
     Button* b = UI::TextButton(canvas, "Bonus", {{460, 150}}, "+50", Color::Hex(0x2DC653), {}, &video);

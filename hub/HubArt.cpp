@@ -27,6 +27,11 @@ SpritePtr Background() {
     return Kit::Art::Background();
 }
 
+SpritePtr FadeUp() {
+    return Sprites::Paint("hub/fade-up", 4, 64,
+                          [](Painter& p) { p.VerticalGradient(Color(1, 1, 1, 0), Color::White()); });
+}
+
 SpritePtr Card(int width, int height, Color top, Color bottom) {
     return Kit::Art::Panel(width, height, top, bottom);
 }

@@ -30,6 +30,8 @@ Velmora::SpritePtr SwitchSprite(bool on);
 // The loading bar's track and its fill.
 Velmora::SpritePtr BarTrack(int width, int height);
 Velmora::SpritePtr BarFill(int width, int height);
+// White, opaque at the bottom and clear at the top (tinted by its image: a fade into a colour).
+Velmora::SpritePtr FadeUp();
 // A plain rounded rectangle (a mask, a strip).
 Velmora::SpritePtr Rounded(int width, int height, float radius, Velmora::Color color);
 // The collection's emblem for the loading screen: a cluster of rounded pieces.

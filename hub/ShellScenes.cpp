@@ -1,5 +1,7 @@
 #include "hub/ShellScenes.h"
 
+#include <algorithm>
+
 #include "hub/BottomPanel.h"
 #include "hub/ButtonGame.h"
 #include "hub/GM_LoadingScene.h"
@@ -146,8 +148,11 @@ void BuildMenuScene() {
     Text* sub = Label(root, "Subtitle", "Pick a puzzle", 48, false, {900, 70}, {0, -392}, {0.5f, 1});
     sub->color = Palette::kTextMuted;
 
-    // The scrolling list of games.
-    GameObject* viewport = Inset(root, "GameList", 60, 60, 450, 420);
+    // The scrolling list of games. It runs down to the bottom bar and fades out just above it, so
+    // whatever the screen's height the cards reach the bar and no strip of empty list or sliver of
+    // a card shows there; at the end of the list the last card stands clear of the fade.
+    constexpr float kBarMiddle = 300, kBarTop = kBarMiddle + 80, kFade = 90;
+    GameObject* viewport = Inset(root, "GameList", 60, 60, 450, kBarTop);
     auto* hit = viewport->AddComponent<UIImage>();
     hit->color = Color::Clear();
     viewport->AddComponent<RectMask2D>();
@@ -162,7 +167,7 @@ void BuildMenuScene() {
     layout->kind = LayoutGroup::Kind::Vertical;
     layout->spacing = {0, 26};
     layout->paddingTop = 16;
-    layout->paddingBottom = 16;
+    layout->paddingBottom = kFade;
     layout->cellSize = {0, float(ButtonGame::kHeight)};
     auto* fitter = content->AddComponent<ContentSizeFitter>();
     scroll->content = &content->transform;
@@ -176,8 +181,24 @@ void BuildMenuScene() {
     empty->gameObject->SetActive(false);
     menu->emptyText = empty;
 
+    // The list fades into the background above the bar; a press on a card half faded there still
+    // reaches it.
+    GameObject* fade = GameObject::CreateUI("ListFade", root);
+    fade->transform.anchorMin = {0, 0};
+    fade->transform.anchorMax = {1, 0};
+    fade->transform.pivot = {0.5f, 0};
+    // It reaches a little below the list's clipped edge, which it must hide too.
+    fade->transform.sizeDelta = {0, kFade + 12};
+    fade->transform.anchoredPosition = {0, kBarTop - 12};
+    auto* fadeImage = fade->AddComponent<UIImage>();
+    fadeImage->sprite = HubArt::FadeUp();
+    fadeImage->raycastTarget = false;
+    // The background's own colour where the fade stands (it is a gradient over the screen's height).
+    const float fadeMiddle = (kBarTop + kFade / 2) / std::max(Canvas::Size().y, 1.f);
+    fadeImage->color = Color::Lerp(Palette::kBackgroundBottom, Palette::kBackgroundTop, fadeMiddle);
+
     // Bottom bar, kept above the banner's strip.
-    GameObject* bar = Node(root, "BottomPanel", {960, 180}, {0, 300}, {0.5f, 0});
+    GameObject* bar = Node(root, "BottomPanel", {960, 180}, {0, kBarMiddle}, {0.5f, 0});
     auto* bottom = bar->AddComponent<BottomPanel>();
     const BottomButton buttons[] = {
         {"ShareButton", "Share", HubArt::Icon::Share, Color::Hex(0x3D5AFE)},

@@ -1,33 +1,32 @@
 #pragma once
 // The game's own clips ("numberschain/..."), played while the shared sound switch is on; the win
 // sound and button clicks come from the shared SoundManager.
+#include <vector>
+
 #include "games/kit/SoundTable.h"
 #include "platform/audio.h"
 
 namespace Velmora::ChainsNumber {
 
-class CN_SoundManager : public Component {
+class CN_SoundManager : public Kit::GameSounds<CN_SoundManager> {
   public:
-    static inline CN_SoundManager* Instance = nullptr;
-    // The table's rows, in loading order: slide, button, then the three bells.
-    enum Clip : size_t { kSlide, kButton, kBell1, kBell2, kBell3, kWin, kBackground };
+    // The table's rows, in loading order, the three bells last.
+    enum Clip : size_t { kSlide, kButton, kWin, kBackground, kBell1 };
+    static std::vector<Kit::ClipEntry> Clips() {
+        return Kit::ClipsWithBells("numberschain/", {"slide", "button", "win", {"background", "music_calm"}});
+    }
     AudioSource* sfx = nullptr;
     AudioSource* Bg = nullptr;
 
-    // The clip paths and the synthesizer recipes they are made from.
-    static void RegisterClips();
-    static Kit::SoundTable& Table();
+    void SlideSound() { Play(sfx, kSlide); }
+    void ButtonSoundClicked() { Play(sfx, kButton); }
+    void BellSound(int index) { PlayBell(sfx, kBell1, index); }
 
-    void SlideSound() { Table().Play(sfx, kSlide); }
-    void ButtonSoundClicked() { Table().Play(sfx, kButton); }
-    void BellSound(int index) {
-        if (index >= 0 && index < 3) Table().Play(sfx, kBell1 + static_cast<size_t>(index));
+    void Awake() override {
+        GameSounds::Awake();
+        Source(sfx);
+        Source(Bg);
     }
-
-    void Awake() override;
-    // Loads one clip a frame.
-    void Start() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Velmora::ChainsNumber

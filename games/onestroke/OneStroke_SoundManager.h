@@ -1,29 +1,33 @@
 #pragma once
 // The game's own three clips, played only while the shared sound-effects switch is on.
+#include <vector>
+
 #include "games/kit/SoundTable.h"
 #include "platform/audio.h"
 
 namespace Velmora::OneStroke {
 
-class OneStroke_SoundManager : public Component {
+class OneStroke_SoundManager : public Kit::GameSounds<OneStroke_SoundManager> {
   public:
-    static inline OneStroke_SoundManager* Instance = nullptr;
     AudioSource* sfxSound = nullptr;
     AudioSource* audioClip = nullptr;
     // slideClip, winClip, buttonClip, in this order.
     enum Clip : size_t { slideClip, winClip, buttonClip };
-    static Kit::SoundTable& Table();
 
     // The clip paths under "onestroke/..." and the recipes they are made from.
-    static void RegisterClips();
+    static std::vector<Kit::ClipEntry> Clips() {
+        return {{"onestroke/slide", "slide"}, {"onestroke/win", "win"}, {"onestroke/button", "button"}};
+    }
 
-    void SlideSound();
-    void WinSound();
-    void ButtonClickSound();
+    void SlideSound() { Play(sfxSound, slideClip); }
+    void WinSound() { Play(audioClip, winClip); }
+    void ButtonClickSound() { Play(sfxSound, buttonClip); }
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
+    void Awake() override {
+        GameSounds::Awake();
+        Source(sfxSound);
+        Source(audioClip);
+    }
 };
 
 }  // namespace Velmora::OneStroke

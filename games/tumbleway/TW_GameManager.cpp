@@ -190,7 +190,7 @@ void TW_GameManager::SetupGame() {
         ADSManager::ads->ShowBanner(false);
     }
     if (handTutorial) handTutorial->SetActive(level == 1);
-    if (auto* sounds = TW_SoundManager::Instance()) sounds->StopTumbleway();
+    if (auto* sounds = TW_SoundManager::Instance) sounds->StopTumbleway();
 
     if (run_) run_->Kill();
     if (intro_) intro_->Kill();
@@ -331,7 +331,7 @@ void TW_GameManager::RunIntro() {
         Vec3 full = launcher->localScale;
         intro_->Append(Tw::Scale(*launcher, Vec3{full.x, full.y * 0.7f, full.z}, 0.3f));
         intro_->AppendCallback([] {
-            if (auto* sounds = TW_SoundManager::Instance()) sounds->StartBallSoundEffect();
+            if (auto* sounds = TW_SoundManager::Instance) sounds->StartBallSoundEffect();
         });
         intro_->Append(Tw::Scale(*launcher, full, 0.1f));
         GameObject* ball = BALL;
@@ -518,7 +518,7 @@ void TW_GameManager::ReleaseTest() {
 
 void TW_GameManager::RunBall() {
     ballRunning_ = true;
-    if (auto* sounds = TW_SoundManager::Instance()) sounds->PlayTumbleway();
+    if (auto* sounds = TW_SoundManager::Instance) sounds->PlayTumbleway();
     if (intro_) intro_->Kill(true);  // the ball must be out and resting before it runs
     if (handTutorial) handTutorial->SetActive(false);
     run_ = Tweens::NewSequence();
@@ -530,7 +530,7 @@ void TW_GameManager::RunBall() {
         run_->Append(Tw::Scale(BALL->transform, 0.f, 0.3f));
     }
     run_->OnComplete([this] {
-        if (auto* sounds = TW_SoundManager::Instance()) {
+        if (auto* sounds = TW_SoundManager::Instance) {
             sounds->StopTumbleway();
             sounds->BellSound(2);
         }
@@ -580,7 +580,7 @@ void TW_GameManager::OnWinShown() {
     doubled_ = false;
     if (SoundManager* shared = SoundManager::Instance()) {
         shared->PlayWin();
-    } else if (auto* sounds = TW_SoundManager::Instance()) {
+    } else if (auto* sounds = TW_SoundManager::Instance) {
         sounds->PlaySoundWin();  // the game's own fanfare where the shared player is missing
     }
     GM_Analytics::OnWinGame("Tumble_Way", level, 0);

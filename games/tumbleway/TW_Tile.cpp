@@ -35,7 +35,7 @@ void TW_Tile::Move(int targetX, int targetY, bool sound) {
     if (feedbackTween_) feedbackTween_->Kill();
     moveTween_ = Tw::Move(transform(), target, 0.2f);
     if (sound) {
-        if (auto* sounds = TW_SoundManager::Instance()) sounds->SlideSound();
+        if (auto* sounds = TW_SoundManager::Instance) sounds->SlideSound();
     }
 }
 
@@ -89,7 +89,7 @@ bool TW_Tile::OnStartClicked() {
     } else {
         isShuff = false;
     }
-    if (auto* sounds = TW_SoundManager::Instance()) sounds->SlideSound();
+    if (auto* sounds = TW_SoundManager::Instance) sounds->SlideSound();
     return true;
 }
 

@@ -2,39 +2,31 @@
 // The game's own sounds: the slide of a car, the looping background music (only while music is
 // on), a win jingle, a button click and three bells. Clips are synthesized at their resource
 // paths under "unblock/".
-#include <array>
+#include <vector>
 
 #include "games/kit/SoundTable.h"
 #include "platform/audio.h"
-#include "platform/object.h"
 
 namespace Velmora::Unblock {
 
-class Unblock_SoundManager : public Component {
+class Unblock_SoundManager : public Kit::GameSounds<Unblock_SoundManager> {
   public:
-    static inline Unblock_SoundManager* Instance = nullptr;
-
+    // The clips of the game, in this order.
+    enum Clip : size_t { kSlide, kBackground, kWin, kButton, kBell1 };
     AudioSource* sfxAudio = nullptr;
     AudioSource* bgAudio = nullptr;
-    AudioClipPtr slide, background, win, button;
-    std::array<AudioClipPtr, 3> bells{};
 
     // The clip paths and the recipe each one is made from.
-    static void RegisterClips();
+    static std::vector<Kit::ClipEntry> Clips();
 
+    // Loads every clip at once (the music starts with the scene).
     void Start() override;
-    void OnDestroy() override;
 
-    void SlideSound();
-    void ButtonSound();
-    void BellSound(int index);
+    void SlideSound() { Play(sfxAudio, kSlide); }
+    void ButtonSound() { Play(sfxAudio, kButton); }
+    void BellSound(int index) { PlayBell(sfxAudio, kBell1, index); }
     // Follows the music switch: starts the loop when music is on, stops it when off.
     void RefreshMusic();
-
-  private:
-    void PlayEffect(const AudioClipPtr& clip);
-    // The clips of the game, in this order: slide, background, win, button, bell1..3.
-    static Kit::SoundTable& Table();
 };
 
 }  // namespace Velmora::Unblock

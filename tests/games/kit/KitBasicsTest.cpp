@@ -10,6 +10,7 @@
 #include "games/kit/SoundTable.h"
 #include "games/kit/StoredLevel.h"
 #include "games/kit/rules/LevelPages.h"
+#include "hub/GM_Utils.h"
 #include "platform/event.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -211,6 +212,54 @@ TEST_F(KitObjectsTest, ASoundTablePlaysOnlyLoadedClipsWhileItsSwitchIsOn) {
     Audio::SetObserver({});
     ASSERT_EQ(played.size(), 1u);
     EXPECT_NE(played[0].find("kittest/win"), std::string::npos);
+}
+
+// A game's sound manager over the kit: its clips and bells in table order, loaded one a frame once it
+// starts, played under the hub's sound switch, the one instance forgotten when it goes.
+class KitTestSounds : public Kit::GameSounds<KitTestSounds> {
+  public:
+    enum Clip : size_t { kTap, kWin, kBell1 };
+    static std::vector<Kit::ClipEntry> Clips() {
+        return Kit::ClipsWithBells("kitsounds/", {"tap", {"win", "win"}});
+    }
+    AudioSource* sfx = nullptr;
+    void Awake() override {
+        GameSounds::Awake();
+        Source(sfx);
+    }
+    void Bell(int index) { PlayBell(sfx, kBell1, index); }
+};
+
+TEST_F(KitObjectsTest, AGameSoundManagerLoadsItsTableAndPlaysUnderTheHubSwitch) {
+    const auto clips = KitTestSounds::Clips();
+    ASSERT_EQ(clips.size(), 5u);
+    EXPECT_EQ(clips[0].path, "kitsounds/tap");
+    EXPECT_EQ(clips[0].recipe, "tap");
+    EXPECT_EQ(clips[4].path, "kitsounds/bell3");
+    EXPECT_EQ(clips[4].recipe, "bell_high");
+
+    std::vector<std::string> played;
+    Audio::SetObserver([&](const std::string& what, const std::string& clip) {
+        if (what == "oneshot") played.push_back(clip);
+    });
+    GameObject* object = GameObject::Create("Sounds");
+    auto* sounds = object->AddComponent<KitTestSounds>();
+    EXPECT_EQ(KitTestSounds::Instance, sounds);
+    ASSERT_NE(sounds->sfx, nullptr);
+    Frames(6);
+    for (size_t i = 0; i < clips.size(); ++i) EXPECT_TRUE(KitTestSounds::Table().Clip(i)) << clips[i].path;
+    sounds->Bell(2);
+    sounds->Bell(3);  // no fourth bell
+    sounds->Bell(-1);
+    GM_Utils::sfx = false;
+    sounds->Bell(0);
+    GM_Utils::sfx = true;
+    Audio::SetObserver({});
+    EXPECT_EQ(played, std::vector<std::string>{"kitsounds/bell3"});
+
+    GameObject::Destroy(object);
+    Frames(1);
+    EXPECT_EQ(KitTestSounds::Instance, nullptr);
 }
 
 }  // namespace

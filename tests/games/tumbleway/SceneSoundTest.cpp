@@ -27,15 +27,15 @@ class TumblewaySounds : public SceneTest {
 
 TEST_F(TumblewaySounds, EveryClipLoadsFromItsPath) {
     Start();
-    TW_SoundManager* sounds = TW_SoundManager::Instance();
+    TW_SoundManager* sounds = TW_SoundManager::Instance;
     ASSERT_NE(sounds, nullptr);
-    AudioClipPtr clips[] = {sounds->slide,   sounds->button,   sounds->ballroll, sounds->ballstart,
-                            sounds->victory, sounds->bells[0], sounds->bells[1], sounds->bells[2]};
-    const auto& paths = TW_SoundManager::ClipRecipes();
-    for (size_t i = 0; i < paths.size(); ++i) {
-        ASSERT_NE(clips[i], nullptr) << paths[i].first;
-        EXPECT_EQ(clips[i]->name, paths[i].first);
-        EXPECT_GT(clips[i]->length, 0.05f) << paths[i].first;
+    const auto clips = TW_SoundManager::Clips();
+    ASSERT_EQ(clips.size(), 8u);
+    for (size_t i = 0; i < clips.size(); ++i) {
+        const AudioClipPtr& clip = TW_SoundManager::Table().Clip(i);
+        ASSERT_NE(clip, nullptr) << clips[i].path;
+        EXPECT_EQ(clip->name, clips[i].path);
+        EXPECT_GT(clip->length, 0.05f) << clips[i].path;
     }
 }
 

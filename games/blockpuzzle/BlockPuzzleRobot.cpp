@@ -4,7 +4,6 @@
 // game-over screen has its buttons in; then Replay is pressed.
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <ostream>
 
 #include "games/blockpuzzle/BlockPuzzleScene.h"
@@ -15,6 +14,7 @@
 #include "games/blockpuzzle/UIController.h"
 #include "games/blockpuzzle/module.h"
 #include "games/blockpuzzle/rules/GreedyChoice.h"
+#include "games/kit/RobotLoop.h"
 #include "hub/GM_Utils.h"
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -23,16 +23,6 @@
 
 namespace Velmora::BlockFit {
 namespace {
-
-void Screenshot(const RobotOptions& o, const std::string& name) {
-    if (o.screenshotDir.empty()) return;
-    std::error_code error;  // a folder that cannot be made is reported by the save below
-    std::filesystem::create_directories(o.screenshotDir, error);
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(o.screenshotDir + "/" + name + ".png");
-    Engine::drawEnabled = false;
-}
 
 bool Dealt(const BoardManager* b) {
     const InventoryStored* inv = b ? b->inventoryStored : nullptr;
@@ -53,9 +43,9 @@ struct GameResult {
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     const int games = o.games > 0 ? o.games : 1;
     Random::Seed(o.seed);
-    Engine::drawEnabled = false;
+    const Kit::RobotSession session;
     // A first visit: the first game starts on the tutorial board.
-    SceneManager::LoadScene(kSceneName);
+    if (!Kit::RobotSession::LoadScene("blockpuzzle", kSceneName, out)) return 2;
     Engine::RunUntil([] { return Dealt(BoardManager::Instance); }, 120);
     Robot::WaitSeconds(0.3f);
 
@@ -116,7 +106,7 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
         r.score = b->SCORE() - startScore;
         r.ended = Robot::WaitFor([end] { return end->ready; }, 8.f);
         r.paid = GM_Utils::COIN - coinsBefore;
-        if (game == 1) Screenshot(o, "gameover");
+        if (game == 1) Kit::RobotSession::Screenshot(o, "gameover.png");
         if (r.ended && !end->Buttons.empty()) {
             Robot::TapUI(end->Buttons[1]->gameObject, 2);  // Replay
             r.replayed =
@@ -154,7 +144,6 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
             << " drops, " << lines << " lines; score min " << scores.front() << " / median " << median
             << " / max " << scores.back() << "\n";
     }
-    Engine::drawEnabled = true;
     return failures == 0 ? 0 : 1;
 }
 

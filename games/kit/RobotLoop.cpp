@@ -7,6 +7,7 @@
 #include "hub/GM_Rate.h"
 #include "platform/ad_sdk.h"
 #include "platform/engine.h"
+#include "platform/preferences.h"
 #include "platform/robot.h"
 #include "platform/scene.h"
 #include "platform/settings.h"
@@ -17,22 +18,43 @@ namespace Velmora::Kit {
 
 namespace {
 
-void Screenshot(const RobotOptions& options, const std::string& name) {
-    if (options.screenshotDir.empty()) return;
-    std::error_code error;  // a folder that cannot be made is reported by the save below
-    std::filesystem::create_directories(options.screenshotDir, error);
-    Engine::drawEnabled = true;
-    Engine::Frame();
-    Engine::SaveScreenshot(options.screenshotDir + "/" + name);
-    Engine::drawEnabled = false;
-}
-
 GM_Rate* OpenRatePrompt() {
     GM_Rate* rate = FindObjectOfType<GM_Rate>();
     return rate && rate->gameObject->activeInHierarchy() ? rate : nullptr;
 }
 
 }  // namespace
+
+void StoreReachedLevel(const char* markerKey, const char* levelKey, int level) {
+    PlayerPrefs::SetMany({{levelKey, level}, {markerKey, 1}});
+}
+
+RobotSession::RobotSession()
+    : autoClose_(Settings::Current().adSimulator.autoClose), drawing_(Engine::drawEnabled) {
+    Settings::Current().adSimulator.autoClose = true;
+    Engine::drawEnabled = false;
+}
+
+RobotSession::~RobotSession() {
+    Engine::drawEnabled = drawing_;
+    Settings::Current().adSimulator.autoClose = autoClose_;
+}
+
+bool RobotSession::LoadScene(const std::string& game, const std::string& scene, std::ostream& out) {
+    if (SceneManager::LoadScene(scene)) return true;
+    out << game << " autoplay: the scene \"" << scene << "\" cannot be loaded\n";
+    return false;
+}
+
+void RobotSession::Screenshot(const RobotOptions& options, const std::string& file) {
+    if (options.screenshotDir.empty()) return;
+    std::error_code error;  // a folder that cannot be made is reported by the save below
+    std::filesystem::create_directories(options.screenshotDir, error);
+    Engine::drawEnabled = true;
+    Engine::Frame();
+    Engine::SaveScreenshot(options.screenshotDir + "/" + file);
+    Engine::drawEnabled = false;
+}
 
 bool OverlayOpen() {
     return MediationSdk::Instance().IsShowingFullScreen() || AppOpenSimulator::IsShowing() ||
@@ -64,20 +86,11 @@ int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out
         out << driver.game() << " autoplay: no levels to play\n";
         return 2;
     }
-    // Nobody is there to close an advert: full-screen ads close themselves once they may.
-    const bool autoClose = Settings::Current().adSimulator.autoClose;
-    const bool drawing = Engine::drawEnabled;
-    Settings::Current().adSimulator.autoClose = true;
+    const RobotSession session;
     const auto started = std::chrono::steady_clock::now();
 
     driver.StartAt(first);
-    Engine::drawEnabled = false;
-    if (!SceneManager::LoadScene(driver.sceneName())) {
-        out << driver.game() << " autoplay: the scene \"" << driver.sceneName() << "\" cannot be loaded\n";
-        Engine::drawEnabled = drawing;
-        Settings::Current().adSimulator.autoClose = autoClose;
-        return 2;
-    }
+    if (!RobotSession::LoadScene(driver.game(), driver.sceneName(), out)) return 2;
 
     int won = 0, least = 0, movesTotal = 0, leastTotal = 0;
     for (int level = first; level <= last; ++level) {
@@ -113,7 +126,7 @@ int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out
         ++won;
         if (made == leastMoves) ++least;
         Robot::WaitSeconds(timing.settleSeconds);
-        Screenshot(options, "level" + std::to_string(level) + ".png");
+        RobotSession::Screenshot(options, "level" + std::to_string(level) + ".png");
         if (level < last && !driver.PressNext()) {
             out << "level " << level << ": the Next button cannot be pressed\n";
             break;
@@ -124,8 +137,6 @@ int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out
     out << driver.game() << " autoplay: " << won << "/" << planned << " levels won, " << least
         << " in their least moves, " << movesTotal << " moves (least " << leastTotal << "), " << seconds
         << " s\n";
-    Engine::drawEnabled = drawing;
-    Settings::Current().adSimulator.autoClose = autoClose;
     return won == planned && least == planned ? 0 : 1;
 }
 

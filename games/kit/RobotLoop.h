@@ -40,6 +40,29 @@ bool OverlayOpen();
 // Declines the rate prompt once it has slid in; true when one was there.
 bool DeclineRatePrompt();
 
+// Stores progress as a player who has reached `level`: the level, then the game's first-run marker
+// (1), in one write.
+void StoreReachedLevel(const char* markerKey, const char* levelKey, int level);
+
+// What every robot run holds for its length, the loop's and an endless game's own (Block Puzzle
+// plays whole games, not levels): full-screen adverts close themselves (nobody is there to close
+// them) and frames are drawn only for screenshots; both are put back when it ends.
+class RobotSession {
+  public:
+    RobotSession();
+    ~RobotSession();
+    RobotSession(const RobotSession&) = delete;
+    RobotSession& operator=(const RobotSession&) = delete;
+    // Loads the game's scene; false, with "GAME autoplay: the scene "NAME" cannot be loaded", when it
+    // cannot.
+    static bool LoadScene(const std::string& game, const std::string& scene, std::ostream& out);
+    // Saves a frame as options.screenshotDir + "/" + file when a folder was given.
+    static void Screenshot(const RobotOptions& options, const std::string& file);
+
+  private:
+    bool autoClose_, drawing_;
+};
+
 struct RobotTiming {
     float readySeconds = 10;  // for a level to come up (past adverts and the rate prompt)
     float winSeconds = 6;     // for the win screen after the last move

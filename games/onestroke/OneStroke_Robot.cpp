@@ -22,8 +22,8 @@ class Driver : public Kit::RobotDriver {
     int lastLevel() const override { return OneStroke_GameManager::AllLevel; }
 
     void StartAt(int level) override {
-        PlayerPrefs::SetInt(OneStroke_GameManager::GameName, 1);
-        PlayerPrefs::SetInt(OneStroke_GameManager::LevelUnlock_KEY, level);
+        Kit::StoreReachedLevel(OneStroke_GameManager::GameName, OneStroke_GameManager::LevelUnlock_KEY,
+                               level);
     }
 
     bool ReadyToPlay(int level) override {

@@ -29,10 +29,7 @@ class Driver : public Kit::RobotDriver {
     std::string game() const override { return "sortball"; }
     std::string sceneName() const override { return kSceneName; }
     int lastLevel() const override { return SortBall_GameManager::AllLevelCount(); }
-    void StartAt(int level) override {
-        PlayerPrefs::SetInt(kGameKey, 1);
-        PlayerPrefs::SetInt(kLevelKey, level);
-    }
+    void StartAt(int level) override { Kit::StoreReachedLevel(kGameKey, kLevelKey, level); }
     bool ReadyToPlay(int level) override {
         SortBall_GameManager* m = SortBall_GameManager::Instance;
         SortBall_UIController* ui = SortBall_UIController::Instance;

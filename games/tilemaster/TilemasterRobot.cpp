@@ -99,10 +99,7 @@ class TilemasterDriver : public Kit::RobotDriver {
     std::string game() const override { return "tilemaster"; }
     std::string sceneName() const override { return kSceneName; }
     int lastLevel() const override { return kShippedLevelCount; }
-    void StartAt(int level) override {
-        PlayerPrefs::SetInt(Board::kFirstRunKey, 1);
-        PlayerPrefs::SetInt(Board::GAME, level);
-    }
+    void StartAt(int level) override { Kit::StoreReachedLevel(Board::kFirstRunKey, Board::GAME, level); }
     bool ReadyToPlay(int level) override {
         return B() && B()->Built() && B()->levelCurrent == level && B()->Settled() && !WinShown() &&
                !LoseShown();

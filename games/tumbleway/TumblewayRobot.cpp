@@ -117,9 +117,7 @@ class Driver : public Kit::RobotDriver {
     std::string sceneName() const override { return kSceneName; }
     int lastLevel() const override { return kLevelCount; }
     void StartAt(int level) override {
-        // As a player who has reached the first level.
-        PlayerPrefs::SetInt(TW_GameManager::kFirstStartKey, 1);
-        PlayerPrefs::SetInt(TW_GameManager::kLevelKey, level);
+        Kit::StoreReachedLevel(TW_GameManager::kFirstStartKey, TW_GameManager::kLevelKey, level);
     }
     bool ReadyToPlay(int level) override {
         DismissOverlays();

@@ -116,9 +116,7 @@ class Driver : public Kit::RobotDriver {
     std::string sceneName() const override { return kSceneName; }
     int lastLevel() const override { return Unblock_GameManager::kLastLevel; }
     void StartAt(int level) override {
-        // As a player who has reached the first level of the range.
-        PlayerPrefs::SetInt(Unblock_GameManager::kFirstRunKey, 1);
-        PlayerPrefs::SetInt(Unblock_GameManager::LevelKEY, level);
+        Kit::StoreReachedLevel(Unblock_GameManager::kFirstRunKey, Unblock_GameManager::LevelKEY, level);
     }
     bool ReadyToPlay(int level) override { return Unblock::ReadyToPlay(level); }
     bool Plan(int, int* least, std::string*) override {

@@ -1,10 +1,11 @@
 #pragma once
 // A Bird Sort level file ("Level_Bird_Data/lvl7"): the branch count and every bird in perching
 // order. A bad file never reaches the board: the loader says which file and why instead.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "games/kit/rules/LevelFile.h"
 
 inline constexpr int kBirdKinds = 17;      // kinds 0..16 have a drawing
 inline constexpr int kBranchCapacity = 4;  // maxChim
@@ -27,11 +28,8 @@ struct GameLevelData {
     std::string ToJsonText() const;
 };
 
-struct LevelLoadResult {
-    std::optional<GameLevelData> level;
-    std::string error;  // "<source>: <reason>" when `level` is empty
-    bool ok() const { return level.has_value(); }
-};
+// The level, or "<source>: <reason>".
+using LevelLoadResult = Velmora::Kit::Loaded<GameLevelData>;
 
 // "Level_Bird_Data/lvl7"; the resource loader adds ".json".
 std::string LevelResourceName(int level);

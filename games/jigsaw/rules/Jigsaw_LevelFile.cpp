@@ -1,8 +1,6 @@
 #include "games/jigsaw/rules/Jigsaw_LevelFile.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "games/kit/rules/LevelFile.h"
 #include "platform/json.h"
 
 namespace Velmora::Jigsaw {
@@ -57,15 +55,14 @@ std::string LevelToJson(const JigsawLevel& level) {
 }
 
 std::string LevelFilePath(const std::string& assetsDir, int level) {
-    return assetsDir + "/" + LevelResourceName(level) + ".json";
+    return Kit::LevelFileUnder(assetsDir, LevelResourceName(level));
 }
 
 LevelLoadResult LoadLevelFile(const std::string& path, const std::string& source) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, source + ": no such file " + path};
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLevel(text.str(), source);
+    return Kit::LoadLevelFile(
+        path,
+        [](std::string_view text, const std::string& name) { return ParseLevel(std::string(text), name); },
+        "no such file " + path, source);
 }
 
 }  // namespace Velmora::Jigsaw

@@ -20,6 +20,7 @@ template <class Level>
 struct Loaded {
     std::optional<Level> level;
     std::string error;  // why it could not be read, when level is empty
+    bool ok() const { return level.has_value(); }
 };
 
 template <class Move>

@@ -2,9 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <vector>
 
 #include "games/kit/rules/JsonFields.h"
@@ -13,14 +11,8 @@
 namespace Velmora::ChainsNumber {
 namespace {
 
-// The largest level is a few kilobytes; anything far larger is not a level.
-constexpr size_t kMaxLevelTextBytes = 1 << 20;
-
 using Json = nlohmann::json;
-
-LevelLoadResult Fail(const std::string& source, const std::string& reason) {
-    return LevelLoadResult{std::nullopt, source + ": " + reason};
-}
+using Kit::Refuse;
 
 }  // namespace
 
@@ -29,56 +21,50 @@ std::string LevelResourceName(int level) {
 }
 
 std::string LevelFilePath(const std::string& assetsDir, int level) {
-    return assetsDir + "/" + LevelResourceName(level) + ".json";
+    return Kit::LevelFileUnder(assetsDir, LevelResourceName(level));
 }
 
 LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
-    if (text.size() > kMaxLevelTextBytes) return Fail(source, "file too large for a level");
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return Fail(source, "not JSON");
-    if (!root.is_object()) return Fail(source, "not a JSON object");
+    Json root;
+    if (auto e = Kit::ReadLevelJson(text, root)) return Refuse(source, *e);
 
     CN_Level level;
-    if (auto e = Kit::ReadJsonInt(root, "col", true, level.col)) return Fail(source, *e);
-    if (auto e = Kit::ReadJsonInt(root, "row", true, level.row)) return Fail(source, *e);
+    if (auto e = Kit::ReadJsonInt(root, "col", true, level.col)) return Refuse(source, *e);
+    if (auto e = Kit::ReadJsonInt(root, "row", true, level.row)) return Refuse(source, *e);
     if (level.col < 1 || level.col > kMaxSide || level.row < 1 || level.row > kMaxSide)
-        return Fail(source, "the grid is " + std::to_string(level.col) + " x " + std::to_string(level.row) +
-                                ", a level has 1 to " + std::to_string(kMaxSide) + " columns and rows");
+        return Refuse(source, "the grid is " + std::to_string(level.col) + " x " + std::to_string(level.row) +
+                                  ", a level has 1 to " + std::to_string(kMaxSide) + " columns and rows");
 
     const auto cells = root.find("grid");
-    if (cells == root.end()) return Fail(source, "missing \"grid\"");
-    if (!cells->is_array()) return Fail(source, "\"grid\" is not a list");
+    if (cells == root.end()) return Refuse(source, "missing \"grid\"");
+    if (!cells->is_array()) return Refuse(source, "\"grid\" is not a list");
     level.grid.reserve(cells->size());
     for (size_t i = 0; i < cells->size(); ++i) {
         const Json& c = (*cells)[i];
         const std::string where = "cell " + std::to_string(i + 1);
-        if (!c.is_object()) return Fail(source, where + " is not an object");
+        if (!c.is_object()) return Refuse(source, where + " is not an object");
         Grid g;
-        if (auto e = Kit::ReadJsonInt(c, "id", false, g.id)) return Fail(source, where + ": " + *e);
-        if (auto e = Kit::ReadJsonInt(c, "num", true, g.num)) return Fail(source, where + ": " + *e);
-        if (auto e = Kit::ReadJsonInt(c, "x", true, g.x)) return Fail(source, where + ": " + *e);
-        if (auto e = Kit::ReadJsonInt(c, "y", true, g.y)) return Fail(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "id", false, g.id)) return Refuse(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "num", true, g.num)) return Refuse(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "x", true, g.x)) return Refuse(source, where + ": " + *e);
+        if (auto e = Kit::ReadJsonInt(c, "y", true, g.y)) return Refuse(source, where + ": " + *e);
         if (const auto show = c.find("show"); show != c.end()) {
-            if (!show->is_boolean()) return Fail(source, where + ": \"show\" is not true or false");
+            if (!show->is_boolean()) return Refuse(source, where + ": \"show\" is not true or false");
             g.show = show->get<bool>();
         }
         if (g.num < 0 || g.num > kMaxNumber)
-            return Fail(source, where + " has number " + std::to_string(g.num) + ", numbers run from 0 to " +
-                                    std::to_string(kMaxNumber));
+            return Refuse(source, where + " has number " + std::to_string(g.num) +
+                                      ", numbers run from 0 to " + std::to_string(kMaxNumber));
         if (g.x < 0 || g.x >= level.col || g.y < 0 || g.y >= level.row)
-            return Fail(source, where + " lies at (" + std::to_string(g.x) + ", " + std::to_string(g.y) +
-                                    "), outside the grid");
+            return Refuse(source, where + " lies at (" + std::to_string(g.x) + ", " + std::to_string(g.y) +
+                                      "), outside the grid");
         level.grid.push_back(g);
     }
     return LevelLoadResult{std::move(level), {}};
 }
 
 LevelLoadResult LoadLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(path, "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLevel(text.str(), path);
+    return Kit::LoadLevelFile(path, ParseLevel);
 }
 
 std::string CheckLevel(const CN_Level& level) {

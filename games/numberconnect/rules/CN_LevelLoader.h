@@ -1,19 +1,16 @@
 #pragma once
 // Reading a level file and checking it. A file that cannot be read safely never reaches the board:
 // the result carries the file's name and the reason instead, for the caller to log.
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "games/kit/rules/LevelFile.h"
 #include "games/numberconnect/rules/CN_Level.h"
 
 namespace Velmora::ChainsNumber {
 
-struct LevelLoadResult {
-    std::optional<CN_Level> level;
-    std::string error;  // "<source>: <reason>" when `level` is empty
-    bool ok() const { return level.has_value(); }
-};
+// The level, or "<source>: <reason>".
+using LevelLoadResult = Kit::Loaded<CN_Level>;
 
 // Resource name of level `level` (1-based): level 1 is "numberschain/Data/lvl5".
 std::string LevelResourceName(int level);

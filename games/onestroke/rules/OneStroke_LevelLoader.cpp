@@ -1,8 +1,6 @@
 #include "games/onestroke/rules/OneStroke_LevelLoader.h"
 
 #include <climits>
-#include <fstream>
-#include <sstream>
 
 #include "games/onestroke/rules/OneStroke_VertexIndex.h"
 #include "platform/json.h"
@@ -19,7 +17,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OneStroke_Level, edges, color, v
 
 namespace {
 
-constexpr size_t kMaxLevelTextBytes = 1 << 20;
+using Kit::Refuse;
+
 constexpr int kMaxRepeat = 99;             // a badge shows two digits
 constexpr double kMaxCoordinate = 100000;  // level units; far beyond any screen
 
@@ -69,10 +68,6 @@ std::string CheckNumbers(const nlohmann::json& doc) {
     return {};
 }
 
-LevelLoadResult Fail(const std::string& source, const std::string& reason) {
-    return LevelLoadResult{std::nullopt, source + ": " + reason};
-}
-
 }  // namespace
 
 std::string LevelResourceName(int level) {
@@ -80,18 +75,17 @@ std::string LevelResourceName(int level) {
 }
 
 std::string LevelFilePath(const std::string& assetsDir, int level) {
-    return assetsDir + "/" + LevelResourceName(level) + ".json";
+    return Kit::LevelFileUnder(assetsDir, LevelResourceName(level));
 }
 
 LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
-    if (text.size() > kMaxLevelTextBytes) return Fail(source, "file too large for a level");
     nlohmann::json document;
+    if (auto e = Kit::ReadLevelJson(text, document, Kit::LevelJson::Document)) return Refuse(source, *e);
     std::string error;
-    if (!Json::ParseDocument(text, document, &error)) return Fail(source, error);
-    if (std::string why = CheckNumbers(document); !why.empty()) return Fail(source, why);
+    if (std::string why = CheckNumbers(document); !why.empty()) return Refuse(source, why);
     OneStroke_Level level;
-    if (!Json::Convert(document, level, &error)) return Fail(source, error);
-    if (level.vertices.empty()) return Fail(source, "the level has no vertices");
+    if (!Json::Convert(document, level, &error)) return Refuse(source, error);
+    if (level.vertices.empty()) return Refuse(source, "the level has no vertices");
 
     int owner[kTableSize];
     for (int& o : owner) o = -1;
@@ -99,29 +93,25 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
         const std::string& id = level.vertices[i].id;
         const int index = ConvertStringToNumber(id);
         if (!IsTableIndex(index))
-            return Fail(source,
-                        "vertex \"" + id + "\" has index " + std::to_string(index) + ", outside 0..29");
+            return Refuse(source,
+                          "vertex \"" + id + "\" has index " + std::to_string(index) + ", outside 0..29");
         if (owner[index] >= 0 && level.vertices[size_t(owner[index])].id != id)
-            return Fail(source, "vertices \"" + level.vertices[size_t(owner[index])].id + "\" and \"" + id +
-                                    "\" share index " + std::to_string(index));
+            return Refuse(source, "vertices \"" + level.vertices[size_t(owner[index])].id + "\" and \"" + id +
+                                      "\" share index " + std::to_string(index));
         owner[index] = int(i);
     }
     for (size_t i = 0; i < level.edges.size(); ++i) {
         const Edge& e = level.edges[i];
         for (const std::string* end : {&e.start, &e.end})
             if (!level.FindVertex(*end))
-                return Fail(source, "edge " + std::to_string(i + 1) + " names vertex \"" + *end +
-                                        "\", which the level does not have");
+                return Refuse(source, "edge " + std::to_string(i + 1) + " names vertex \"" + *end +
+                                          "\", which the level does not have");
     }
     return LevelLoadResult{std::move(level), {}};
 }
 
 LevelLoadResult LoadLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(path, "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLevel(text.str(), path);
+    return Kit::LoadLevelFile(path, ParseLevel);
 }
 
 }  // namespace Velmora::OneStroke

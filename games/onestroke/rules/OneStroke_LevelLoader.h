@@ -1,21 +1,18 @@
 #pragma once
 // Reading and checking a level file. A file the table cannot hold never reaches the game: the
 // result carries the source and the reason instead, for the caller to log.
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "games/kit/rules/LevelFile.h"
 #include "games/onestroke/rules/OneStroke_Level.h"
 
 namespace Velmora::OneStroke {
 
 inline constexpr int kShippedLevelCount = 758;  // `AllLevel`
 
-struct LevelLoadResult {
-    std::optional<OneStroke_Level> level;
-    std::string error;  // "<source>: <reason>" when `level` is empty
-    bool ok() const { return level.has_value(); }
-};
+// The level, or "<source>: <reason>".
+using LevelLoadResult = Kit::Loaded<OneStroke_Level>;
 
 // "onestroke/lvl12" (the resource loader adds ".json").
 std::string LevelResourceName(int level);

@@ -1,7 +1,6 @@
 #include "games/ordering/rules/ORB_LevelData.h"
 
 #include <climits>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -9,18 +8,12 @@
 
 namespace {
 
-// A 8 × 8 level is a few kilobytes; anything far larger is not a level.
-constexpr size_t kMaxLevelTextBytes = 1 << 20;
-
 using Json = nlohmann::json;
+using Velmora::Kit::Refuse;
 
 // Every key this file reads is required.
 std::optional<std::string> ReadInt(const Json& object, const char* key, int& value) {
     return Velmora::Kit::ReadJsonInt(object, key, /*required=*/true, value);
-}
-
-ORB_LevelLoadResult Fail(const std::string& source, const std::string& reason) {
-    return ORB_LevelLoadResult{std::nullopt, source + ": " + reason};
 }
 
 }  // namespace
@@ -43,49 +36,48 @@ std::string ORB_LevelResourceName(int level) {
 }
 
 std::string ORB_LevelFilePath(const std::string& assetsDir, int level) {
-    return assetsDir + "/" + ORB_LevelResourceName(level) + ".json";
+    return Velmora::Kit::LevelFileUnder(assetsDir, ORB_LevelResourceName(level));
 }
 
 ORB_LevelLoadResult ORB_ParseLevel(std::string_view text, const std::string& source) {
-    if (text.size() > kMaxLevelTextBytes) return Fail(source, "file too large for a level");
-    const Json root = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded()) return Fail(source, "not JSON");
-    if (!root.is_object()) return Fail(source, "not a JSON object");
+    Json root;
+    if (auto e = Velmora::Kit::ReadLevelJson(text, root)) return Refuse(source, *e);
 
     ORB_LevelData level;
-    if (auto e = ReadInt(root, "col", level.col)) return Fail(source, *e);
-    if (auto e = ReadInt(root, "row", level.row)) return Fail(source, *e);
+    if (auto e = ReadInt(root, "col", level.col)) return Refuse(source, *e);
+    if (auto e = ReadInt(root, "row", level.row)) return Refuse(source, *e);
     if (root.contains("time"))
-        if (auto e = ReadInt(root, "time", level.time)) return Fail(source, *e);
+        if (auto e = ReadInt(root, "time", level.time)) return Refuse(source, *e);
     for (auto [name, side] : {std::pair{"col", level.col}, std::pair{"row", level.row}})
         if (side < 1 || side > kOrderMaxSide)
-            return Fail(source, std::string("\"") + name + "\" is " + std::to_string(side) +
-                                    ", a board has 1 to " + std::to_string(kOrderMaxSide) + " cells a side");
+            return Refuse(source, std::string("\"") + name + "\" is " + std::to_string(side) +
+                                      ", a board has 1 to " + std::to_string(kOrderMaxSide) +
+                                      " cells a side");
 
     auto pieces = root.find("pieces");
-    if (pieces == root.end()) return Fail(source, "missing \"pieces\"");
-    if (!pieces->is_array()) return Fail(source, "\"pieces\" is not a list");
+    if (pieces == root.end()) return Refuse(source, "missing \"pieces\"");
+    if (!pieces->is_array()) return Refuse(source, "\"pieces\" is not a list");
 
     const int cells = level.col * level.row;
     std::vector<bool> idUsed(cells + 1, false), cellUsed(cells + 1, false);
     for (size_t i = 0; i < pieces->size(); ++i) {
         const Json& j = (*pieces)[i];
         const std::string where = "piece " + std::to_string(i + 1);
-        if (!j.is_object()) return Fail(source, where + " is not an object");
+        if (!j.is_object()) return Refuse(source, where + " is not an object");
         ORB_Piece p;
-        if (auto e = ReadInt(j, "id", p.id)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(j, "type", p.type)) return Fail(source, where + ": " + *e);
-        if (auto e = ReadInt(j, "possition", p.possition)) return Fail(source, where + ": " + *e);
+        if (auto e = ReadInt(j, "id", p.id)) return Refuse(source, where + ": " + *e);
+        if (auto e = ReadInt(j, "type", p.type)) return Refuse(source, where + ": " + *e);
+        if (auto e = ReadInt(j, "possition", p.possition)) return Refuse(source, where + ": " + *e);
         if (p.possition < 1 || p.possition > cells)
-            return Fail(source, where + " stands at position " + std::to_string(p.possition) +
-                                    ", outside the board's 1.." + std::to_string(cells));
+            return Refuse(source, where + " stands at position " + std::to_string(p.possition) +
+                                      ", outside the board's 1.." + std::to_string(cells));
         if (cellUsed[p.possition])
-            return Fail(source, where + " stands at position " + std::to_string(p.possition) +
-                                    ", which another piece already holds");
+            return Refuse(source, where + " stands at position " + std::to_string(p.possition) +
+                                      ", which another piece already holds");
         if (p.id < 1 || p.id > cells)
-            return Fail(source,
-                        where + " has id " + std::to_string(p.id) + ", outside 1.." + std::to_string(cells));
-        if (idUsed[p.id]) return Fail(source, where + " has id " + std::to_string(p.id) + ", used twice");
+            return Refuse(
+                source, where + " has id " + std::to_string(p.id) + ", outside 1.." + std::to_string(cells));
+        if (idUsed[p.id]) return Refuse(source, where + " has id " + std::to_string(p.id) + ", used twice");
         cellUsed[p.possition] = idUsed[p.id] = true;
         level.pieces.push_back(p);
     }
@@ -93,9 +85,5 @@ ORB_LevelLoadResult ORB_ParseLevel(std::string_view text, const std::string& sou
 }
 
 ORB_LevelLoadResult ORB_LoadLevelFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Fail(path, "cannot read the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ORB_ParseLevel(text.str(), path);
+    return Velmora::Kit::LoadLevelFile(path, ORB_ParseLevel);
 }

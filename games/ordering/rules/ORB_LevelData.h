@@ -1,10 +1,11 @@
 #pragma once
 // The level file of Ordering ("order/lvl<n>"): one JSON object with the board size, an unused
 // time and the pieces. The field names are the file's keys, `possition` included.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "games/kit/rules/LevelFile.h"
 
 struct ORB_Piece {
     int id = 0;         // the block's number; for an empty cell, the number the hole takes up
@@ -27,11 +28,8 @@ struct ORB_LevelData {
 // Boards larger than this do not fit a phone screen with readable numbers.
 constexpr int kOrderMaxSide = 8;
 
-struct ORB_LevelLoadResult {
-    std::optional<ORB_LevelData> level;
-    std::string error;  // "<source>: <reason>" when `level` is empty
-    bool ok() const { return level.has_value(); }
-};
+// The level, or "<source>: <reason>".
+using ORB_LevelLoadResult = Velmora::Kit::Loaded<ORB_LevelData>;
 
 // Resource name of level `level`: "order/lvl7" (the resource loader adds ".json").
 std::string ORB_LevelResourceName(int level);

@@ -1,20 +1,17 @@
 #pragma once
 // Reading and checking a level file. A bad file never reaches the board: the result carries the
 // file's name and the reason instead, for the caller to log (these rules have no logger of their own).
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "games/kit/rules/LevelFile.h"
 #include "games/sortball/rules/SortBall_LevelGame.h"
 #include "games/sortball/rules/SortBall_Limits.h"
 
 namespace Velmora::SortBall {
 
-struct LevelLoadResult {
-    std::optional<SortBall_LevelGame> level;
-    std::string error;  // "<source>: <reason>" when `level` is empty
-    bool ok() const { return level.has_value(); }
-};
+// The level, or "<source>: <reason>".
+using LevelLoadResult = Kit::Loaded<SortBall_LevelGame>;
 
 // Resource name of level `level` (1-based): "sortball/lvl7". The resource loader adds ".json".
 std::string LevelResourceName(int level);

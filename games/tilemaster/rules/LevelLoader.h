@@ -1,10 +1,10 @@
 #pragma once
 // Reading and checking a level file. A bad file never reaches the board: the result carries the
 // file's name and the reason instead, for the caller to log.
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "games/kit/rules/LevelFile.h"
 #include "games/tilemaster/rules/Level.h"
 
 namespace Velmora::Tilemaster {
@@ -13,11 +13,8 @@ namespace Velmora::Tilemaster {
 constexpr int kMaxGridSide = 24;
 constexpr int kMaxLayers = 12;
 
-struct LevelLoadResult {
-    std::optional<Level> level;
-    std::string error;  // "<source>: <reason>" when `level` is empty
-    bool ok() const { return level.has_value(); }
-};
+// The level, or "<source>: <reason>".
+using LevelLoadResult = Kit::Loaded<Level>;
 
 // Resource name of level `number`: "Level/12". The resource loader adds ".json".
 std::string LevelResourceName(int number);

@@ -1,12 +1,11 @@
 #include "games/tumbleway/rules/LevelLoader.h"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <utility>
 
+#include "games/kit/rules/LevelFile.h"
 #include "games/tumbleway/rules/TileCatalogue.h"
 #include "platform/log.h"
 
@@ -122,11 +121,11 @@ LevelLoadResult ParseLevel(std::string_view text, const std::string& source) {
 }
 
 LevelLoadResult LoadLevelFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return Rejected(path, "the file is missing or unreadable");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseLevel(text.str(), path);
+    std::string reason;
+    const std::optional<std::string> text =
+        Kit::ReadLevelText(path, "the file is missing or unreadable", &reason);
+    if (!text) return Rejected(path, reason);
+    return ParseLevel(*text, path);
 }
 
 LevelLoadResult LoadLevel(const std::string& assetsDir, int level) {

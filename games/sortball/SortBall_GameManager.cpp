@@ -189,7 +189,8 @@ void SortBall_GameManager::GenerateTube() {
         tube->ID = static_cast<int>(listTubes.size());
         if (tubeSkin) tube->SetSkin(*tubeSkin);
         tube->transform().SetPosition({layout.positions[i].x, layout.positions[i].y, 0});
-        tube->pieceScale = pieceScale_;
+        tube->pieceScale = pieces_.scale;
+        tube->bodyHeight = pieces_.bodyHeight;
         tube->Init(m);
         listTubes.push_back(tube);
     }
@@ -220,11 +221,12 @@ void SortBall_GameManager::FitCamera(int tubeCount) {
     // The rows stay where the layout puts them; the tubes and balls grow into the room they leave.
     const TubeLayout layout =
         SortBall::LayoutTubes(tubeCount, levelCurrent.max, GetMin(), padding_top, heighOfTube);
-    const TubeShape shape{Art::kTubeWorldWidth, listTubes.empty() ? 1.1f : listTubes.front()->height,
-                          SortBall_TubeAgent::kPivotHeight, Art::kBallWorldDiameter};
-    pieceScale_ =
-        h > 0 ? PieceScale(layout, levelCurrent.max, Camera::main->orthographicSize, w / h, shape) : 1;
-    for (SortBall_TubeAgent* tube : listTubes) tube->SetPieceScale(pieceScale_);
+    const SortBall_TubeAgent* any = listTubes.empty() ? nullptr : listTubes.front();
+    const TubeShape shape{Art::kTubeWorldWidth, any ? any->height : 1.1f, SortBall_TubeAgent::kPivotHeight,
+                          Art::kBallWorldDiameter, any ? any->offsetBtwBall : 1.0f};
+    pieces_ = h > 0 ? FitPieces(layout, levelCurrent.max, Camera::main->orthographicSize, w / h, shape)
+                    : PieceSize{1, shape.slotHeight * static_cast<float>(levelCurrent.max)};
+    for (SortBall_TubeAgent* tube : listTubes) tube->SetPieceSize(pieces_);
 }
 
 // ---- play ----

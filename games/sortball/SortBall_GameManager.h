@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "games/sortball/SortBall_Data.h"
+#include "games/sortball/rules/SortBall_Layout.h"
 #include "games/sortball/rules/SortBall_LevelGame.h"
 #include "games/sortball/rules/SortBall_Movement.h"
 #include "games/sortball/rules/SortBall_Play.h"
@@ -115,7 +116,7 @@ class SortBall_GameManager : public Component {
     // Sets the camera for that many tubes on this screen (the layout's size, grown on screens
     // taller than 9:16 so the widest row still fits across).
     void FitCamera(int tubeCount);
-    float pieceScale_ = 1;                      // of every tube of the level (PieceScale)
+    PieceSize pieces_;                          // of every tube of the level (FitPieces)
     int fittedWidth_ = -1, fittedHeight_ = -1;  // the screen the camera was last fitted to
     void FitBackground();
 };

@@ -29,22 +29,24 @@ void SortBall_TubeAgent::Init(int ballNumber) {
 }
 
 void SortBall_TubeAgent::FitBody() {
-    const Vec2 body{Art::kTubeWorldWidth * pieceScale, height * static_cast<float>(maxBall) * pieceScale};
+    const float tall = bodyHeight > 0 ? bodyHeight : height * static_cast<float>(maxBall) * pieceScale;
+    const Vec2 body{Art::kTubeWorldWidth * pieceScale, tall};
     if (tubeSprite) tubeSprite->SetSize(body);
     if (frontSprite) frontSprite->SetSize(body);
     if (hitBox) {
         // The whole body and the mouth above it, where a lifted ball hovers, and the whole column
         // across, so a small tube is still a finger's width to hit.
-        const float tall = body.y + offsetBtwBall * pieceScale;
-        hitBox->SetSize({std::max(body.x, kTubeTouchWidth), tall});
-        hitBox->offset = {0, tall / 2};
+        const float reach = body.y + offsetBtwBall * pieceScale;
+        hitBox->SetSize({std::max(body.x, kTubeTouchWidth), reach});
+        hitBox->offset = {0, reach / 2};
     }
     if (pivotObject) pivotObject->SetLocalPosition({0, kPivotHeight * pieceScale, 0});
     pivotPos = pivotObject ? pivotObject->position().xy() : transform().position().xy();
 }
 
-void SortBall_TubeAgent::SetPieceScale(float scale) {
-    pieceScale = scale;
+void SortBall_TubeAgent::SetPieceSize(const PieceSize& piece) {
+    pieceScale = piece.scale;
+    bodyHeight = piece.bodyHeight;
     FitBody();
     for (int k = 0; k < Count(); ++k) {
         ballsInTube[k]->SetDiameter(Art::kBallWorldDiameter * pieceScale);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/sortball/SortBall_Data.h"
+#include "games/sortball/rules/SortBall_Layout.h"
 #include "platform/particles.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -39,10 +40,11 @@ class SortBall_TubeAgent : public Component {
     bool CanTapTube = false;
     std::function<void()> callback;
     static constexpr float kPivotHeight = 0.55f;  // lowest ball's centre above the base, at scale 1
-    float pieceScale = 1;  // drawn size of the body, slots and balls against the authored template
+    float pieceScale = 1;  // drawn size of the body's width, slots and balls against the template
+    float bodyHeight = 0;  // drawn body height; 0: the authored height per slot times the capacity
 
-    // Resizes the body, touch target, slots and balls for `scale`; the balls keep their slots.
-    void SetPieceScale(float scale);
+    // Resizes the body, touch target, slots and balls; the balls keep their slots.
+    void SetPieceSize(const PieceSize& piece);
 
     void Init(int ballNumber);
     SortBall_BallAgent* SetBall(int ballId);

@@ -48,24 +48,30 @@ float CameraSizeForScreen(int tubeCount, int capacity, float screenWidth, float 
     return std::max(own, portrait * kPortraitAspect / aspect);
 }
 
-float PieceScale(const TubeLayout& layout, int capacity, float cameraSize, float screenAspect,
-                 const TubeShape& shape) {
+PieceSize FitPieces(const TubeLayout& layout, int capacity, float cameraSize, float screenAspect,
+                    const TubeShape& shape) {
     constexpr float kNeighbourGap = 0.3f;  // between two tube bodies
     constexpr float kEdgeGap = 0.15f;      // between an outer tube and the screen edge
     constexpr float kRowGap = 0.1f;        // between a lifted ball and the base of the row above
+    const float m = static_cast<float>(std::max(capacity, 0));
+    const auto authored = [&](float scale) { return PieceSize{scale, shape.slotHeight * m * scale}; };
+    if (layout.positions.empty() || shape.width <= 0) return authored(1);
     float scale = kMaxPieceScale;
-    if (layout.positions.empty() || shape.width <= 0) return 1;
     scale = std::min(scale, (2 - kNeighbourGap) / shape.width);
     float outer = 0;
     for (const Vec2& p : layout.positions) outer = std::max(outer, std::fabs(p.x));
     scale = std::min(scale, (cameraSize * screenAspect - outer - kEdgeGap) / (shape.width / 2));
     const float top = layout.positions.front().y, bottom = layout.positions.back().y;
-    if (top > bottom) {
-        const float reach =
-            shape.pivotY + shape.slotHeight * static_cast<float>(capacity) + shape.ballDiameter / 2;
-        scale = std::min(scale, (top - bottom - kRowGap) / reach);
-    }
-    return std::max(1.f, scale);
+    if (top <= bottom) return authored(std::max(1.f, scale));
+    // Two rows. Above the lowest slot a lifted ball needs the body's height and its own half.
+    const float room = top - bottom - kRowGap;
+    const float aboveBody = shape.pivotY + shape.ballDiameter / 2;
+    // The closest body: the room under the lowest ball left again above the highest one.
+    const float snug = 2 * shape.pivotY + std::max(m - 1, 0.f) * shape.ballPitch;
+    scale = std::max(1.f, std::min(scale, room / (aboveBody + snug)));
+    const float body =
+        std::max(snug * scale, std::min(room - aboveBody * scale, shape.slotHeight * m * scale));
+    return {scale, body};
 }
 
 }  // namespace Velmora::SortBall

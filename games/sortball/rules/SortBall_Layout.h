@@ -35,18 +35,27 @@ struct TubeShape {
     float slotHeight = 1.1f;  // body height per ball slot
     float pivotY = 0.55f;     // lowest ball's centre above the tube's base
     float ballDiameter = 0.92f;
+    float ballPitch = 1.0f;  // between the centres of two stacked balls
 };
 
 // Horizontal size of every tube's touch target in world units: the whole column between its
 // neighbours (tubes stand 2 apart), whatever the drawn width.
 inline constexpr float kTubeTouchWidth = 1.96f;
 
-// How much larger than authored the tubes and balls are drawn, keeping the layout's positions:
-// the largest scale (at most kMaxPieceScale, never below 1) at which neighbours keep a gap, the
-// outer tubes stay inside the view, and a ball lifted out of a lower-row tube stays below the
-// base of the row above.
+// How large the tubes and balls are drawn, keeping the layout's positions.
+struct PieceSize {
+    float scale = 1;       // of the body's width, the ball, the slots and the pivot
+    float bodyHeight = 0;  // drawn body height in world units; a lifted ball hovers this far
+                           // above the tube's lowest slot, at its mouth
+};
+
+// The largest scale (at most kMaxPieceScale, never below 1) at which neighbours keep a gap, the
+// outer tubes stay inside the view, and a ball lifted out of a lower-row tube stays below the base
+// of the row above. The body keeps its authored height per slot while that fits under the row
+// above; beyond, it ends there, never closer round the balls than the room under the lowest ball,
+// so that a lifted ball still clears the ball left below it.
 inline constexpr float kMaxPieceScale = 1.5f;
-float PieceScale(const TubeLayout& layout, int capacity, float cameraSize, float screenAspect,
-                 const TubeShape& shape = {});
+PieceSize FitPieces(const TubeLayout& layout, int capacity, float cameraSize, float screenAspect,
+                    const TubeShape& shape = {});
 
 }  // namespace Velmora::SortBall

@@ -92,5 +92,40 @@ TEST(SortBallLayout, TallerScreensShowTheRowsAsWideAsNineBySixteen) {
     EXPECT_NEAR(CameraSizeForScreen(15, 6, 390, 844) * 2 * 390 / 844, 15 * 2 * 0.5625f, 1e-3f);
 }
 
+// Two rows: the pieces grow until a ball lifted out of a lower-row tube (at the mouth of its body)
+// would touch the row above; the body then stops there, still round every ball of a full tube and
+// with the lifted ball clear of the one it left. One row keeps the authored body height per slot.
+TEST(SortBallLayout, PiecesGrowIntoTheRowGapAndTheLiftedBallStaysClear) {
+    const TubeShape shape{1.2f, 1.1f, 0.55f, 0.92f, 1.0f};
+    const float aspect = 390.f / 844;
+    for (int tubes : {3, 7, 10, 14}) {
+        for (int capacity : {3, 4, 5, 6}) {
+            SCOPED_TRACE(std::to_string(tubes) + " tubes of " + std::to_string(capacity));
+            const TubeLayout layout = LayoutTubes(tubes, capacity, OneRowCameraSize(390, 844));
+            const float camera = CameraSizeForScreen(tubes, capacity, 390, 844);
+            const PieceSize piece = FitPieces(layout, capacity, camera, aspect, shape);
+            const float s = piece.scale;
+            EXPECT_GE(s, 1.f);
+            EXPECT_LT(shape.width * s, 2 - 0.29f);  // neighbours keep a gap
+            const float top = layout.positions.front().y, bottom = layout.positions.back().y;
+            const float hoverTop = shape.pivotY * s + piece.bodyHeight + shape.ballDiameter / 2 * s;
+            const float fullTop =
+                (shape.pivotY + (capacity - 1) * shape.ballPitch + shape.ballDiameter / 2) * s;
+            EXPECT_LE(fullTop, piece.bodyHeight + 1e-4f);
+            EXPECT_GT(hoverTop - shape.ballDiameter * s, fullTop);  // the lifted ball clears its slot
+            if (top > bottom) {
+                EXPECT_LE(hoverTop, top - bottom - 0.1f + 1e-4f);
+                EXPECT_LE(piece.bodyHeight, shape.slotHeight * capacity * s + 1e-4f);
+            } else {
+                EXPECT_FLOAT_EQ(piece.bodyHeight, shape.slotHeight * capacity * s);
+            }
+        }
+    }
+    // Level 650's shape: fourteen tubes of six. With the authored body it stopped at 1.18.
+    const TubeLayout layout = LayoutTubes(14, 6, OneRowCameraSize(390, 844));
+    const PieceSize piece = FitPieces(layout, 6, CameraSizeForScreen(14, 6, 390, 844), aspect, shape);
+    EXPECT_NEAR(piece.scale, 9.0f / 7.11f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Velmora::SortBall

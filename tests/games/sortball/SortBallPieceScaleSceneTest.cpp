@@ -36,7 +36,9 @@ TEST_F(SortBallPieceScale, Level650OnAPhoneGrowsToFitItsRowsAndKeepsFingerSizedT
             s.w, s.h, scale, tubeW, tubeH, tubeW * pixelsPerUnit * canvasPerPixel,
             tubeH * pixelsPerUnit * canvasPerPixel, tubeW * pixelsPerUnit, tubeH * pixelsPerUnit,
             ballD * pixelsPerUnit, touchW * pixelsPerUnit, touchW * pixelsPerUnit * canvasPerPixel);
-        EXPECT_GT(scale, 1.1f);
+        // Rows 9.1 apart hold a tube of six and a ball lifted above it: 1.18 with the body's
+        // authored height per slot, 1.26 with the body closing round the balls.
+        if (s.w == 390) EXPECT_GT(scale, 1.25f);
         // A fingertip is about 44 points; the phone's 390 x 844 are points.
         if (s.w == 390) EXPECT_GE(touchW * pixelsPerUnit, 44.f);
 
@@ -48,6 +50,10 @@ TEST_F(SortBallPieceScale, Level650OnAPhoneGrowsToFitItsRowsAndKeepsFingerSizedT
             const Vec3 p = t->transform().position();
             // The lifted ball of a lower-row tube stays below the row above.
             if (p.y < topRow) EXPECT_LT(t->HoverPosition().y + ballD / 2, topRow) << "tube " << t->ID;
+            // A full tube holds its balls inside the body, and a lifted ball clears the slot it left.
+            const float highestTop = t->SlotPosition(t->maxBall - 1).y + ballD / 2;
+            EXPECT_LE(highestTop, p.y + t->GetHeight()) << "tube " << t->ID;
+            EXPECT_GT(t->HoverPosition().y - ballD / 2, highestTop) << "tube " << t->ID;
             // Outer tubes stay inside the view.
             const float halfWidth = Camera::main->orthographicSize * s.w / s.h;
             EXPECT_LT(std::fabs(p.x) + tubeW / 2, halfWidth) << "tube " << t->ID;

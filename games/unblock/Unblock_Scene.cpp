@@ -33,53 +33,11 @@ constexpr float kCurb = 0.3f;
 constexpr Vec2 kLotCentre{0, 0.5f};
 const Color kAccent = Kit::GameAccent("unblock");
 
-GameObject* UINode(Transform* parent, const std::string& name, Vec2 size, Vec2 position, Vec2 anchor) {
-    GameObject* node = GameObject::CreateUI(name, parent);
-    node->transform.anchorMin = node->transform.anchorMax = anchor;
-    node->transform.sizeDelta = size;
-    node->transform.anchoredPosition = position;
-    return node;
-}
+namespace UI = Kit::UI;
 
-Text* Label(Transform* parent, const std::string& name, const std::string& text, float fontSize, bool bold,
-            Vec2 size, Vec2 position, Vec2 anchor = {0.5f, 0.5f}, Color color = Palette::kText) {
-    GameObject* node = UINode(parent, name, size, position, anchor);
-    auto* label = node->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = color;
-    return label;
-}
-
-// A face, an optional icon and caption, a Button and the game's click sound.
-Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 position,
-                   Vec2 anchor, SpritePtr icon, const std::string& caption, std::function<void()> onClick) {
-    GameObject* node = UINode(parent, name, size, position, anchor);
-    auto* image = node->AddComponent<UIImage>();
-    image->sprite = std::move(face);
-    auto* button = node->AddComponent<Button>();
-    button->targetGraphic = image;
-    node->AddComponent<Unblock_AnimationButton>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    const float iconSize = std::min(size.x, size.y) * 0.5f;
-    const float font = size.y * 0.3f;
-    // Icon and caption are centred on the face as one group.
-    const Kit::UI::IconLabelLayout at =
-        Kit::UI::LayOutIconAndLabel(icon ? iconSize : 0, font, caption, size.x - 48);
-    if (icon) {
-        GameObject* iconNode =
-            UINode(&node->transform, "Icon", {iconSize, iconSize}, {at.iconX, 0}, {0.5f, 0.5f});
-        auto* iconImage = iconNode->AddComponent<UIImage>();
-        iconImage->sprite = std::move(icon);
-        iconImage->raycastTarget = false;
-    }
-    if (!caption.empty()) {
-        Text* label = Label(&node->transform, "Caption", caption, font, true, {at.labelWidth + 12, size.y},
-                            {at.labelX, 0});
-        label->wrap = false;
-    }
-    return button;
+// Every button clicks with the game's button sound.
+void Feel(Button& button) {
+    button.gameObject->AddComponent<Unblock_AnimationButton>();
 }
 
 SpritePtr Round(Color color) {
@@ -163,66 +121,59 @@ void BuildWorld(Unblock_GameManager*& managerOut) {
 // The in-game bar: Home, the level label and Levels at the top; Restart and Skip at the bottom,
 // above the banner's strip.
 void BuildBar(Transform* canvas, UnBlock_UIController* ui) {
-    GameObject* inGame = GameObject::CreateUI("InGameUI", canvas);
-    inGame->transform.StretchToParent();
+    GameObject* inGame = UI::Layer(canvas, "InGameUI");
     ui->inGameUI = inGame;
 
-    GameObject* top = UINode(&inGame->transform, "Top", {1080, 200}, {0, -160}, {0.5f, 1});
-    ui->homeButton =
-        &MakeButton(&top->transform, "HomeButton", Round(kAccent), {160, 160}, {-400, 0}, {0.5f, 0.5f},
-                    Art::IconSprite(Art::Icon::Home, 96), "", [ui] { ui->OnHomeClicked(); })
-             ->transform();
-    MakeButton(&top->transform, "LevelsButton", Round(kAccent), {160, 160}, {400, 0}, {0.5f, 0.5f},
-               Art::IconSprite(Art::Icon::Levels, 96), "", [ui] { ui->OpenLevelSelect(); });
+    Transform* top = &UI::Node(&inGame->transform, "Top", {{1080, 200}, {0, -160}, {0.5f, 1}})->transform;
+    Button* home = UI::FaceButton(top, "HomeButton", {{160, 160}, {-400, 0}}, Round(kAccent),
+                                  [ui] { ui->OnHomeClicked(); });
+    UI::PutOnFace(home, {Art::IconSprite(Art::Icon::Home, 96), "", 80});
+    ui->homeButton = &home->transform();
+    Button* levels = UI::FaceButton(top, "LevelsButton", {{160, 160}, {400, 0}}, Round(kAccent),
+                                    [ui] { ui->OpenLevelSelect(); });
+    UI::PutOnFace(levels, {Art::IconSprite(Art::Icon::Levels, 96), "", 80});
 
-    GameObject* holder = UINode(&top->transform, "LevelHolder", {360, 170}, {0, 0}, {0.5f, 0.5f});
-    auto* holderImage = holder->AddComponent<UIImage>();
-    holderImage->sprite = Art::LevelHolder(360, 170);
-    holderImage->raycastTarget = false;
-    ui->levelHolder = &holder->transform;
-    Label(&holder->transform, "Caption", "LEVEL", 34, true, {300, 50}, {0, 34}, {0.5f, 0.5f},
-          Palette::kTextMuted);
-    ui->levelName = Label(&holder->transform, "LevelName", "1", 76, true, {300, 90}, {0, -18});
+    UIImage* holder = UI::Picture(top, "LevelHolder", {{360, 170}}, Art::LevelHolder(360, 170));
+    ui->levelHolder = &holder->transform();
+    UI::Label(ui->levelHolder, "Caption", {{300, 50}, {0, 34}}, "LEVEL", 34, true, Palette::kTextMuted);
+    ui->levelName = UI::Label(ui->levelHolder, "LevelName", {{300, 90}, {0, -18}}, "1", 76, true);
 
-    GameObject* bottom = UINode(&inGame->transform, "Bottom", {1080, 170}, {0, 320}, {0.5f, 0});
-    ui->restartButton =
-        &MakeButton(&bottom->transform, "RestartButton", Pill(300, 150, Color::Hex(0x3D5AFE)), {300, 150},
-                    {-255, 0}, {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Restart, 96), "Restart",
-                    [ui] { ui->OnRestartClicked(); })
-             ->transform();
-    Button* skip = MakeButton(&bottom->transform, "SkipButton", Pill(300, 150, Color::Hex(0x2DC653)),
-                              {300, 150}, {255, 0}, {0.5f, 0.5f}, Art::IconSprite(Art::Icon::Skip, 96),
-                              "Skip", [ui] { ui->OnSkipClicked(); });
+    Transform* bottom =
+        &UI::Node(&inGame->transform, "Bottom", {{1080, 170}, {0, 320}, {0.5f, 0}})->transform;
+    Button* restart = UI::FaceButton(bottom, "RestartButton", {{300, 150}, {-255, 0}},
+                                     Pill(300, 150, Color::Hex(0x3D5AFE)), [ui] { ui->OnRestartClicked(); });
+    UI::PutOnFace(restart, {Art::IconSprite(Art::Icon::Restart, 96), "Restart", 75, 45, 0, 48});
+    ui->restartButton = &restart->transform();
+    Button* skip = UI::FaceButton(bottom, "SkipButton", {{300, 150}, {255, 0}},
+                                  Pill(300, 150, Color::Hex(0x2DC653)), [ui] { ui->OnSkipClicked(); });
+    UI::PutOnFace(skip, {Art::IconSprite(Art::Icon::Skip, 96), "Skip", 75, 45, 0, 48});
     ui->skipButton = &skip->transform();
-    GameObject* badge = UINode(&skip->transform(), "VideoBadge", {70, 70}, {-20, -20}, {1, 1});
-    auto* badgeImage = badge->AddComponent<UIImage>();
-    badgeImage->sprite = HubArt::IconSprite(HubArt::Icon::Video, 70, Color::Hex(0xFFCA3A));
-    badgeImage->raycastTarget = false;
+    UI::Picture(&skip->transform(), "VideoBadge", {{70, 70}, {-20, -20}, {1, 1}},
+                HubArt::IconSprite(HubArt::Icon::Video, 70, Color::Hex(0xFFCA3A)));
 }
 
 void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
-    GameObject* panel = GameObject::CreateUI("LevelSelectUI", canvas);
-    panel->transform.StretchToParent();
-    auto* veil = panel->AddComponent<UIImage>();
-    veil->sprite = Art::Background();
+    GameObject* panel = UI::Layer(canvas, "LevelSelectUI");
+    panel->AddComponent<UIImage>()->sprite = Art::Background();
     auto* select = panel->AddComponent<CV_LevelSelect>();
     ui->LevelSelectUI = panel;
 
-    Label(&panel->transform, "Title", "Choose a level", 84, true, {900, 120}, {0, -200}, {0.5f, 1});
-    select->pageLabel =
-        Label(&panel->transform, "Page", "", 48, false, {900, 80}, {0, -300}, {0.5f, 1}, Palette::kTextMuted);
-    MakeButton(&panel->transform, "CloseButton", Round(Color::Hex(0x48526E)), {140, 140}, {-130, -200},
-               {1, 1}, Art::IconSprite(Art::Icon::Close, 80), "", [ui] { ui->OnGameContinue(); });
+    UI::Label(&panel->transform, "Title", {{900, 120}, {0, -200}, {0.5f, 1}}, "Choose a level", 84, true);
+    select->pageLabel = UI::Label(&panel->transform, "Page", {{900, 80}, {0, -300}, {0.5f, 1}}, "", 48, false,
+                                  Palette::kTextMuted);
+    Button* close = UI::FaceButton(&panel->transform, "CloseButton", {{140, 140}, {-130, -200}, {1, 1}},
+                                   Round(Color::Hex(0x48526E)), [ui] { ui->OnGameContinue(); });
+    UI::PutOnFace(close, {Art::IconSprite(Art::Icon::Close, 80), "", 70});
 
     constexpr int columns = 4, rows = 5;
     constexpr float cell = 170, gap = 42;
     const float width = columns * cell + (columns - 1) * gap;
     const float height = rows * cell + (rows - 1) * gap;
-    GameObject* grid = UINode(&panel->transform, "Grid", {width, height}, {0, 90}, {0.5f, 0.5f});
+    GameObject* grid = UI::Node(&panel->transform, "Grid", {{width, height}, {0, 90}});
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             const Vec2 at{-width / 2 + cell / 2 + c * (cell + gap), height / 2 - cell / 2 - r * (cell + gap)};
-            GameObject* node = UINode(&grid->transform, "Level", {cell, cell}, at, {0.5f, 0.5f});
+            GameObject* node = UI::Node(&grid->transform, "Level", {{cell, cell}, at});
             auto* image = node->AddComponent<UIImage>();
             auto* button = node->AddComponent<Button>();
             button->targetGraphic = image;
@@ -235,24 +186,24 @@ void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
             level->locked2 = Art::LevelFace(false, true);
             level->current1 = Art::CurrentLevelFace(false);
             level->current2 = Art::CurrentLevelFace(true);
-            level->levelID = Label(&node->transform, "Number", "1", 64, true, {cell, cell * 0.7f}, {0, 10});
-            GameObject* lock = UINode(&node->transform, "Lock", {56, 56}, {0, -44}, {0.5f, 0.5f});
-            auto* lockImage = lock->AddComponent<UIImage>();
-            lockImage->sprite = Art::IconSprite(Art::Icon::Lock, 56, Color(1, 1, 1, 0.7f));
-            lockImage->raycastTarget = false;
-            level->lockIcon = lock;
+            level->levelID =
+                UI::Label(&node->transform, "Number", {{cell, cell * 0.7f}, {0, 10}}, "1", 64, true);
+            level->lockIcon = UI::Picture(&node->transform, "Lock", {{56, 56}, {0, -44}},
+                                          Art::IconSprite(Art::Icon::Lock, 56, Color(1, 1, 1, 0.7f)))
+                                  ->gameObject;
             select->listLevel.push_back(level);
         }
     }
-    select->previous = MakeButton(&panel->transform, "Previous", Round(kAccent), {160, 160}, {-300, 330},
-                                  {0.5f, 0}, Art::IconSprite(Art::Icon::Previous, 90), "", nullptr);
-    select->next = MakeButton(&panel->transform, "Next", Round(kAccent), {160, 160}, {300, 330}, {0.5f, 0},
-                              Art::IconSprite(Art::Icon::Next, 90), "", nullptr);
+    select->previous = UI::FaceButton(&panel->transform, "Previous", {{160, 160}, {-300, 330}, {0.5f, 0}},
+                                      Round(kAccent), nullptr);
+    UI::PutOnFace(select->previous, {Art::IconSprite(Art::Icon::Previous, 90), "", 80});
+    select->next = UI::FaceButton(&panel->transform, "Next", {{160, 160}, {300, 330}, {0.5f, 0}},
+                                  Round(kAccent), nullptr);
+    UI::PutOnFace(select->next, {Art::IconSprite(Art::Icon::Next, 90), "", 80});
 }
 
 GameObject* Veiled(Transform* canvas, const std::string& name) {
-    GameObject* root = GameObject::CreateUI(name, canvas);
-    root->transform.StretchToParent();
+    GameObject* root = UI::Layer(canvas, name);
     auto* veil = root->AddComponent<UIImage>();
     veil->sprite = HubArt::Rounded(8, 8, 0, Color::White());
     veil->color = Color(0.02f, 0.03f, 0.07f, 0.72f);
@@ -260,10 +211,11 @@ GameObject* Veiled(Transform* canvas, const std::string& name) {
 }
 
 Transform* Card(Transform* parent, Vec2 size) {
-    GameObject* card = UINode(parent, "Container", size, {0, 0}, {0.5f, 0.5f});
-    auto* image = card->AddComponent<UIImage>();
-    image->sprite = HubArt::Card(int(size.x), int(size.y), Color::Hex(0x34405E), Color::Hex(0x252E47));
-    return &card->transform;
+    UIImage* card =
+        UI::Picture(parent, "Container", {size},
+                    HubArt::Card(int(size.x), int(size.y), Color::Hex(0x34405E), Color::Hex(0x252E47)));
+    card->raycastTarget = true;
+    return &card->transform();
 }
 
 void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
@@ -275,36 +227,31 @@ void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
 
     for (int i = 0; i < 3; ++i) {
         const float size = i == 1 ? 230.f : 180.f;
-        GameObject* star =
-            UINode(card, "Star", {size, size}, {(i - 1) * 230.f, i == 1 ? 430.f : 380.f}, {0.5f, 0.5f});
-        auto* image = star->AddComponent<UIImage>();
-        image->sprite = HubArt::StarSprite(true, int(size));
-        image->raycastTarget = false;
-        popup->starList.push_back(&star->transform);
+        popup->starList.push_back(&UI::Picture(card, "Star",
+                                               {{size, size}, {(i - 1) * 230.f, i == 1 ? 430.f : 380.f}},
+                                               HubArt::StarSprite(true, int(size)))
+                                       ->transform());
     }
-    Label(card, "Title", "Level complete!", 80, true, {800, 110}, {0, 200});
-    Label(card, "Subtitle", "The way is clear.", 46, false, {800, 70}, {0, 110}, {0.5f, 0.5f},
-          Palette::kTextMuted);
-    GameObject* coin = UINode(card, "Coin", {96, 96}, {-90, 0}, {0.5f, 0.5f});
-    auto* coinImage = coin->AddComponent<UIImage>();
-    coinImage->sprite = HubArt::CoinSprite(96);
-    coinImage->raycastTarget = false;
-    popup->coinGameState = Label(card, "CoinGameState", "+50", 72, true, {220, 100}, {60, 0});
-    popup->coinUser = Label(card, "CoinUser", "coins for the win", 40, false, {700, 60}, {0, -80},
-                            {0.5f, 0.5f}, Palette::kTextMuted);
+    UI::Label(card, "Title", {{800, 110}, {0, 200}}, "Level complete!", 80, true);
+    UI::Label(card, "Subtitle", {{800, 70}, {0, 110}}, "The way is clear.", 46, false, Palette::kTextMuted);
+    UI::Picture(card, "Coin", {{96, 96}, {-90, 0}}, HubArt::CoinSprite(96));
+    popup->coinGameState = UI::Label(card, "CoinGameState", {{220, 100}, {60, 0}}, "+50", 72, true);
+    popup->coinUser = UI::Label(card, "CoinUser", {{700, 60}, {0, -80}}, "coins for the win", 40, false,
+                                Palette::kTextMuted);
 
-    popup->nextButton =
-        MakeButton(card, "NextButton", Pill(520, 160, kAccent), {520, 160}, {0, -220}, {0.5f, 0.5f},
-                   Art::IconSprite(Art::Icon::Next, 100), "Next", [popup] { popup->OnNextButtonClicked(); })
-            ->gameObject;
-    popup->replayButton =
-        MakeButton(card, "ReplayButton", Round(Color::Hex(0x3D5AFE)), {150, 150}, {-230, -390}, {0.5f, 0.5f},
-                   Art::IconSprite(Art::Icon::Restart, 90), "", [popup] { popup->OnReplayButtonClicked(); })
-            ->gameObject;
-    popup->videoButton = MakeButton(card, "VideoButton", Pill(380, 150, Color::Hex(0x2DC653)), {380, 150},
-                                    {95, -390}, {0.5f, 0.5f}, HubArt::IconSprite(HubArt::Icon::Video, 96),
-                                    "+50", [popup] { popup->OnVideoClicked(); })
-                             ->gameObject;
+    Button* next = UI::FaceButton(card, "NextButton", {{520, 160}, {0, -220}}, Pill(520, 160, kAccent),
+                                  [popup] { popup->OnNextButtonClicked(); });
+    UI::PutOnFace(next, {Art::IconSprite(Art::Icon::Next, 100), "Next", 80, 48, 0, 48});
+    popup->nextButton = next->gameObject;
+    Button* replay = UI::FaceButton(card, "ReplayButton", {{150, 150}, {-230, -390}},
+                                    Round(Color::Hex(0x3D5AFE)), [popup] { popup->OnReplayButtonClicked(); });
+    UI::PutOnFace(replay, {Art::IconSprite(Art::Icon::Restart, 90), "", 75});
+    popup->replayButton = replay->gameObject;
+    Button* video =
+        UI::FaceButton(card, "VideoButton", {{380, 150}, {95, -390}}, Pill(380, 150, Color::Hex(0x2DC653)),
+                       [popup] { popup->OnVideoClicked(); });
+    UI::PutOnFace(video, {HubArt::IconSprite(HubArt::Icon::Video, 96), "+50", 75, 45, 0, 48});
+    popup->videoButton = video->gameObject;
     root->SetActive(false);
 }
 
@@ -314,16 +261,17 @@ void BuildTutorialPopup(Transform* canvas, UnBlock_UIController* ui) {
     ui->tutorialPopup = popup;
     Transform* card = Card(&root->transform, {880, 820});
     popup->content = card;
-    Label(card, "Title", "How to play", 78, true, {800, 110}, {0, 300});
+    UI::Label(card, "Title", {{800, 110}, {0, 300}}, "How to play", 78, true);
     Text* body =
-        Label(card, "Body",
-              "Drag a car along its lane and let go: it slides one cell for every half cell you drag, "
-              "until something is in the way.\n\nClear a path and drive the red car out through the "
-              "gap on the right.",
-              46, false, {760, 420}, {0, 30});
+        UI::Label(card, "Body", {{760, 420}, {0, 30}},
+                  "Drag a car along its lane and let go: it slides one cell for every half cell you drag, "
+                  "until something is in the way.\n\nClear a path and drive the red car out through the "
+                  "gap on the right.",
+                  46);
     body->alignment = TextAlign::MiddleCenter;
-    MakeButton(card, "OkButton", Pill(400, 150, kAccent), {400, 150}, {0, -290}, {0.5f, 0.5f}, nullptr,
-               "Got it", [popup] { popup->OnClose(); });
+    Button* ok = UI::FaceButton(card, "OkButton", {{400, 150}, {0, -290}}, Pill(400, 150, kAccent),
+                                [popup] { popup->OnClose(); });
+    UI::PutOnFace(ok, {nullptr, "Got it", 0, 45, 0, 48});
     root->SetActive(false);
 }
 
@@ -332,12 +280,14 @@ void BuildMessagePopup(Transform* canvas) {
     auto* popup = root->AddComponent<Unblock_Popup>();
     Transform* card = Card(&root->transform, {860, 640});
     popup->ui_Container = card;
-    popup->title = Label(card, "Title", "", 72, true, {780, 100}, {0, 210});
-    popup->content = Label(card, "Content", "", 46, false, {760, 240}, {0, 30});
-    popup->button = MakeButton(card, "ActionButton", Pill(400, 150, kAccent), {400, 150}, {0, -200},
-                               {0.5f, 0.5f}, nullptr, "OK", nullptr);
-    MakeButton(card, "CloseButton", Round(Color::Hex(0x48526E)), {120, 120}, {-80, -80}, {1, 1},
-               Art::IconSprite(Art::Icon::Close, 64), "", [popup] { popup->OnClose(); });
+    popup->title = UI::Label(card, "Title", {{780, 100}, {0, 210}}, "", 72, true);
+    popup->content = UI::Label(card, "Content", {{760, 240}, {0, 30}}, "", 46);
+    popup->button =
+        UI::FaceButton(card, "ActionButton", {{400, 150}, {0, -200}}, Pill(400, 150, kAccent), nullptr);
+    UI::PutOnFace(popup->button, {nullptr, "OK", 0, 45, 0, 48});
+    Button* close = UI::FaceButton(card, "CloseButton", {{120, 120}, {-80, -80}, {1, 1}},
+                                   Round(Color::Hex(0x48526E)), [popup] { popup->OnClose(); });
+    UI::PutOnFace(close, {Art::IconSprite(Art::Icon::Close, 64), "", 60});
 }
 
 }  // namespace
@@ -355,6 +305,7 @@ GameObject* CarTemplate(Transform* parent) {
 
 void BuildScene() {
     Unblock_SoundManager::RegisterClips();
+    UI::FeelScope feel(Feel);
     Unblock_GameManager* manager = nullptr;
     BuildWorld(manager);
 

@@ -28,64 +28,29 @@ namespace {
 
 const Color kAccent = Kit::GameAccent("sortball");
 
-// ---- small UI builders ----
+// ---- screens ----
 
-GameObject* Rect(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.anchorMin = o->transform.anchorMax = anchor;
-    o->transform.anchoredPosition = pos;
-    o->transform.sizeDelta = size;
-    return o;
+namespace UI = Kit::UI;
+
+// Every button clicks with the game's button sound and bounces (its pressed look).
+void Feel(Button& button) {
+    button.pressedScale = 1;
+    button.gameObject->AddComponent<SortBall_AnimationButton>();
 }
 
-UIImage* Image(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, SpritePtr sprite,
-               bool hits = false) {
-    GameObject* o = Rect(name, parent, anchor, pos, size);
-    auto* img = o->AddComponent<UIImage>();
-    img->sprite = std::move(sprite);
-    img->raycastTarget = hits;
-    return img;
+// A veil over a layer that takes the pointer, `alpha` of the splash colour.
+void Veil(GameObject* layer, float alpha) {
+    auto* veil = layer->AddComponent<UIImage>();
+    veil->sprite = Art::Splash();
+    veil->color = Color(1, 1, 1, alpha);
 }
 
-Text* Label(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-            const std::string& text, float fontSize, bool bold = true, Color color = Palette::kText) {
-    GameObject* o = Rect(name, parent, anchor, pos, size);
-    auto* t = o->AddComponent<Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    t->bold = bold;
-    t->color = color;
-    return t;
-}
+// A caption's size on a face, of the face's height.
+constexpr float kCaption = 0.38f;
 
-// A full-screen layer: stretched, optionally a dim veil that takes the pointer.
-GameObject* Layer(const std::string& name, Transform* parent, float dim) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    if (dim > 0) {
-        auto* veil = o->AddComponent<UIImage>();
-        veil->sprite = Art::Splash();
-        veil->color = Color(1, 1, 1, dim);
-        veil->raycastTarget = true;
-    }
-    return o;
-}
-
-Button* MakeButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                   SpritePtr face, SpritePtr glyph, std::function<void()> onClick, float glyphScale = 0.62f) {
-    GameObject* o = Rect(name, parent, anchor, pos, size);
-    auto* img = o->AddComponent<UIImage>();
-    img->sprite = std::move(face);
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = img;
-    button->pressedScale = 1;  // the bounce below is the pressed look
-    o->AddComponent<SortBall_AnimationButton>();
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    if (glyph) {
-        const float side = std::min(size.x, size.y) * glyphScale;
-        Image("Glyph", &o->transform, {0.5f, 0.5f}, {0, 6}, {side, side}, std::move(glyph));
-    }
-    return button;
+// A glyph on a button's face, raised onto the face's body.
+UI::FaceMarks GlyphMarks(const char* name, float side) {
+    return {Art::Glyph(name), "", side * 0.62f, 0, 6};
 }
 
 SpritePtr RoundFace() {
@@ -101,18 +66,11 @@ SpritePtr WideGreen() {
     return Art::ButtonFace("widegreen", Color::Hex(0x2EC27E), 420, 150);
 }
 
-Button* TextButton(const std::string& name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
-                   SpritePtr face, const std::string& text, std::function<void()> onClick) {
-    Button* b = MakeButton(name, parent, anchor, pos, size, std::move(face), nullptr, std::move(onClick));
-    Label("Label", &b->transform(), {0.5f, 0.5f}, {0, 6}, {size.x - 40, size.y - 30}, text, size.y * 0.38f);
-    return b;
-}
-
 // A popup panel centred on its layer, scaled by the popups' open and close.
 GameObject* PanelOn(Transform* layer, Vec2 size) {
-    UIImage* panel = Image("Content", layer, {0.5f, 0.5f}, {0, 0}, size,
-                           Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)), true);
-    panel->type = UIImage::Type::Simple;
+    UIImage* panel = UI::Picture(layer, "Content", {size},
+                                 Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)));
+    panel->raycastTarget = true;
     return panel->gameObject;
 }
 
@@ -196,45 +154,33 @@ GameObject* TubeTemplate(Transform* parent) {
 }
 
 GameObject* LevelButtonTemplate(Transform* parent) {
-    GameObject* o = GameObject::CreateUI("LevelButton", parent);
-    o->transform.sizeDelta = {150, 150};
-    auto* face = o->AddComponent<UIImage>();
-    face->sprite = Art::LevelFace("locked");
-    auto* button = o->AddComponent<Button>();
-    button->pressedScale = 1;
-    button->targetGraphic = face;
-    o->AddComponent<SortBall_AnimationButton>();
+    UI::FeelScope feel(Feel);
+    Button* button = UI::FaceButton(parent, "LevelButton", {{150, 150}}, Art::LevelFace("locked"), nullptr);
+    GameObject* o = button->gameObject;
     auto* lb = o->AddComponent<SortBall_LevelButton>();
-    lb->buttonBackground = face;
-    lb->levelPassed = Label("Passed", &o->transform, {0.5f, 0.5f}, {0, 6}, {140, 80}, "1", 54);
-    lb->levelCurrent = Label("Current", &o->transform, {0.5f, 0.5f}, {0, 6}, {140, 80}, "1", 60);
+    lb->buttonBackground = o->GetComponent<UIImage>();
+    lb->levelPassed = UI::Label(&o->transform, "Passed", {{140, 80}, {0, 6}}, "1", 54, true);
+    lb->levelCurrent = UI::Label(&o->transform, "Current", {{140, 80}, {0, 6}}, "1", 60, true);
     lb->levelLocked =
-        Label("Locked", &o->transform, {0.5f, 0.5f}, {0, 14}, {140, 80}, "1", 48, true, Palette::kTextMuted);
-    lb->lockIcon =
-        Image("Lock", &o->transform, {0.5f, 0.5f}, {0, -38}, {48, 48}, Art::Glyph("lock"))->gameObject;
+        UI::Label(&o->transform, "Locked", {{140, 80}, {0, 14}}, "1", 48, true, Palette::kTextMuted);
+    lb->lockIcon = UI::Picture(&o->transform, "Lock", {{48, 48}, {0, -38}}, Art::Glyph("lock"))->gameObject;
     return o;
 }
 
 GameObject* SkinButtonTemplate(Transform* parent) {
-    GameObject* o = GameObject::CreateUI("SkinButton", parent);
-    o->transform.sizeDelta = {260, 300};
-    auto* frame = o->AddComponent<UIImage>();
-    frame->sprite = Art::RoundFrame("lock");
-    auto* button = o->AddComponent<Button>();
-    button->pressedScale = 1;
-    button->targetGraphic = frame;
-    o->AddComponent<SortBall_AnimationButton>();
+    UI::FeelScope feel(Feel);
+    Button* button = UI::FaceButton(parent, "SkinButton", {{260, 300}}, Art::RoundFrame("lock"), nullptr);
+    GameObject* o = button->gameObject;
     auto* skin = o->AddComponent<SortBall_SkinButton>();
-    skin->background = frame;
-    skin->skinImage = Image("Picture", &o->transform, {0.5f, 0.5f}, {0, 24}, {180, 190}, nullptr);
+    skin->background = o->GetComponent<UIImage>();
+    skin->skinImage = UI::Picture(&o->transform, "Picture", {{180, 190}, {0, 24}}, nullptr);
     skin->skinImage->preserveAspect = true;
-    skin->nameText =
-        Label("Name", &o->transform, {0.5f, 0}, {0, 44}, {230, 50}, "", 36, true, Palette::kText);
-    GameObject* badge = Rect("AdIcon", &o->transform, {1, 1}, {-38, -36}, {74, 74});
+    skin->nameText = UI::Label(&o->transform, "Name", {{230, 50}, {0, 44}, {0.5f, 0}}, "", 36, true);
+    GameObject* badge = UI::Node(&o->transform, "AdIcon", {{74, 74}, {-38, -36}, {1, 1}});
     auto* badgeImg = badge->AddComponent<UIImage>();
     badgeImg->sprite = Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80);
     badgeImg->raycastTarget = false;
-    Image("Video", &badge->transform, {0.5f, 0.5f}, {0, 4}, {50, 50}, Art::Glyph("video"));
+    UI::Picture(&badge->transform, "Video", {{50, 50}, {0, 4}}, Art::Glyph("video"));
     skin->adIcon = badge;
     button->onClick.AddListener([skin] { skin->OnClick(); });
     return o;
@@ -243,7 +189,7 @@ GameObject* SkinButtonTemplate(Transform* parent) {
 // ---- screens ----
 
 SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
-    GameObject* layer = Layer("WinPopup", canvas, 0);
+    GameObject* layer = UI::Layer(canvas, "WinPopup");
     // The skin's background shows faintly over the board and a dim darkens both: the board stays
     // in sight under the popup.
     auto* veil = layer->AddComponent<UIImage>();
@@ -251,69 +197,76 @@ SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     veil->color = Color(1, 1, 1, 0.25f);
     veil->raycastTarget = true;
     *backgroundImage = veil;
-    Image("Dim", &layer->transform, {0.5f, 0.5f}, {0, 0}, {4000, 4000}, Art::Splash())->color =
+    UI::Picture(&layer->transform, "Dim", {{4000, 4000}}, Art::Splash())->color =
         Color(1, 1, 1, Kit::UI::kDimAlpha);
     auto* win = layer->AddComponent<SortBall_PopupWin>();
     GameObject* panel = PanelOn(&layer->transform, {900, 1000});
-    Label("Title", &panel->transform, {0.5f, 1}, {0, -250}, {800, 110}, "WELL DONE!", 92);
-    win->levelText = Label("Level", &panel->transform, {0.5f, 1}, {0, -350}, {800, 70}, "LEVEL 1", 52, false,
-                           Palette::kTextMuted);
+    UI::Label(&panel->transform, "Title", {{800, 110}, {0, -250}, {0.5f, 1}}, "WELL DONE!", 92, true);
+    win->levelText = UI::Label(&panel->transform, "Level", {{800, 70}, {0, -350}, {0.5f, 1}}, "LEVEL 1", 52,
+                               false, Palette::kTextMuted);
     const float starX[3] = {-200, 0, 200}, starY[3] = {-120, -95, -120}, starSide[3] = {170, 210, 170};
     for (int i = 0; i < 3; ++i) {
-        Image("StarSlot", &panel->transform, {0.5f, 1}, {starX[i], starY[i]}, {starSide[i], starSide[i]},
-              Art::Glyph("star_empty"));
-        win->star.push_back(&Image("Star", &panel->transform, {0.5f, 1}, {starX[i], starY[i]},
-                                   {starSide[i], starSide[i]}, Art::Glyph("star"))
+        UI::Picture(&panel->transform, "StarSlot",
+                    {{starSide[i], starSide[i]}, {starX[i], starY[i]}, {0.5f, 1}}, Art::Glyph("star_empty"));
+        win->star.push_back(&UI::Picture(&panel->transform, "Star",
+                                         {{starSide[i], starSide[i]}, {starX[i], starY[i]}, {0.5f, 1}},
+                                         Art::Glyph("star"))
                                  ->transform());
     }
-    Image("Coin", &panel->transform, {0.5f, 0.5f}, {-70, 20}, {110, 110}, Art::Glyph("coin"));
-    win->coinText = Label("Coins", &panel->transform, {0.5f, 0.5f}, {70, 20}, {220, 100}, "+35", 76, true,
-                          Color::Hex(0xFFE27A));
-    Button* next = TextButton("NextButton", &panel->transform, {0.5f, 0}, {0, 290}, {440, 160}, WideGreen(),
-                              "NEXT", [win] { win->NextClickButton(); });
+    UI::Picture(&panel->transform, "Coin", {{110, 110}, {-70, 20}}, Art::Glyph("coin"));
+    win->coinText =
+        UI::Label(&panel->transform, "Coins", {{220, 100}, {70, 20}}, "+35", 76, true, Color::Hex(0xFFE27A));
+    Button* next = UI::FaceButton(&panel->transform, "NextButton", {{440, 160}, {0, 290}, {0.5f, 0}},
+                                  WideGreen(), [win] { win->NextClickButton(); });
+    UI::Label(&next->transform(), "Label", {{400, 130}, {0, 6}}, "NEXT", 160 * kCaption, true);
     win->nextBtn = &next->transform();
-    MakeButton("ReplayButton", &panel->transform, {0.5f, 0}, {0, 120}, {130, 130}, DarkFace(),
-               Art::Glyph("replay"), [] {
-                   if (auto* ui = SortBall_UIController::Instance) ui->ReplayGameOnClick();
-               });
+    UI::FaceButton(&panel->transform, "ReplayButton", {{130, 130}, {0, 120}, {0.5f, 0}}, DarkFace(),
+                   GlyphMarks("replay", 130), [] {
+                       if (auto* ui = SortBall_UIController::Instance) ui->ReplayGameOnClick();
+                   });
     layer->SetActive(false);
     return win;
 }
 
 SortBall_Popup* BuildMessagePopup(Transform* canvas, const std::string& name, Vec2 size,
                                   const std::string& text, bool tutorial) {
-    GameObject* layer = Layer(name, canvas, 0.55f);
+    GameObject* layer = UI::Layer(canvas, name);
+    Veil(layer, 0.55f);
     auto* popup = layer->AddComponent<SortBall_Popup>();
     GameObject* panel = PanelOn(&layer->transform, size);
     popup->content = &panel->transform;
     if (tutorial) {
-        Label("Title", &panel->transform, {0.5f, 1}, {0, -110}, {800, 90}, "HOW TO PLAY", 70);
+        UI::Label(&panel->transform, "Title", {{800, 90}, {0, -110}, {0.5f, 1}}, "HOW TO PLAY", 70, true);
         // A small picture of one move: the top ball goes onto its own colour.
-        Image("TubeA", &panel->transform, {0.5f, 0.5f}, {-170, 70}, {120, 300}, Art::TubeBack(0));
-        Image("TubeB", &panel->transform, {0.5f, 0.5f}, {170, 70}, {120, 300}, Art::TubeBack(0));
-        Image("BallA1", &panel->transform, {0.5f, 0.5f}, {-170, -25}, {92, 92}, Art::BallSprite(0, 1));
-        Image("BallA2", &panel->transform, {0.5f, 0.5f}, {-170, 72}, {92, 92}, Art::BallSprite(0, 0));
-        Image("BallB1", &panel->transform, {0.5f, 0.5f}, {170, -25}, {92, 92}, Art::BallSprite(0, 0));
-        Image("Arrow", &panel->transform, {0.5f, 0.5f}, {0, 190}, {120, 120}, Art::Glyph("right"));
-        popup->notifyText = Label("Text", &panel->transform, {0.5f, 0}, {0, 330}, {780, 200},
-                                  "Tap a tube to lift its top ball, then tap another tube to drop it there. "
-                                  "A ball goes onto its own colour or into an empty tube.",
-                                  40, false);
+        UI::Picture(&panel->transform, "TubeA", {{120, 300}, {-170, 70}}, Art::TubeBack(0));
+        UI::Picture(&panel->transform, "TubeB", {{120, 300}, {170, 70}}, Art::TubeBack(0));
+        UI::Picture(&panel->transform, "BallA1", {{92, 92}, {-170, -25}}, Art::BallSprite(0, 1));
+        UI::Picture(&panel->transform, "BallA2", {{92, 92}, {-170, 72}}, Art::BallSprite(0, 0));
+        UI::Picture(&panel->transform, "BallB1", {{92, 92}, {170, -25}}, Art::BallSprite(0, 0));
+        UI::Picture(&panel->transform, "Arrow", {{120, 120}, {0, 190}}, Art::Glyph("right"));
+        popup->notifyText =
+            UI::Label(&panel->transform, "Text", {{780, 200}, {0, 330}, {0.5f, 0}},
+                      "Tap a tube to lift its top ball, then tap another tube to drop it there. "
+                      "A ball goes onto its own colour or into an empty tube.",
+                      40, false);
     } else {
-        popup->notifyText = Label("Text", &panel->transform, {0.5f, 0.5f}, {0, 70}, {780, 260}, text, 54);
+        popup->notifyText = UI::Label(&panel->transform, "Text", {{780, 260}, {0, 70}}, text, 54, true);
     }
-    TextButton("OK", &panel->transform, {0.5f, 0}, {0, 140}, {340, 140}, WideFace(), "OK",
-               [popup] { popup->OnOKClick(); });
+    Button* ok = UI::FaceButton(&panel->transform, "OK", {{340, 140}, {0, 140}, {0.5f, 0}}, WideFace(),
+                                [popup] { popup->OnOKClick(); });
+    UI::Label(&ok->transform(), "Label", {{300, 110}, {0, 6}}, "OK", 140 * kCaption, true);
     layer->SetActive(false);
     return popup;
 }
 
 SortBall_LevelSelectedUI* BuildLevelSelect(Transform* canvas) {
-    GameObject* layer = Layer("LevelSelect", canvas, 0.6f);
+    GameObject* layer = UI::Layer(canvas, "LevelSelect");
+    Veil(layer, 0.6f);
     auto* select = layer->AddComponent<SortBall_LevelSelectedUI>();
     GameObject* panel = PanelOn(&layer->transform, {980, 1540});
-    select->stageName = Label("Stage", &panel->transform, {0.5f, 1}, {0, -110}, {600, 100}, "STAGE 1", 76);
-    GameObject* grid = Rect("Levels", &panel->transform, {0.5f, 0.5f}, {0, 10}, {880, 1100});
+    select->stageName =
+        UI::Label(&panel->transform, "Stage", {{600, 100}, {0, -110}, {0.5f, 1}}, "STAGE 1", 76, true);
+    GameObject* grid = UI::Node(&panel->transform, "Levels", {{880, 1100}, {0, 10}});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
     layout->columns = 5;
@@ -323,34 +276,37 @@ SortBall_LevelSelectedUI* BuildLevelSelect(Transform* canvas) {
     select->contentLevel = &grid->transform;
     select->levelButtonTemplate = LevelButtonTemplate;
     select->previousStageBtn =
-        MakeButton("Previous", &panel->transform, {0, 0}, {150, 140}, {140, 140}, RoundFace(),
-                   Art::Glyph("left"), [select] { select->PreviousStageOnClick(); });
-    select->nextStageBtn = MakeButton("Next", &panel->transform, {1, 0}, {-150, 140}, {140, 140}, RoundFace(),
-                                      Art::Glyph("right"), [select] { select->NextStageOnClick(); });
-    MakeButton("HowToPlay", &panel->transform, {0.5f, 0}, {0, 140}, {140, 140}, DarkFace(),
-               Art::Glyph("help"), [] {
-                   if (auto* ui = SortBall_UIController::Instance) ui->ShowTutorial();
-               });
-    MakeButton("Close", &panel->transform, {1, 1}, {-90, -100}, {120, 120}, DarkFace(), Art::Glyph("close"),
-               [] {
-                   if (auto* ui = SortBall_UIController::Instance) ui->BackGameOnClick();
-               });
+        UI::FaceButton(&panel->transform, "Previous", {{140, 140}, {150, 140}, {0, 0}}, RoundFace(),
+                       GlyphMarks("left", 140), [select] { select->PreviousStageOnClick(); });
+    select->nextStageBtn =
+        UI::FaceButton(&panel->transform, "Next", {{140, 140}, {-150, 140}, {1, 0}}, RoundFace(),
+                       GlyphMarks("right", 140), [select] { select->NextStageOnClick(); });
+    UI::FaceButton(&panel->transform, "HowToPlay", {{140, 140}, {0, 140}, {0.5f, 0}}, DarkFace(),
+                   GlyphMarks("help", 140), [] {
+                       if (auto* ui = SortBall_UIController::Instance) ui->ShowTutorial();
+                   });
+    UI::FaceButton(&panel->transform, "Close", {{120, 120}, {-90, -100}, {1, 1}}, DarkFace(),
+                   GlyphMarks("close", 120), [] {
+                       if (auto* ui = SortBall_UIController::Instance) ui->BackGameOnClick();
+                   });
     layer->SetActive(false);
     return select;
 }
 
 SortBall_StoreManager* BuildStore(Transform* canvas, SortBall_StoreManager::TYPE type) {
     const bool balls = type == SortBall_StoreManager::TYPE::BALL;
-    GameObject* layer = Layer(balls ? "BallStore" : "BackgroundStore", canvas, 0.6f);
+    GameObject* layer = UI::Layer(canvas, balls ? "BallStore" : "BackgroundStore");
+    Veil(layer, 0.6f);
     layer->SetActive(false);
     auto* store = layer->AddComponent<SortBall_StoreManager>();
     store->type = type;
     GameObject* panel = PanelOn(&layer->transform, {1000, 1300});
     store->contentUI = &panel->transform;
-    Label("Title", &panel->transform, {0.5f, 1}, {0, -110}, {700, 100}, balls ? "BALLS" : "BACKGROUNDS", 76);
-    Label("Hint", &panel->transform, {0.5f, 1}, {0, -190}, {800, 60}, "Watch a video to unlock a skin", 38,
-          false, Palette::kTextMuted);
-    GameObject* grid = Rect("Skins", &panel->transform, {0.5f, 0.5f}, {0, -90}, {880, 920});
+    UI::Label(&panel->transform, "Title", {{700, 100}, {0, -110}, {0.5f, 1}}, balls ? "BALLS" : "BACKGROUNDS",
+              76, true);
+    UI::Label(&panel->transform, "Hint", {{800, 60}, {0, -190}, {0.5f, 1}}, "Watch a video to unlock a skin",
+              38, false, Palette::kTextMuted);
+    GameObject* grid = UI::Node(&panel->transform, "Skins", {{880, 920}, {0, -90}});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
     layout->columns = 3;
@@ -363,20 +319,21 @@ SortBall_StoreManager* BuildStore(Transform* canvas, SortBall_StoreManager::TYPE
         o->GetComponent<SortBall_SkinButton>()->type = type;
         return o;
     };
-    MakeButton("Close", &panel->transform, {1, 1}, {-90, -100}, {120, 120}, DarkFace(), Art::Glyph("close"),
-               [balls] {
-                   auto* ui = SortBall_UIController::Instance;
-                   if (!ui) return;
-                   if (balls)
-                       ui->CloseStoreUI();
-                   else
-                       ui->CloseStoreBackgroundUI();
-               });
+    UI::FaceButton(&panel->transform, "Close", {{120, 120}, {-90, -100}, {1, 1}}, DarkFace(),
+                   GlyphMarks("close", 120), [balls] {
+                       auto* ui = SortBall_UIController::Instance;
+                       if (!ui) return;
+                       if (balls)
+                           ui->CloseStoreUI();
+                       else
+                           ui->CloseStoreBackgroundUI();
+                   });
     return store;
 }
 
 SortBall_Settings* BuildSettings(Transform* canvas) {
-    GameObject* layer = Layer("Settings", canvas, 0.6f);
+    GameObject* layer = UI::Layer(canvas, "Settings");
+    Veil(layer, 0.6f);
     layer->SetActive(false);
     auto* settings = layer->AddComponent<SortBall_Settings>();
     GameObject* panel = PanelOn(&layer->transform, {900, 860});
@@ -384,17 +341,17 @@ SortBall_Settings* BuildSettings(Transform* canvas) {
     settings->on = Art::Glyph("sound_on");
     settings->off = Art::Glyph("sound_off");
     settings->policyUrl = Settings::Current().privacyPolicyUrl;
-    Label("Title", &panel->transform, {0.5f, 1}, {0, -110}, {700, 100}, "SETTINGS", 76);
-    Label("SoundLabel", &panel->transform, {0.5f, 0.5f}, {-130, 100}, {420, 80}, "Sound", 56, false);
-    Button* sound = MakeButton("Sound", &panel->transform, {0.5f, 0.5f}, {230, 100}, {150, 150}, RoundFace(),
-                               Art::Glyph("sound_on"), [settings] { settings->OnClickMusicButton(); });
-    settings->musicIcon = sound->transform().Find("Glyph")->gameObject->GetComponent<UIImage>();
-    Label("PolicyLabel", &panel->transform, {0.5f, 0.5f}, {-130, -90}, {420, 80}, "Privacy policy", 56,
-          false);
-    MakeButton("Policy", &panel->transform, {0.5f, 0.5f}, {230, -90}, {150, 150}, DarkFace(),
-               Art::Glyph("policy"), [settings] { settings->OnClickPolicy(); });
-    MakeButton("Close", &panel->transform, {1, 1}, {-90, -100}, {120, 120}, DarkFace(), Art::Glyph("close"),
-               [settings] { settings->OnClose(); });
+    UI::Label(&panel->transform, "Title", {{700, 100}, {0, -110}, {0.5f, 1}}, "SETTINGS", 76, true);
+    UI::Label(&panel->transform, "SoundLabel", {{420, 80}, {-130, 100}}, "Sound", 56, false);
+    Button* sound =
+        UI::FaceButton(&panel->transform, "Sound", {{150, 150}, {230, 100}}, RoundFace(),
+                       GlyphMarks("sound_on", 150), [settings] { settings->OnClickMusicButton(); });
+    settings->musicIcon = sound->transform().Find("Icon")->gameObject->GetComponent<UIImage>();
+    UI::Label(&panel->transform, "PolicyLabel", {{420, 80}, {-130, -90}}, "Privacy policy", 56, false);
+    UI::FaceButton(&panel->transform, "Policy", {{150, 150}, {230, -90}}, DarkFace(),
+                   GlyphMarks("policy", 150), [settings] { settings->OnClickPolicy(); });
+    UI::FaceButton(&panel->transform, "Close", {{120, 120}, {-90, -100}, {1, 1}}, DarkFace(),
+                   GlyphMarks("close", 120), [settings] { settings->OnClose(); });
     return settings;
 }
 
@@ -417,40 +374,41 @@ void BuildGameScene() {
     soundObj->AddComponent<SortBall_SoundManager>();
 
     // ---- the game screen ----
+    UI::FeelScope feel(Feel);
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
     auto* ui = canvas->gameObject->AddComponent<SortBall_UIController>();
     const Vec2 top{0.5f, 1}, bottom{0.5f, 0};
     // One bar at the top, one at the bottom above the banner strip; the board has the rest.
-    MakeButton("Home", root, top, {-415, -125}, {124, 124}, RoundFace(), Art::Glyph("home"),
-               [ui] { ui->BackToGameHub(); });
-    MakeButton("LevelSelectButton", root, top, {-280, -125}, {124, 124}, DarkFace(), Art::Glyph("levels"),
-               [ui] { ui->ShowLevelSelected(); });
-    ui->levelPlay = Label("LevelLabel", root, top, {0, -125}, {420, 100}, "LEVEL 001", 66);
-    MakeButton("BallStoreButton", root, top, {280, -125}, {124, 124}, DarkFace(), Art::Glyph("balls"),
-               [ui] { ui->OpenStoreUI(); });
-    MakeButton("SettingsButton", root, top, {415, -125}, {124, 124}, RoundFace(), Art::Glyph("settings"),
-               [ui] { ui->ShowSettings(); });
-    Text* header = Label("TutorialHeader", root, top, {0, -260}, {960, 80}, "", 46, false, Palette::kText);
+    UI::FaceButton(root, "Home", {{124, 124}, {-415, -125}, top}, RoundFace(), GlyphMarks("home", 124),
+                   [ui] { ui->BackToGameHub(); });
+    UI::FaceButton(root, "LevelSelectButton", {{124, 124}, {-280, -125}, top}, DarkFace(),
+                   GlyphMarks("levels", 124), [ui] { ui->ShowLevelSelected(); });
+    ui->levelPlay = UI::Label(root, "LevelLabel", {{420, 100}, {0, -125}, top}, "LEVEL 001", 66, true);
+    UI::FaceButton(root, "BallStoreButton", {{124, 124}, {280, -125}, top}, DarkFace(),
+                   GlyphMarks("balls", 124), [ui] { ui->OpenStoreUI(); });
+    UI::FaceButton(root, "SettingsButton", {{124, 124}, {415, -125}, top}, RoundFace(),
+                   GlyphMarks("settings", 124), [ui] { ui->ShowSettings(); });
+    Text* header = UI::Label(root, "TutorialHeader", {{960, 80}, {0, -260}, top}, "", 46, false);
     header->wrap = false;
     header->bestFit = true;  // one centred line, however long the header
 
-    MakeButton("BackgroundStoreButton", root, bottom, {-405, 320}, {130, 130}, DarkFace(),
-               Art::Glyph("backgrounds"), [ui] { ui->OpenStoreBackgroundUI(); });
-    MakeButton("HelpButton", root, bottom, {405, 320}, {130, 130}, DarkFace(), Art::Glyph("help"),
-               [ui] { ui->ShowTutlv1(); });
-    MakeButton("ReplayButton", root, bottom, {-205, 320}, {150, 150}, RoundFace(), Art::Glyph("replay"),
-               [ui] { ui->ReplayGameOnClick(); });
-    Button* undo = MakeButton("UndoButton", root, bottom, {0, 320}, {150, 150}, RoundFace(),
-                              Art::Glyph("undo"), [ui] { ui->RewindPlayOnClick(); });
-    Image("CounterBadge", &undo->transform(), {1, 1}, {-8, -8}, {70, 70},
-          Art::ButtonFace("counter", Color::Hex(0x2EC27E), 80, 80));
-    ui->playBackText = Label("Counter", &undo->transform(), {1, 1}, {-8, -4}, {70, 60}, "0", 38);
-    Button* add = MakeButton("AddTubeButton", root, bottom, {205, 320}, {150, 150}, RoundFace(),
-                             Art::Glyph("addtube"), [ui] { ui->AddTubeOnClick(); });
-    Image("AdBadge", &add->transform(), {1, 1}, {-6, -6}, {72, 72},
-          Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80));
-    Image("AdGlyph", &add->transform(), {1, 1}, {-6, -3}, {48, 48}, Art::Glyph("video"));
+    UI::FaceButton(root, "BackgroundStoreButton", {{130, 130}, {-405, 320}, bottom}, DarkFace(),
+                   GlyphMarks("backgrounds", 130), [ui] { ui->OpenStoreBackgroundUI(); });
+    UI::FaceButton(root, "HelpButton", {{130, 130}, {405, 320}, bottom}, DarkFace(), GlyphMarks("help", 130),
+                   [ui] { ui->ShowTutlv1(); });
+    UI::FaceButton(root, "ReplayButton", {{150, 150}, {-205, 320}, bottom}, RoundFace(),
+                   GlyphMarks("replay", 150), [ui] { ui->ReplayGameOnClick(); });
+    Button* undo = UI::FaceButton(root, "UndoButton", {{150, 150}, {0, 320}, bottom}, RoundFace(),
+                                  GlyphMarks("undo", 150), [ui] { ui->RewindPlayOnClick(); });
+    UI::Picture(&undo->transform(), "CounterBadge", {{70, 70}, {-8, -8}, {1, 1}},
+                Art::ButtonFace("counter", Color::Hex(0x2EC27E), 80, 80));
+    ui->playBackText = UI::Label(&undo->transform(), "Counter", {{70, 60}, {-8, -4}, {1, 1}}, "0", 38, true);
+    Button* add = UI::FaceButton(root, "AddTubeButton", {{150, 150}, {205, 320}, bottom}, RoundFace(),
+                                 GlyphMarks("addtube", 150), [ui] { ui->AddTubeOnClick(); });
+    UI::Picture(&add->transform(), "AdBadge", {{72, 72}, {-6, -6}, {1, 1}},
+                Art::ButtonFace("badge", Color::Hex(0x3A2A00), 80, 80));
+    UI::Picture(&add->transform(), "AdGlyph", {{48, 48}, {-6, -3}, {1, 1}}, Art::Glyph("video"));
 
     // ---- popups, stores and panels over the game screen ----
     Canvas* popups = Canvas::Create("Popups", 10);
@@ -521,13 +479,13 @@ void BuildLoadingScene() {
     GameObject* bg = GameObject::CreateUI("Background", root);
     bg->transform.StretchToParent();
     bg->AddComponent<UIImage>()->sprite = Art::BackgroundSprite(0);
-    Image("Logo", root, {0.5f, 0.5f}, {0, 260}, {460, 460},
-          Sprites::FromImage("sortball/avatar", Art::Avatar(460)));
-    Label("Title", root, {0.5f, 0.5f}, {0, -80}, {900, 140}, "SORT BALL", 110);
-    Image("BarBack", root, {0.5f, 0.5f}, {0, -300}, {760, 60},
-          Art::ButtonFace("barback", Color::Hex(0x1A2136), 380, 40));
-    UIImage* fill = Image("BarFill", root, {0.5f, 0.5f}, {0, -300}, {740, 44},
-                          Art::ButtonFace("barfill", kAccent, 370, 30));
+    UI::Picture(root, "Logo", {{460, 460}, {0, 260}},
+                Sprites::FromImage("sortball/avatar", Art::Avatar(460)));
+    UI::Label(root, "Title", {{900, 140}, {0, -80}}, "SORT BALL", 110, true);
+    UI::Picture(root, "BarBack", {{760, 60}, {0, -300}},
+                Art::ButtonFace("barback", Color::Hex(0x1A2136), 380, 40));
+    UIImage* fill =
+        UI::Picture(root, "BarFill", {{740, 44}, {0, -300}}, Art::ButtonFace("barfill", kAccent, 370, 30));
     fill->type = UIImage::Type::Filled;
     fill->fillMethod = UIImage::FillMethod::Horizontal;
     canvas->gameObject->AddComponent<SortBall_Loading>()->loadingFilled = fill;
@@ -543,21 +501,21 @@ void ShowPaletteSheet(SortBall_UIController* ui, int skin) {
     std::fflush(stdout);
 
     // Three blocks of two rows of six balls: normal vision, deuteranopia, protanopia.
-    GameObject* layer = Layer("PaletteSheet", &ui->transform(), 0.92f);
+    GameObject* layer = UI::Layer(&ui->transform(), "PaletteSheet");
+    Veil(layer, 0.92f);
     const std::string& name = SkinNames()[static_cast<size_t>(skin)];
-    Label("Title", &layer->transform, {0.5f, 0.5f}, {0, 560}, {960, 70}, name + ": " + figure, 40, true,
-          Palette::kText);
+    UI::Label(&layer->transform, "Title", {{960, 70}, {0, 560}}, name + ": " + figure, 40, true);
     const Vision visions[3] = {Vision::Normal, Vision::Deuteranopia, Vision::Protanopia};
     const int n = static_cast<int>(kBallColours.size());
     for (int v = 0; v < 3; ++v) {
         const float top = 460 - 340.f * v;
-        Label(VisionName(visions[v]), &layer->transform, {0.5f, 0.5f}, {0, top}, {960, 40},
-              VisionName(visions[v]), 30, false, Palette::kText);
+        UI::Label(&layer->transform, VisionName(visions[v]), {{960, 40}, {0, top}}, VisionName(visions[v]),
+                  30, false);
         for (int k = 0; k < n; ++k) {
             const Vec2 at{150.f * (static_cast<float>(k % (n / 2)) - 2.5f),
                           top - 100 - 140.f * (k / (n / 2))};
-            Image("Ball", &layer->transform, {0.5f, 0.5f}, at, {124, 124},
-                  Art::SeenBallSprite(skin, k, visions[v]));
+            UI::Picture(&layer->transform, "Ball", {{124, 124}, at},
+                        Art::SeenBallSprite(skin, k, visions[v]));
         }
     }
 }

@@ -87,6 +87,13 @@ Button* FaceButton(Transform* parent, const std::string& name, Place place, Spri
     return MakeButton(Node(parent, name, place), std::move(face), std::move(onClick));
 }
 
+Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
+                   const FaceMarks& marks, std::function<void()> onClick) {
+    Button* button = FaceButton(parent, name, place, std::move(face), std::move(onClick));
+    PutOnFace(button, marks);
+    return button;
+}
+
 Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
                    std::function<void()> onClick) {
     place.size = {std::max(place.size.x, kMinButton), std::max(place.size.y, kMinButton)};

@@ -34,10 +34,6 @@ Text* Line(Transform* parent, const std::string& name, Place place, const std::s
 // A raised block button with an icon (at least 120 units: smaller places are grown to it).
 Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
                    std::function<void()> onClick);
-// A button on a face of the game's own art (its icon or caption already drawn in, or added as
-// children).
-Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
-                   std::function<void()> onClick);
 // A pill button with its label, and optionally an icon before it; icon and label are centred as
 // one group on the face.
 Button* TextButton(Transform* parent, const std::string& name, Place place, const std::string& text,
@@ -55,6 +51,12 @@ struct FaceMarks {
     float margin = 40;
 };
 void PutOnFace(Button* button, const FaceMarks& marks);
+
+// A button on a face of the game's own art, with its icon or caption drawn in or put on it.
+Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
+                   std::function<void()> onClick);
+Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
+                   const FaceMarks& marks, std::function<void()> onClick);
 
 // Where an icon and a label sit when centred together as one group on a face (x of their centres
 // from the face's centre, and the label's width); without an icon the label is centred alone.

@@ -221,17 +221,9 @@ void BuildPersistent() {
 }
 
 Camera* BuildCamera() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->transform.SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
-    GameObject* bg = GameObject::Create("Background");
-    auto* sr = bg->AddComponent<SpriteRenderer>();
-    sr->sprite = Art::Background();
-    sr->sortingOrder = -100;
-    bg->AddComponent<BackgroundFit>()->sr = sr;
+    Camera* cam = UI::CreateMainCamera();
+    SpriteRenderer* sr = UI::WorldBackdrop(Art::Background());
+    sr->gameObject->AddComponent<BackgroundFit>()->sr = sr;
     return cam;
 }
 

@@ -202,11 +202,7 @@ void BuildGameScene() {
     auto* ui = canvas->gameObject->AddComponent<UIController>();
 
     // Child 0: the background; 1: the top bar; 2: the board (replay puts it back there).
-    GameObject* bg = GameObject::CreateUI("Background", root);
-    bg->transform.StretchToParent();
-    auto* bgImage = bg->AddComponent<UIImage>();
-    bgImage->sprite = Art::Background();
-    bgImage->raycastTarget = false;
+    Kit::UI::Backdrop(root, Art::Background());
 
     // The top bar: home on the left, the score in the middle, replay and share on the right.
     using Kit::UI::Place;

@@ -172,11 +172,7 @@ void BuildGameScene() {
 
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
-    GameObject* bg = GameObject::CreateUI("Background", root);
-    bg->transform.StretchToParent();
-    auto* bgImage = bg->AddComponent<UIImage>();
-    bgImage->sprite = HubArt::Background();
-    bgImage->raycastTarget = false;
+    Kit::UI::Backdrop(root, HubArt::Background());
 
     GameObject* poolObj = GameObject::CreateUI("Pool", root);
     auto* pool = poolObj->AddComponent<PoolingSystem>();
@@ -299,15 +295,10 @@ void AtLevel(int level) {
 
 // Twenty-four boards spread over the levels, each drawn solved: ground, blocks, shapes in colour.
 void BuildSheetScene() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
+    Kit::UI::CreateMainCamera();
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
-    GameObject* bg = GameObject::CreateUI("Background", root);
-    bg->transform.StretchToParent();
-    bg->AddComponent<UIImage>()->sprite = HubArt::Background();
+    Kit::UI::Backdrop(root, HubArt::Background());
     const int columns = 4, rows = 6;
     const Vec2 cell{1040.f / columns, 1880.f / rows};
     for (int i = 0; i < columns * rows; ++i) {

@@ -1,6 +1,7 @@
 #include "games/numberconnect/CN_Scene.h"
 
 #include "games/kit/look/KitArt.h"
+#include "games/kit/look/KitUI.h"
 #include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_GameManager.h"
 #include "games/numberconnect/CN_LevelSelectUI.h"
@@ -279,17 +280,8 @@ void AddHintBadges(CN_UIController* ui, Button* hint) {
 
 void BuildGameScene() {
     const float u = kSizeOfPoint / 100.f;
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->transform.SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 12;
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
-
-    GameObject* bg = GameObject::Create("Background");
-    auto* bgSr = bg->AddComponent<SpriteRenderer>();
-    bgSr->sprite = Art::Background(0);
-    bgSr->sortingOrder = -100;
+    Kit::UI::CreateMainCamera(12);
+    SpriteRenderer* bgSr = Kit::UI::WorldBackdrop(Art::Background(0));
 
     GameObject* boardObj = GameObject::Create("Board");
     // The board picture is sized from the grid (col x 3.4 by row x 3.35) and shown at this scale.
@@ -368,13 +360,7 @@ void BuildGameScene() {
     Toast::Create(proot);
 
     // The splash veil over everything; it never takes the pointer.
-    Canvas* veil = Canvas::Create("Splash", 20);
-    GameObject* splashObj = GameObject::CreateUI("SplashScreen", &veil->transform());
-    splashObj->transform.StretchToParent();
-    ui->splashScreen = splashObj->AddComponent<UIImage>();
-    ui->splashScreen->sprite = Art::Splash();
-    ui->splashScreen->color = Color(1, 1, 1, 0);
-    ui->splashScreen->raycastTarget = false;
+    ui->splashScreen = Kit::UI::SplashVeil(Art::Splash());
 
     GameObject* managerObj = GameObject::Create("GameManager");
     auto* manager = managerObj->AddComponent<CN_GameManager>();

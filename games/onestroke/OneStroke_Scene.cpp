@@ -301,19 +301,11 @@ OneStroke_Popup* LevelMissingPopup(Transform* canvas, OneStroke_UIController* ui
 }  // namespace
 
 void BuildGameScene() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    camObj->transform.SetPosition({0, 0, -10});
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 9.6f;
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
-    camObj->AddComponent<OneStroke_ResolutionMatch>()->mCamera = cam;
+    Camera* cam = Kit::UI::CreateMainCamera();
+    cam->gameObject->AddComponent<OneStroke_ResolutionMatch>()->mCamera = cam;
 
-    GameObject* bg = GameObject::Create("Background");
-    auto* bgSr = bg->AddComponent<SpriteRenderer>();
-    bgSr->sprite = Art::Background();
+    SpriteRenderer* bgSr = Kit::UI::WorldBackdrop(Art::Background());
     bgSr->SetSize({16, 28.5f});  // covers the tallest phones
-    bgSr->sortingOrder = -100;
 
     GameObject* poolObj = GameObject::Create("Pool");
     auto* pool = poolObj->AddComponent<OneStroke_Pooling>();

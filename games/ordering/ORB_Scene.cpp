@@ -53,16 +53,9 @@ void VideoBadge(Transform* button) {
 }
 
 void BuildWorld(ORB_GameManager*& managerOut, int startLevel) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->transform.SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->backgroundColor = Palette::kBackgroundBottom;
-    camera->orthographicSize = 5;
-    Camera::main = camera;
-
-    GameObject* background = GameObject::Create("Background");
-    auto* backgroundImage = AddSprite(background, Kit::Art::Background(), -100);
-    background->AddComponent<ORB_Background>()->image = backgroundImage;
+    Kit::UI::CreateMainCamera(5);
+    SpriteRenderer* backgroundImage = Kit::UI::WorldBackdrop(Kit::Art::Background());
+    backgroundImage->gameObject->AddComponent<ORB_Background>()->image = backgroundImage;
 
     GameObject* game = GameObject::Create("Ordering");
     GameObject* managerObject = GameObject::Create("ORB_GameManager", &game->transform);

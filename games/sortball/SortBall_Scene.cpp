@@ -360,10 +360,7 @@ SortBall_Settings* BuildSettings(Transform* canvas) {
 void BuildGameScene() {
     Kit::UI::CreateMainCamera();
 
-    GameObject* bg = GameObject::Create("Background");
-    auto* bgSr = bg->AddComponent<SpriteRenderer>();
-    bgSr->sprite = Art::BackgroundSprite(0);
-    bgSr->sortingOrder = -100;
+    SpriteRenderer* bgSr = UI::WorldBackdrop(Art::BackgroundSprite(0));
 
     GameObject* poolObj = GameObject::Create("Pool");
     auto* pool = poolObj->AddComponent<SortBall_Pooling>();
@@ -426,13 +423,7 @@ void BuildGameScene() {
     Toast::Create(proot);
 
     // The splash veil over everything, fading at every screen change; it never takes the pointer.
-    Canvas* veil = Canvas::Create("Splash", 20);
-    GameObject* splashObj = GameObject::CreateUI("SplashScreen", &veil->transform());
-    splashObj->transform.StretchToParent();
-    ui->splashScreen = splashObj->AddComponent<UIImage>();
-    ui->splashScreen->sprite = Art::Splash();
-    ui->splashScreen->color = Color(1, 1, 1, 0);
-    ui->splashScreen->raycastTarget = false;
+    ui->splashScreen = UI::SplashVeil(Art::Splash());
 
     GameObject* managerObj = GameObject::Create("GameManager");
     auto* manager = managerObj->AddComponent<SortBall_GameManager>();
@@ -470,15 +461,10 @@ class OpenOnStart : public Component {
 };
 
 void BuildLoadingScene() {
-    GameObject* camObj = GameObject::Create("Main Camera");
-    auto* cam = camObj->AddComponent<Camera>();
-    cam->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = cam;
+    UI::CreateMainCamera();
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
-    GameObject* bg = GameObject::CreateUI("Background", root);
-    bg->transform.StretchToParent();
-    bg->AddComponent<UIImage>()->sprite = Art::BackgroundSprite(0);
+    UI::Backdrop(root, Art::BackgroundSprite(0));
     UI::Picture(root, "Logo", {{460, 460}, {0, 260}},
                 Sprites::FromImage("sortball/avatar", Art::Avatar(460)));
     UI::Label(root, "Title", {{900, 140}, {0, -80}}, "SORT BALL", 110, true);

@@ -177,11 +177,7 @@ void BuildGameScene() {
 
     Canvas* canvas = Canvas::Create("Canvas", 0);
     Transform* root = &canvas->transform();
-    GameObject* bg = GameObject::CreateUI("Background", root);
-    bg->transform.StretchToParent();
-    auto* bgImg = bg->AddComponent<UIImage>();
-    bgImg->sprite = Art::Background();
-    bgImg->raycastTarget = false;
+    Kit::UI::Backdrop(root, Art::Background());
 
     auto* ui = canvas->gameObject->AddComponent<UIController>();
     ui->canvas = root;

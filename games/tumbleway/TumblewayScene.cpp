@@ -343,17 +343,12 @@ void BuildDebugEntry(Transform* hud, TW_UIController* ui) {
 void BuildScene(SceneStart start) {
     TW_SoundManager::RegisterClips();
 
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->transform.SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = camera;
-    cameraObject->AddComponent<ResolutionMatch>()->mCamera = camera;
+    Camera* camera = UI::CreateMainCamera(5);  // fitted to the screen by ResolutionMatch
+    camera->gameObject->AddComponent<ResolutionMatch>()->mCamera = camera;
 
-    GameObject* background = GameObject::Create("Background");
-    auto* backgroundImage = AddSprite(background, Art::Background(), -100);
+    SpriteRenderer* backgroundImage = UI::WorldBackdrop(Art::Background());
     backgroundImage->drawMode = SpriteRenderer::DrawMode::Simple;
-    background->AddComponent<TW_Background>()->image = backgroundImage;
+    backgroundImage->gameObject->AddComponent<TW_Background>()->image = backgroundImage;
 
     GameObject* sounds = GameObject::Create("TW_SoundManager");
     auto* soundManager = sounds->AddComponent<TW_SoundManager>();

@@ -48,19 +48,9 @@ SpritePtr Pill(int w, int h, Color color) {
 }
 
 void BuildWorld(Unblock_GameManager*& managerOut) {
-    GameObject* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->transform.SetPosition({0, 0, -10});
-    auto* camera = cameraObject->AddComponent<Camera>();
-    camera->backgroundColor = Palette::kBackgroundBottom;
-    Camera::main = camera;
-    camera->orthographicSize = ResolutionMatch::HalfHeightFor(Screen::width, Screen::height);
-    cameraObject->AddComponent<ResolutionMatch>()->mCamera = camera;
-
-    GameObject* background = GameObject::Create("Background");
-    auto* backgroundRenderer = background->AddComponent<SpriteRenderer>();
-    backgroundRenderer->sprite = Art::Background();
-    backgroundRenderer->SetSize({40, 60});
-    backgroundRenderer->sortingOrder = -100;
+    Camera* camera = UI::CreateMainCamera(ResolutionMatch::HalfHeightFor(Screen::width, Screen::height));
+    camera->gameObject->AddComponent<ResolutionMatch>()->mCamera = camera;
+    UI::WorldBackdrop(Art::Background())->SetSize({40, 60});
 
     GameObject* game = GameObject::Create("Unblock");
     GameObject* managerObject = GameObject::Create("GameManager", &game->transform);

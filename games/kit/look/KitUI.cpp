@@ -250,14 +250,34 @@ void ShowToast(const std::string& text) {
     if (ToastHook()) ToastHook()(text);
 }
 
-Camera* CreateMainCamera() {
+Camera* CreateMainCamera(float orthographicSize) {
     GameObject* camObj = GameObject::Create("Main Camera");
     camObj->transform.SetPosition({0, 0, -10});
     auto* cam = camObj->AddComponent<Camera>();
-    cam->orthographicSize = 9.6f;
+    cam->orthographicSize = orthographicSize;
     cam->backgroundColor = Palette::kBackgroundBottom;
     Camera::main = cam;
     return cam;
+}
+
+SpriteRenderer* WorldBackdrop(SpritePtr sprite) {
+    auto* renderer = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
+    renderer->sprite = std::move(sprite);
+    renderer->sortingOrder = -100;
+    return renderer;
+}
+
+UIImage* Backdrop(Transform* canvas, SpritePtr sprite) {
+    UIImage* image = Picture(canvas, "Background", {{0, 0}}, std::move(sprite));
+    image->transform().StretchToParent();
+    return image;
+}
+
+UIImage* SplashVeil(SpritePtr sprite, int order) {
+    UIImage* veil = Backdrop(&Canvas::Create("Splash", order)->transform(), std::move(sprite));
+    veil->gameObject->name = "SplashScreen";
+    veil->color = Color(1, 1, 1, 0);
+    return veil;
 }
 
 }  // namespace Velmora::Kit::UI

@@ -117,8 +117,16 @@ class FeelScope {
 // Shows a short message through the shell's toast (nothing when none is installed).
 void ShowToast(const std::string& text);
 
-// The game screens' camera: orthographic size 9.6 at z -10 over the house background colour, made
-// the main camera.
-Camera* CreateMainCamera();
+// The game screens' camera: orthographic (9.6 units half height unless the game says otherwise) at
+// z -10 over the house background colour, made the main camera.
+Camera* CreateMainCamera(float orthographicSize = 9.6f);
+// The world's background picture ("Background", behind everything at sorting order -100).
+SpriteRenderer* WorldBackdrop(SpritePtr sprite);
+// A picture stretched over a canvas ("Background"), behind what is built on it after; it takes no
+// pointer.
+UIImage* Backdrop(Transform* canvas, SpritePtr sprite);
+// The splash veil over every screen, on a canvas of its own ("Splash" at `order`): clear until a
+// screen change fades it, and it never takes the pointer.
+UIImage* SplashVeil(SpritePtr sprite, int order = 20);
 
 }  // namespace Velmora::Kit::UI

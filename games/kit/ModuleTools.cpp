@@ -1,6 +1,6 @@
 #include "games/kit/ModuleTools.h"
 
-#include <fstream>
+#include <filesystem>
 #include <memory>
 #include <utility>
 
@@ -11,8 +11,11 @@ namespace Velmora::Kit {
 
 std::string FindLevelsDir(const std::function<std::string(const std::string& dir)>& levelFile) {
     const auto& paths = Resources::SearchPaths();
+    // Something at the name is enough: the loader refuses what is not a level file (opening it here
+    // could block on a FIFO), and a later folder does not silently stand in for it.
+    std::error_code error;
     for (const std::string& dir : paths)
-        if (std::ifstream(levelFile(dir))) return dir;
+        if (std::filesystem::exists(levelFile(dir), error)) return dir;
     return paths.empty() ? std::string(".") : paths.front();
 }
 

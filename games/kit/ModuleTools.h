@@ -8,8 +8,8 @@
 
 namespace Velmora::Kit {
 
-// The asset folder a game's level files are read from: the first search folder holding the file
-// `levelFile(dir)` names, else the first search folder (or "." when there is none).
+// The asset folder a game's level files are read from: the first search folder with something at
+// the name `levelFile(dir)` gives, else the first search folder (or "." when there is none).
 std::string FindLevelsDir(const std::function<std::string(const std::string& dir)>& levelFile);
 
 // A game's level tools, each over the folder its level files are read from.

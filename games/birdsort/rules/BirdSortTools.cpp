@@ -1,35 +1,35 @@
 #include "games/birdsort/rules/BirdSortTools.h"
 
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <random>
-#include <sstream>
 
 #include "games/birdsort/rules/AutoGenLevel.h"
 #include "games/birdsort/rules/BirdSortPlay.h"
 #include "games/birdsort/rules/BirdSortSolver.h"
 #include "games/birdsort/rules/LevelGenerator.h"
 #include "games/birdsort/rules/LevelNumbering.h"
+#include "games/kit/rules/LevelFile.h"
 #include "games/kit/rules/LevelTools.h"
 #include "platform/progress.h"
 
 namespace {
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
+// The file's text, else "<path>: <why>" ("missing" when it cannot be opened; a special or huge file
+// is refused unread).
+bool ReadFile(const std::string& path, std::string& text, std::string& error) {
+    std::string why;
+    std::optional<std::string> read = Velmora::Kit::ReadLevelText(path, "missing", &why);
+    if (!read) return error = path + ": " + why, false;
+    text = std::move(*read);
     return true;
 }
 
 bool LoadTable(const std::string& assetsDir, NewTypeTable& table, std::string& error) {
     std::string text;
     const std::string path = assetsDir + "/" + kNewTypeTableResource + ".json";
-    if (!ReadFile(path, text)) return error = path + ": missing", false;
+    if (!ReadFile(path, text, error)) return false;
     std::string why;
     auto parsed = ParseNewTypeTable(text, &why);
     if (!parsed) return error = path + ": " + why, false;
@@ -41,7 +41,7 @@ bool BuildBoard(const std::string& assetsDir, int level, const NewTypeTable& tab
                 GameLevelData* data, std::string& error) {
     std::string text;
     const std::string path = LevelFilePath(assetsDir, level);
-    if (!ReadFile(path, text)) return error = path + ": missing", false;
+    if (!ReadFile(path, text, error)) return false;
     LevelLoadResult loaded = ParseLevel(text, LevelResourceName(level));
     if (!loaded.ok()) return error = loaded.error, false;
     BirdSortPlay play(BirdSortBoard::FromLevel(*loaded.level));

@@ -1,15 +1,14 @@
 #include "games/blockpuzzle/rules/BlockPuzzleTools.h"
 
 #include <chrono>
-#include <fstream>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "games/blockpuzzle/rules/GreedyChoice.h"
 #include "games/blockpuzzle/rules/LineClear.h"
 #include "games/blockpuzzle/rules/ShapeCatalogue.h"
 #include "games/blockpuzzle/rules/Tutorial.h"
+#include "games/kit/rules/LevelFile.h"
 #include "games/kit/rules/TiledMap.h"
 
 namespace Velmora::BlockFit {
@@ -64,15 +63,13 @@ int VerifyContent(const std::string& assetsDir, std::ostream& out) {
         fault("the tutorial's draggable slot " + std::to_string(t.indexChoose) + " is not a slot");
 
     const std::string file = TutorialMapFile(assetsDir);
-    std::ifstream in(file);
     std::optional<Grid> board;
-    if (!in) {
-        fault(file + ": missing");
+    std::string why;
+    if (const std::optional<std::string> text = Kit::ReadLevelText(file, "missing", &why); !text) {
+        fault(file + ": " + why);
     } else {
-        std::stringstream text;
-        text << in.rdbuf();
         std::string error;
-        board = ReadTutorialBoard(text.str(), file, &error);
+        board = ReadTutorialBoard(*text, file, &error);
         if (!board) fault(error);
     }
     if (board) {

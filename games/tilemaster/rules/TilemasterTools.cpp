@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <iomanip>
 #include <random>
 #include <sstream>
@@ -83,14 +82,6 @@ std::string CheckTutorialLayout(const TileLayout& layout) {
         if (std::string reason = PlayTutorial(layout, SeededDeal(tiles, 1, kVerifySeed + d)); !reason.empty())
             return reason;
     return {};
-}
-
-std::string ReadText(const std::string& path, bool* ok) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    *ok = static_cast<bool>(in);
-    return text.str();
 }
 
 struct Stats {
@@ -175,11 +166,7 @@ int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
     progress.Finish();
     const int levelFailures = failures;
     // The test map, read through the shared tile-map model as the board's test loader reads it.
-    bool readable = false;
-    const std::string mapPath = TiledFilePath(assetsDir, 1);
-    const std::string mapText = ReadText(mapPath, &readable);
-    const LevelLoadResult map = readable ? ParseTiledLevel(mapText, mapPath)
-                                         : LevelLoadResult{std::nullopt, mapPath + ": cannot read the file"};
+    const LevelLoadResult map = Kit::LoadLevelFile(TiledFilePath(assetsDir, 1), ParseTiledLevel);
     std::string mapError = map.ok() ? CheckTutorialLayout(TileLayout::FromLevel(*map.level)) : map.error;
     if (!mapError.empty()) {
         out << "tilemaster test map: " << mapError << "\n";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/cli.h"
+#include "games/kit/ModuleTools.h"
 #include "hub/app_shell.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -18,7 +19,7 @@ void Usage() {
     std::cerr
         << "usage: velmora [--headless] [--scene NAME] [--frames N] [--screenshot FILE.png]\n"
            "               [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH] [--verbose]\n"
-           "       velmora levels verify [GAME]\n"
+           "       velmora levels verify [GAME...]\n"
            "       velmora levels survey GAME\n"
            "       velmora solve GAME LEVEL\n"
            "       velmora autoplay GAME --levels A-B | autoplay GAME --games N\n"
@@ -78,20 +79,8 @@ bool Parse(int argc, char** argv, App::Options& o) {
 }
 
 int LevelsVerify(const App::Options& o) {
-    std::string only = o.command.size() > 2 ? o.command[2] : "";
-    if (!only.empty() && !App::FindGame(only)) {
-        std::cerr << "no game named " << only << "\n";
-        return 2;
-    }
-    int failures = 0, checked = 0;
-    for (const auto& g : App::Games()) {
-        if (!only.empty() && g.folder != only) continue;
-        if (!g.verifyLevels) continue;
-        ++checked;
-        if (g.verifyLevels(std::cout) != 0) ++failures;
-    }
-    if (checked == 0) std::cout << "levels verify: no game with shipped levels in this build\n";
-    return failures ? 1 : 0;
+    const std::vector<std::string> names(o.command.begin() + 2, o.command.end());
+    return Kit::VerifyGames(App::Games(), names, std::cout, std::cerr);
 }
 
 int LevelsSurvey(const App::Options& o) {

@@ -11,7 +11,7 @@ const Velmora::GameModule& Module() {
     static const GameModule module =
         Kit::MakeModule({"jigsaw", kSceneName, kLevelCount, kGameKey, "Every shape has its place",
                          Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, {VerifyLevels, SurveyLevels, SolveLevel, BenchSolve});
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, kSurvey));
     return module;
 }
 

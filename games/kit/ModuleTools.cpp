@@ -1,5 +1,6 @@
 #include "games/kit/ModuleTools.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -22,7 +23,7 @@ std::string FindLevelsDir(const std::function<std::string(const std::string& dir
 void WireLevelTools(GameModule& m, std::function<std::string(const std::string& dir)> levelFile,
                     LevelToolSet tools) {
     auto dir = std::make_shared<std::function<std::string()>>(
-        [levelFile = std::move(levelFile)] { return FindLevelsDir(levelFile); });
+        [levelFile = std::move(levelFile)] { return levelFile ? FindLevelsDir(levelFile) : std::string(); });
     auto t = std::make_shared<LevelToolSet>(std::move(tools));
     m.verifyLevels = [dir, t](std::ostream& out) { return t->verify((*dir)(), out); };
     if (t->survey) m.surveyLevels = [dir, t](std::ostream& out) { return t->survey((*dir)(), out); };
@@ -53,6 +54,33 @@ GameModule MakeModule(GameFacts facts,
     WireLevelTools(
         m, [levelPath](const std::string& dir) { return levelPath(dir, 1); }, std::move(tools));
     return m;
+}
+
+int VerifyGames(const std::vector<GameModule>& games, const std::vector<std::string>& names,
+                std::ostream& out, std::ostream& err) {
+    auto find = [&](const std::string& folder) {
+        return std::find_if(games.begin(), games.end(),
+                            [&](const GameModule& g) { return g.folder == folder; });
+    };
+    for (const std::string& name : names) {
+        if (find(name) == games.end()) {
+            err << "no game named " << name << "\n";
+            return 2;
+        }
+    }
+    std::vector<const GameModule*> chosen;
+    auto choose = [&](const GameModule& g) {
+        if (g.verifyLevels && std::find(chosen.begin(), chosen.end(), &g) == chosen.end())
+            chosen.push_back(&g);
+    };
+    if (names.empty())
+        for (const GameModule& g : games) choose(g);
+    for (const std::string& name : names) choose(*find(name));
+    int failures = 0;
+    for (const GameModule* g : chosen)
+        if (g->verifyLevels(out) != 0) ++failures;
+    if (chosen.empty()) out << "levels verify: no game with shipped levels in this build\n";
+    return failures ? 1 : 0;
 }
 
 }  // namespace Velmora::Kit

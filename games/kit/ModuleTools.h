@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "games/kit/rules/LevelTools.h"
 #include "platform/game_module.h"
 
 namespace Velmora::Kit {
@@ -43,8 +46,36 @@ GameModule MakeModule(GameFacts facts,
                       LevelToolSet tools);
 
 // Wires the level tools into the module over FindLevelsDir(levelFile); the folder is looked up on
-// every call, as the search folders are set after the modules are built.
+// every call, as the search folders are set after the modules are built. Without `levelFile` (the
+// levels are built into the game) the tools get an empty folder.
 void WireLevelTools(GameModule& m, std::function<std::string(const std::string& dir)> levelFile,
                     LevelToolSet tools);
+
+// The level tools straight from a game's rules contract: `rules(dir)` makes the LevelRules over a
+// level folder. Verify, solve and bench solve are the kit's (bench with a line per `benchBlock`
+// levels when given); the survey is the kit's random walks when `survey` is given (a game with
+// longer measures sets its own survey on the result).
+template <class MakeRules>
+LevelToolSet ToolsOver(MakeRules rules, std::optional<SurveyOptions> survey = std::nullopt,
+                       int benchBlock = 0) {
+    LevelToolSet tools;
+    tools.verify = [rules](const std::string& dir, std::ostream& out) { return Verify(rules(dir), out); };
+    tools.solve = [rules](const std::string& dir, int level, std::ostream& out) {
+        return SolveOne(rules(dir), level, out);
+    };
+    tools.bench = [rules, benchBlock](const std::string& dir, std::ostream& out) {
+        return BenchSolve(rules(dir), out, benchBlock);
+    };
+    if (survey)
+        tools.survey = [rules, o = *survey](const std::string& dir, std::ostream& out) {
+            return Survey(rules(dir), out, o);
+        };
+    return tools;
+}
+
+// `levels verify [GAME...]`: every game named (each once, in the order given), or every game with
+// levels when none is. An unknown name is an error before anything runs (2). 1 when a game fails.
+int VerifyGames(const std::vector<GameModule>& games, const std::vector<std::string>& names,
+                std::ostream& out, std::ostream& err);
 
 }  // namespace Velmora::Kit

@@ -13,7 +13,7 @@ const Velmora::GameModule& Module() {
     static const GameModule module =
         Kit::MakeModule({"onestroke", kSceneName, kShippedLevelCount, OneStroke_GameManager::LevelUnlock_KEY,
                          "Draw it all in one line", Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, {VerifyLevels, SurveyLevels, SolveLevel, BenchSolve});
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{}));
     return module;
 }
 

@@ -13,7 +13,7 @@ const Velmora::GameModule& Module() {
     static const GameModule module =
         Kit::MakeModule({"sortball", kSceneName, kShippedLevelCount, kLevelKey, "One colour to every tube",
                          Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, {VerifyLevels, {}, SolveLevel, BenchSolve});
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{.every = 10}, 100));
     return module;
 }
 

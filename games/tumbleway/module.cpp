@@ -13,7 +13,7 @@ const GameModule& Module() {
     static const GameModule module =
         Kit::MakeModule({"tumbleway", kSceneName, kLevelCount, TW_GameManager::kLevelKey,
                          "Turn the tiles, roll the ball home", Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, {VerifyLevels, {}, SolveLevel, BenchSolve});
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{}));
     return module;
 }
 

@@ -15,9 +15,9 @@ const Velmora::GameModule& Module() {
                                         Unblock_GameManager::LevelKEY, "Clear the lot, drive the red car out",
                                         Art::Avatar, RegisterScenes, Autoplay});
         // The levels are built in: the tools need no folder.
-        m.verifyLevels = [](std::ostream& out) { return VerifyLevels(out); };
-        m.solve = [](int level, std::ostream& out) { return SolveLevel(level, out); };
-        m.benchSolve = [](std::ostream& out) { return BenchSolve(out); };
+        Kit::WireLevelTools(m, {},
+                            Kit::ToolsOver([](const std::string&) { return ShippedRules(); },
+                                           Kit::SurveyOptions{.every = 10}));
         return m;
     }();
     return module;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "games/kit/rules/JsonFields.h"
 #include "platform/json.h"
 
 namespace {
@@ -53,6 +54,9 @@ bool ParseObject(std::string_view text, Json& root, std::string* error) {
 
 }  // namespace
 
+VELMORA_JSON_FIELDS_IN_ORDER(AllData, coin, level, keyLamp, vib, sfx, music, timeStart, canShowRate,
+                             wasUseFirstBranch, wasFirstGame, wasPassMaxLevel, MAXLEVEL)
+
 std::optional<AllData> ParseAllData(std::string_view text, std::string* error) {
     Json root;
     if (!ParseObject(text, root, error)) return std::nullopt;
@@ -79,18 +83,5 @@ std::optional<AllData2> ParseAllData2(std::string_view text, std::string* error)
 }
 
 std::string ToJsonText(const AllData& d) {
-    nlohmann::ordered_json j;
-    j["coin"] = d.coin;
-    j["level"] = d.level;
-    j["keyLamp"] = d.keyLamp;
-    j["vib"] = d.vib;
-    j["sfx"] = d.sfx;
-    j["music"] = d.music;
-    j["timeStart"] = d.timeStart;
-    j["canShowRate"] = d.canShowRate;
-    j["wasUseFirstBranch"] = d.wasUseFirstBranch;
-    j["wasFirstGame"] = d.wasFirstGame;
-    j["wasPassMaxLevel"] = d.wasPassMaxLevel;
-    j["MAXLEVEL"] = d.MAXLEVEL;
-    return j.dump();
+    return nlohmann::ordered_json(d).dump();
 }

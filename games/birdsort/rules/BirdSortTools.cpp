@@ -118,11 +118,8 @@ Velmora::Kit::LevelRules<ShippedLevel, BirdSortBoard, BirdSortSolveMove> Shipped
     };
     r.start = [](const ShippedLevel& level) { return level.board; };
     r.moves = [](const BirdSortBoard& board) {
-        std::vector<BirdSortSolveMove> moves;
-        for (int from = 0; from < board.BranchCount(); ++from)
-            for (int to = 0; to < board.BranchCount(); ++to)
-                if (board.CanMove(from, to)) moves.push_back({from, to});
-        return moves;
+        return Velmora::Kit::PairMoves<BirdSortSolveMove>(
+            board.BranchCount(), [&](int from, int to) { return board.CanMove(from, to); });
     };
     r.apply = [](BirdSortBoard& board, const BirdSortSolveMove& m) {
         return board.MoveAndFly(m.from, m.to).moved > 0;
@@ -142,7 +139,7 @@ Velmora::Kit::LevelRules<ShippedLevel, BirdSortBoard, BirdSortSolveMove> Shipped
     r.canonical = [](const ShippedLevel& level) {
         return std::to_string(LevelFingerprint(level.data)) + level.features;
     };
-    r.describe = [](const BirdSortSolveMove& m) {
+    r.describe = [](const BirdSortBoard&, const BirdSortSolveMove& m) {
         return "branch " + std::to_string(m.from) + " to branch " + std::to_string(m.to);
     };
     r.checkSolution = [notes, table](int number, const ShippedLevel&,

@@ -2,11 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "games/kit/rules/JsonFields.h"
 #include "platform/json.h"
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WhatNewOnBranch, whatLevel, isLockByOne, IdChimHaveKey,
-                                                IdCanhHaveLong, isBoom, IdChimHaveBoom, BoomCountdown,
-                                                isSingleLock, chimHaveLong, chimHaveKey)
+// A row's fields in the file's order, read (missing keys keep their defaults) and written alike.
+#define WHAT_NEW_FIELDS                                                                           \
+    whatLevel, isLockByOne, IdChimHaveKey, IdCanhHaveLong, isBoom, IdChimHaveBoom, BoomCountdown, \
+        isSingleLock, chimHaveLong, chimHaveKey
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WhatNewOnBranch, WHAT_NEW_FIELDS)
+VELMORA_JSON_FIELDS_IN_ORDER(WhatNewOnBranch, WHAT_NEW_FIELDS)
+#undef WHAT_NEW_FIELDS
 
 namespace {
 struct TableFile {
@@ -74,26 +79,9 @@ int NewTypeTable::Boom_GetBoomTime(int level) const {
 }
 
 std::string NewTypeTable::ToJsonText() const {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const auto& r : newBranch) {
-        nlohmann::ordered_json j;
-        j["whatLevel"] = r.whatLevel;
-        j["isLockByOne"] = r.isLockByOne;
-        j["IdChimHaveKey"] = r.IdChimHaveKey;
-        j["IdCanhHaveLong"] = r.IdCanhHaveLong;
-        j["isBoom"] = r.isBoom;
-        j["IdChimHaveBoom"] = r.IdChimHaveBoom;
-        j["BoomCountdown"] = r.BoomCountdown;
-        j["isSingleLock"] = r.isSingleLock;
-        j["chimHaveLong"] = r.chimHaveLong;
-        j["chimHaveKey"] = r.chimHaveKey;
-        rows.push_back(j);
-    }
     // One row a line keeps the file readable and its changes reviewable.
-    std::string out = "{\"newBranch\": [\n";
-    for (size_t i = 0; i < rows.size(); ++i)
-        out += "  " + rows[i].dump() + (i + 1 < rows.size() ? ",\n" : "\n");
-    return out + "]}\n";
+    const std::vector<nlohmann::ordered_json> rows(newBranch.begin(), newBranch.end());
+    return "{\"newBranch\": [\n" + Velmora::Kit::JsonRowLines(rows, "  ") + "]}\n";
 }
 
 std::optional<NewTypeTable> ParseNewTypeTable(std::string_view text, std::string* error) {

@@ -81,7 +81,7 @@ JigsawRules ShippedRules(const std::string& assetsDir) {
         return out;
     };
     r.canonical = CanonicalPuzzle;
-    r.describe = [](const Placement& m) {
+    r.describe = [](const JigsawPlay&, const Placement& m) {
         return "shape " + std::to_string(m.shape) + " at " + std::to_string(m.anchor.x) + "," +
                std::to_string(m.anchor.y);
     };
@@ -118,22 +118,6 @@ JigsawRules ShippedRules(const std::string& assetsDir) {
                BandsNote(*bands);
     };
     return r;
-}
-
-int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    return Kit::Verify(ShippedRules(assetsDir), out);
-}
-
-int SurveyLevels(const std::string& assetsDir, std::ostream& out) {
-    return Kit::Survey(ShippedRules(assetsDir), out, {.seed = 1, .walks = 50, .steps = 40, .every = 1});
-}
-
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    return Kit::SolveOne(ShippedRules(assetsDir), level, out);
-}
-
-int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    return Kit::BenchSolve(ShippedRules(assetsDir), out);
 }
 
 }  // namespace Velmora::Jigsaw

@@ -127,7 +127,7 @@ Kit::LevelRules<CN_Level, CN_Board, int> Rules(const std::string& assetsDir) {
         return solved;
     };
     rules.canonical = Canonical;
-    rules.describe = [](const int& cell) { return "cell " + std::to_string(cell); };
+    rules.describe = [](const CN_Board&, const int& cell) { return "cell " + std::to_string(cell); };
     rules.checkSolution = [](int number, const CN_Level& level,
                              const Kit::Solved<int>& solved) -> std::string {
         if (!solved.error.empty()) return solved.error;
@@ -192,7 +192,7 @@ int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
     // The chain's cells as a player sees them: column,row from 1 to max.
     const Kit::Loaded<CN_Level> loaded = rules.load(std::clamp(level, 1, kLevelCount));
     if (loaded.level)
-        rules.describe = [grid = loaded.level->grid](const int& cell) {
+        rules.describe = [grid = loaded.level->grid](const CN_Board&, const int& cell) {
             return std::to_string(grid[static_cast<size_t>(cell)].x) + "," +
                    std::to_string(grid[static_cast<size_t>(cell)].y);
         };

@@ -96,7 +96,7 @@ OneStrokeRules ShippedRules(const std::string& assetsDir) {
         return out;
     };
     r.canonical = PuzzleKey;
-    r.describe = [](const StrokeMove& m) { return m; };
+    r.describe = [](const OneStroke_Board&, const StrokeMove& m) { return m; };
     auto hundreds = std::make_shared<std::vector<Hundred>>((kShippedLevelCount + 99) / 100);
     r.checkSolution = [hundreds, starts](int n, const OneStroke_Level& level,
                                          const Kit::Solved<StrokeMove>&) {
@@ -127,22 +127,6 @@ OneStrokeRules ShippedRules(const std::string& assetsDir) {
         return note;
     };
     return r;
-}
-
-int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    return Kit::Verify(ShippedRules(assetsDir), out);
-}
-
-int SurveyLevels(const std::string& assetsDir, std::ostream& out) {
-    return Kit::Survey(ShippedRules(assetsDir), out, {.seed = 1, .walks = 20, .steps = 200, .every = 1});
-}
-
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    return Kit::SolveOne(ShippedRules(assetsDir), level, out);
-}
-
-int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    return Kit::BenchSolve(ShippedRules(assetsDir), out);
 }
 
 }  // namespace Velmora::OneStroke

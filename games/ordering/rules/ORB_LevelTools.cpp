@@ -145,7 +145,7 @@ ORB_LevelRules ORB_ShippedLevelRules(const std::string& assetsDir) {
             key += std::to_string(b.At(ORB_Board::PositionToCell(p, b.W, b.H))) + ",";
         return key;
     };
-    rules.describe = Describe;
+    rules.describe = [](const ORB_Board&, const ORB_Flick& f) { return Describe(f); };
     rules.checkSolution = [measures, bounds](int number, const ORB_LevelData& level,
                                              const Velmora::Kit::Solved<ORB_Flick>& solution) {
         const ORB_Board board = ORB_Board::FromLevel(level);

@@ -1,8 +1,7 @@
 #include "games/sortball/rules/SortBallTools.h"
 
 #include <algorithm>
-#include <chrono>
-#include <map>
+#include <memory>
 #include <vector>
 
 #include "games/sortball/rules/SortBall_Canonical.h"
@@ -11,7 +10,6 @@
 #include "games/sortball/rules/SortBall_Play.h"
 #include "games/sortball/rules/SortBall_Solver.h"
 #include "games/sortball/rules/SortBall_Tutorial.h"
-#include "platform/progress.h"
 
 namespace Velmora::SortBall {
 namespace {
@@ -40,141 +38,76 @@ std::string ReplayThroughTaps(int levelNumber, const SortBall_Board& board,
     return {};
 }
 
-struct HundredStats {
-    size_t shortest = SIZE_MAX;
-    size_t longest = 0;
-    size_t total = 0;
+// Solution lengths of one hundred levels.
+struct Hundred {
+    size_t shortest = SIZE_MAX, longest = 0, total = 0;
     int levels = 0;
-    int optimal = 0;
-    long expanded = 0;
-    double milliseconds = 0;
-
-    void Add(const SolveResult& r) {
-        shortest = std::min(shortest, r.moves.size());
-        longest = std::max(longest, r.moves.size());
-        total += r.moves.size();
-        ++levels;
-        optimal += r.optimal ? 1 : 0;
-        expanded += r.expanded;
-    }
 };
-
-std::string HundredLabel(size_t hundred) {
-    const size_t first = hundred * 100 + 1;
-    const size_t last = std::min<size_t>(first + 99, kShippedLevelCount);
-    return std::to_string(first) + "-" + std::to_string(last);
-}
 
 }  // namespace
 
-int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    std::vector<HundredStats> hundreds((kShippedLevelCount + 99) / 100);
-    int failures = 0;
-    int optimal = 0;
-    std::map<std::string, int> puzzles;  // canonical puzzle -> first level that has it
-    ProgressLine progress("verifying sortball", kShippedLevelCount);
-    for (int number = 1; number <= kShippedLevelCount; ++number) {
-        progress.Update(number - 1);
+SortBallRules ShippedRules(const std::string& assetsDir) {
+    auto hundreds = std::make_shared<std::vector<Hundred>>((kShippedLevelCount + 99) / 100);
+    SortBallRules r;
+    r.game = "sortball";
+    r.levelCount = kShippedLevelCount;
+    r.parallel = true;
+    r.load = [assetsDir](int number) {
+        Kit::Loaded<SortBall_Board> out;
         const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        auto fail = [&](const std::string& reason) {
-            out << "sortball level " << number << ": " << reason << "\n";
-            ++failures;
-        };
-        if (!loaded.ok()) {
-            fail(loaded.error);
-            continue;
-        }
-        const SortBall_Board board = SortBall_Board::FromLevel(*loaded.level);
-        if (const auto [first, added] = puzzles.emplace(CanonicalPuzzle(board), number); !added) {
-            fail("the same puzzle as level " + std::to_string(first->second));
-            continue;
-        }
-        const SolveResult solution = Solve(board);
-        if (!solution.solved) {
-            fail(solution.error.empty() ? "no solution without the extra tube" : solution.error);
-            continue;
-        }
-        if (const std::string reason = ReplayThroughTaps(number, board, solution.moves); !reason.empty()) {
-            fail(reason);
-            continue;
-        }
-        if (number == 1 && !(solution.moves.front() == Movement{0, 1})) {
-            fail("the tutorial's first move (tube 1 onto tube 2) does not start the solution");
-            continue;
-        }
-        optimal += solution.optimal ? 1 : 0;
-        hundreds[(number - 1) / 100].Add(solution);
-    }
-    progress.Finish();
-
-    out << "sortball: " << kShippedLevelCount - failures << "/" << kShippedLevelCount << " levels good, "
-        << optimal << " shortest; solution length per hundred:";
-    for (size_t h = 0; h < hundreds.size(); ++h) {
-        const HundredStats& s = hundreds[h];
-        out << " " << HundredLabel(h) << " ";
-        if (s.levels == 0)
-            out << "none";
+        if (loaded.ok())
+            out.level = SortBall_Board::FromLevel(*loaded.level);
         else
-            out << s.shortest << ".." << s.longest << " (mean " << s.total / s.levels << ")";
-        out << (h + 1 < hundreds.size() ? "," : "\n");
-    }
-    return failures == 0 ? 0 : 1;
-}
-
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, level));
-    if (!loaded.ok()) {
-        out << "sortball level " << level << ": " << loaded.error << "\n";
-        return 1;
-    }
-    const SolveResult solution = Solve(SortBall_Board::FromLevel(*loaded.level));
-    if (!solution.solved) {
-        out << "sortball level " << level << ": "
-            << (solution.error.empty() ? "no solution without the extra tube" : solution.error) << "\n";
-        return 1;
-    }
-    out << "sortball level " << level << ": " << solution.moves.size() << " moves, "
-        << (solution.optimal ? "shortest" : "not proven shortest") << " (from,to; tubes 0-based)\n";
-    for (const Movement& m : solution.moves) out << m.previous << "," << m.current << "\n";
-    return 0;
-}
-
-int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    std::vector<HundredStats> hundreds((kShippedLevelCount + 99) / 100);
-    std::vector<SortBall_Board> boards;
-    for (int number = 1; number <= kShippedLevelCount; ++number) {
-        const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            out << "sortball level " << number << ": " << loaded.error << "\n";
-            return 1;
+            out.error = loaded.error;
+        return out;
+    };
+    r.start = [](const SortBall_Board& board) { return board; };
+    r.moves = [](const SortBall_Board& board) {
+        return Kit::PairMoves<Movement>(board.TubeCount(),
+                                        [&](int from, int to) { return board.CanMove(from, to); });
+    };
+    r.apply = [](SortBall_Board& board, const Movement& m) { return board.ApplyMove(m.previous, m.current); };
+    r.won = [](const SortBall_Board& board) { return board.IsWon(); };
+    r.solve = [](const SortBall_Board& board) {
+        SolveResult solved = Solve(board);
+        Kit::Solved<Movement> out;
+        out.solved = solved.solved;
+        out.optimal = solved.optimal;
+        out.moves = std::move(solved.moves);
+        out.states = solved.expanded;
+        out.error = solved.error.empty() ? "no solution without the extra tube" : solved.error;
+        return out;
+    };
+    r.canonical = CanonicalPuzzle;
+    r.describe = [](const SortBall_Board&, const Movement& m) {
+        return std::to_string(m.previous) + "," + std::to_string(m.current);
+    };
+    r.checkSolution = [hundreds](int number, const SortBall_Board& board,
+                                 const Kit::Solved<Movement>& solved) -> std::string {
+        if (std::string why = ReplayThroughTaps(number, board, solved.moves); !why.empty()) return why;
+        if (number == 1 && (solved.moves.empty() || !(solved.moves.front() == Movement{0, 1})))
+            return "the tutorial's first move (tube 1 onto tube 2) does not start the solution";
+        Hundred& h = (*hundreds)[(number - 1) / 100];
+        h.shortest = std::min(h.shortest, solved.moves.size());
+        h.longest = std::max(h.longest, solved.moves.size());
+        h.total += solved.moves.size();
+        ++h.levels;
+        return {};
+    };
+    r.summaryNote = [hundreds] {
+        std::string s = "solution length per hundred:";
+        for (size_t i = 0; i < hundreds->size(); ++i) {
+            const Hundred& h = (*hundreds)[i];
+            const size_t first = i * 100 + 1, last = std::min<size_t>(first + 99, kShippedLevelCount);
+            s += " " + std::to_string(first) + "-" + std::to_string(last) + " " +
+                 (h.levels == 0 ? std::string("none")
+                                : std::to_string(h.shortest) + ".." + std::to_string(h.longest) + " (mean " +
+                                      std::to_string(h.total / h.levels) + ")") +
+                 (i + 1 < hundreds->size() ? "," : "");
         }
-        boards.push_back(SortBall_Board::FromLevel(*loaded.level));
-    }
-    double totalMs = 0;
-    long totalExpanded = 0;
-    ProgressLine progress("solving sortball", kShippedLevelCount);
-    for (size_t i = 0; i < boards.size(); ++i) {
-        progress.Update(static_cast<long>(i));
-        const auto start = std::chrono::steady_clock::now();
-        const SolveResult solution = Solve(boards[i]);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        HundredStats& s = hundreds[i / 100];
-        s.Add(solution);
-        s.milliseconds += ms;
-        totalMs += ms;
-        totalExpanded += solution.expanded;
-    }
-    progress.Finish();
-    for (size_t h = 0; h < hundreds.size(); ++h) {
-        const HundredStats& s = hundreds[h];
-        out << "sortball solve levels " << HundredLabel(h) << ": " << s.milliseconds << " ms, "
-            << s.milliseconds / std::max(1, s.levels) << " ms a level, " << s.expanded
-            << " states expanded\n";
-    }
-    out << "sortball solve total: " << totalMs << " ms for " << boards.size() << " levels, " << totalExpanded
-        << " states expanded\n";
-    return 0;
+        return s;
+    };
+    return r;
 }
 
 }  // namespace Velmora::SortBall

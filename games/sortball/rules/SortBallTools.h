@@ -1,22 +1,23 @@
 #pragma once
-// Command-line work on the shipped levels, wired into `velmora levels verify sortball`,
-// `velmora solve sortball N` and `velmora bench solve sortball`. Moves are printed as 0-based
-// "from,to" tube indexes (file tube k is index k - 1), one per line: the robot player's input.
-#include <ostream>
+// The level tools over the kit's rules contract: `levels verify sortball`, `levels survey
+// sortball`, `solve sortball N` and `bench solve sortball`. Moves print as 0-based "from,to" tube
+// indexes (file tube k is index k - 1): the robot player's input.
 #include <string>
+
+#include "games/kit/rules/LevelTools.h"
+#include "games/sortball/rules/SortBall_Board.h"
+#include "games/sortball/rules/SortBall_Movement.h"
 
 namespace Velmora::SortBall {
 
-// Loads, checks and solves every shipped level (1..650) under the game's tap rule; prints a line
-// per failing level and one summary line with the solution length range per hundred levels.
-// Returns 0 when every level is good.
-int VerifyLevels(const std::string& assetsDir, std::ostream& out);
+using SortBallRules = Kit::LevelRules<SortBall_Board, SortBall_Board, Movement>;
 
-// Prints one solution of level `level`: a header line, then one "from,to" line per move.
-// Returns 0 on success, 1 when the level cannot be loaded or solved.
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out);
-
-// Times the solver on every shipped level and prints the cost per hundred levels.
-int BenchSolve(const std::string& assetsDir, std::ostream& out);
+// The shipped levels (1..650) under assetsDir through the move rule and the solver, without the
+// extra tube. Two levels are the same puzzle up to colour renaming and tube order
+// (CanonicalPuzzle). Beyond the kit's checks, the solution is played again the way the player
+// plays it, two taps a move through the tap rule and (on level 1) the tutorial's gates, and level
+// 1's solution starts with the tutorial's move. The summary adds the solution lengths per hundred
+// levels.
+SortBallRules ShippedRules(const std::string& assetsDir);
 
 }  // namespace Velmora::SortBall

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <vector>
+
+#include "games/kit/rules/JsonFields.h"
 
 namespace Velmora::Tumbleway {
 
@@ -16,24 +19,12 @@ std::string LevelFilePath(const std::string& assetsDir, int level) {
     return dir + LevelResourcePath(level) + ".json";
 }
 
+VELMORA_JSON_FIELDS_IN_ORDER(Grid, id, type, x, y, locked, start, finish, diretion)
+
 std::string LevelToJson(const Level& level) {
-    std::string text = "{\n  \"col\": " + std::to_string(level.col) +
-                       ",\n  \"row\": " + std::to_string(level.row) + ",\n  \"grid\": [\n";
-    for (size_t i = 0; i < level.grid.size(); ++i) {
-        const Grid& g = level.grid[i];
-        nlohmann::ordered_json entry;
-        entry["id"] = g.id;
-        entry["type"] = g.type;
-        entry["x"] = g.x;
-        entry["y"] = g.y;
-        entry["locked"] = g.locked;
-        entry["start"] = g.start;
-        entry["finish"] = g.finish;
-        entry["diretion"] = g.diretion;
-        text += "    " + entry.dump() + (i + 1 < level.grid.size() ? ",\n" : "\n");
-    }
-    text += "  ]\n}\n";
-    return text;
+    const std::vector<nlohmann::ordered_json> grid(level.grid.begin(), level.grid.end());
+    return "{\n  \"col\": " + std::to_string(level.col) + ",\n  \"row\": " + std::to_string(level.row) +
+           ",\n  \"grid\": [\n" + Kit::JsonRowLines(grid, "    ") + "  ]\n}\n";
 }
 
 }  // namespace Velmora::Tumbleway

@@ -4,9 +4,24 @@
 
 namespace Velmora::Tumbleway {
 
+bool ApplyMove(Board& board, const Move& move) {
+    return move.kind == MoveKind::Turn ? board.Turn(move.x, move.y) : board.Slide(move.x, move.y, move.side);
+}
+
+std::vector<Move> LegalMoves(const Board& board) {
+    std::vector<Move> moves;
+    for (int y = 0; y < board.Height(); ++y)
+        for (int x = 0; x < board.Width(); ++x) {
+            if (!board.IsTileExist(x, y)) continue;
+            for (int side = 0; side < kSideCount; ++side)
+                if (board.CanSlide(x, y, side)) moves.push_back(SlideMove(x, y, side));
+            if (board.CanTurn(x, y)) moves.push_back(TurnMove(x, y));
+        }
+    return moves;
+}
+
 bool MoveHistory::Apply(Board& board, const Move& move) {
-    bool applied =
-        move.kind == MoveKind::Turn ? board.Turn(move.x, move.y) : board.Slide(move.x, move.y, move.side);
+    const bool applied = ApplyMove(board, move);
     if (applied) moves_.push_back(move);
     return applied;
 }

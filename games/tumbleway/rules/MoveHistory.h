@@ -9,6 +9,11 @@
 
 namespace Velmora::Tumbleway {
 
+// Plays one move on the board; false (and no change) when the board refuses it.
+bool ApplyMove(Board& board, const Move& move);
+// Every move the board allows: each tile's slides into an empty neighbour, and its turn.
+std::vector<Move> LegalMoves(const Board& board);
+
 class MoveHistory {
   public:
     bool Apply(Board& board, const Move& move);

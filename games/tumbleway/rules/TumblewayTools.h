@@ -1,29 +1,21 @@
 #pragma once
-// Command-line work over the shipped level files: proving every level, printing one level's
-// solution and timing the solver. Each returns 0 when all went well.
-#include <iosfwd>
+// The level tools over the kit's rules contract: `levels verify tumbleway`, `levels survey
+// tumbleway`, `solve tumbleway N` and `bench solve tumbleway`. Moves print as "slide (1, 2) up" /
+// "turn (3, 0)", cells as (x, y) with y from the bottom.
 #include <string>
 
-#include "games/tumbleway/rules/Level.h"
+#include "games/kit/rules/LevelTools.h"
+#include "games/tumbleway/rules/Board.h"
+#include "games/tumbleway/rules/Move.h"
 
 namespace Velmora::Tumbleway {
 
-struct LevelCheck {
-    bool ok = false;
-    std::string problem;  // why not, when !ok
-    int minMoves = 0;
-    size_t statesSeen = 0;
-};
+using TumblewayRules = Kit::LevelRules<Board, Board, Move>;
 
-// Builds the board, proves it solvable under the game's track test and not solved at the
-// start, replays the solution on the board model, and for levels 1 and 2 checks that the
-// guided slides win exactly at their last step.
-LevelCheck CheckLevel(const Level& level, int levelNumber);
-
-// All 400 levels: one summary line with the minimum-moves range per fifty levels, one line per
-// failure.
-int VerifyLevels(const std::string& assetsDir, std::ostream& out);
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out);
-int BenchSolve(const std::string& assetsDir, std::ostream& out);
+// The shipped levels under assetsDir through the board's slides and turns, the track test and the
+// solver. Beyond the kit's checks: no level starts with its track finished, and on the tutorial
+// levels the guided slides win exactly at their last step and no shorter win exists. The summary
+// adds the minimum-moves range per fifty levels.
+TumblewayRules ShippedRules(const std::string& assetsDir);
 
 }  // namespace Velmora::Tumbleway

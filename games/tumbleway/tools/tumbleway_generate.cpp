@@ -1,7 +1,7 @@
 // Writes the 400 shipped level files from the fixed seed:
 //   tumbleway_generate [ASSETS_DIR] [--seed N] [--levels A-B]
-// Each level is proven by the same check the verifier runs before it is written; the same seed
-// always gives the same bytes.
+// Each level is proven by the same check the verifier runs (all but the duplicate test) before it
+// is written; the same seed always gives the same bytes.
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "games/tumbleway/rules/Generator.h"
@@ -43,28 +42,28 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(assetsDir + "/tumbleway");
 
     std::vector<std::optional<GeneratedLevel>> made(kLevelCount + 1);
-    std::vector<LevelCheck> checks(kLevelCount + 1);
-    std::atomic<int> next{first}, done{0};
+    std::vector<std::string> problems(kLevelCount + 1);
+    std::atomic<int> done{0};
     Velmora::ProgressLine progress("tumbleway: generating", last - first + 1);
-    std::vector<std::thread> pool;
-    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned t = 0; t < threads; ++t) {
-        pool.emplace_back([&] {
-            for (int level = next++; level <= last; level = next++) {
-                made[level] = GenerateLevel(level, seed);
-                if (made[level]) checks[level] = CheckLevel(made[level]->level, level);
-                progress.Update(++done);
-            }
-        });
-    }
-    for (auto& thread : pool) thread.join();
+    Velmora::Kit::ForEachIndex(last - first + 1, true, [&](int index) {
+        // The rules keep the verify summary's figures: one set for each thread.
+        thread_local const TumblewayRules rules = ShippedRules(assetsDir);
+        const int level = first + index;
+        made[level] = GenerateLevel(level, seed);
+        if (made[level]) {
+            std::string error;
+            auto board = Board::FromLevel(made[level]->level, &error);
+            problems[level] = board ? Velmora::Kit::CheckOne(rules, level, *board).problem : error;
+        }
+        progress.Update(++done);
+    });
     progress.Finish();
 
     int failures = 0;
     for (int level = first; level <= last; ++level) {
-        if (!made[level] || !checks[level].ok) {
+        if (!made[level] || !problems[level].empty()) {
             std::cerr << "level " << level << ": "
-                      << (made[level] ? checks[level].problem : std::string("no level met the plan")) << "\n";
+                      << (made[level] ? problems[level] : std::string("no level met the plan")) << "\n";
             ++failures;
             continue;
         }

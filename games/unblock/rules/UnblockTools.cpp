@@ -1,30 +1,17 @@
 #include "games/unblock/rules/UnblockTools.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <ostream>
-#include <set>
-#include <string>
+#include <memory>
 
 #include "games/unblock/rules/Unblock_CarKind.h"
 #include "games/unblock/rules/Unblock_LayoutRules.h"
 #include "games/unblock/rules/Unblock_Map.h"
 #include "games/unblock/rules/Unblock_RowCodec.h"
-#include "games/unblock/rules/Unblock_Solver.h"
 #include "games/unblock/rules/Unblock_TableLayout.h"
-#include "platform/progress.h"
 
 namespace Velmora::Unblock {
 namespace {
-
-std::string RowName(int row) {
-    const int level = LevelOfRow(row);
-    if (level == 0) return "row " + std::to_string(row) + " (data1[500])";
-    return "level " + std::to_string(level);
-}
 
 std::string BlockName(int block) {
     const int first = block * kLevelsPerBlock + 1;
@@ -36,153 +23,138 @@ std::string DirectionOf(int kind, int delta) {
     return delta > 0 ? "right" : "left";
 }
 
-long PeakResidentKilobytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;  // kilobytes on Linux
+// The move rule: the car travels its whole delta through free cells (MoveMatrix), else nothing
+// changes.
+bool Play(LotPlay& lot, const CarMove& move) {
+    if (move.car < 0 || move.car >= static_cast<int>(lot.cars.size()) || move.delta == 0) return false;
+    Unblock_CarPosition& car = lot.cars[move.car];
+    std::vector<Cell> cells = CarCells(car);
+    Board board = lot.board;
+    if (MoveMatrix(board, cells, car.pType, move.delta) != move.delta) return false;
+    lot.board = board;
+    ApplyPositionToMatrix(lot.board, cells, car);
+    return true;
 }
+
+// Every car's every reachable slide, nearest first.
+std::vector<CarMove> Moves(const LotPlay& lot) {
+    std::vector<CarMove> moves;
+    for (int car = 0; car < static_cast<int>(lot.cars.size()); ++car)
+        for (int way : {1, -1})
+            for (int cells = 1; cells < kLotWidth; ++cells) {
+                LotPlay probe = lot;
+                if (!Play(probe, {car, way * cells})) break;
+                moves.push_back({car, way * cells});
+            }
+    return moves;
+}
+
+// What the verify summary adds: the minMoves range of each block and the kept given rows.
+struct Notes {
+    std::array<int, 4> lowest{99, 99, 99, 99}, highest{-1, -1, -1, -1};
+    std::array<int, 4> lastGenerated{0, 0, 0, 0};
+    std::vector<std::string> kept;
+};
 
 }  // namespace
 
-int VerifyLevels(std::ostream& out) {
-    const Unblock_Map table;
-    Solver solver;
-    int failures = 0;
-    int notes = 0;
-    int valid = 0;
-    std::array<int, 4> lowest{99, 99, 99, 99};
-    std::array<int, 4> highest{-1, -1, -1, -1};
-    std::array<int, 4> lastGenerated{0, 0, 0, 0};
-    std::set<std::string> layouts;
-    auto fail = [&](int row, const std::string& why) {
-        ++failures;
-        out << "unblock: " << RowName(row) << " \"" << table.Row(row) << "\": " << why << "\n";
+Kit::Loaded<TableRow> ReadRow(int row, std::string_view text) {
+    Kit::Loaded<TableRow> out;
+    CheckedRow checked = DecodeRowChecked(text);
+    if (!checked.map) return out.error = "\"" + std::string(text) + "\": " + checked.error, out;
+    out.level = TableRow{row, std::string(text), std::move(*checked.map), !GivenRowText(row).empty()};
+    return out;
+}
+
+UnblockRules ShippedRules() {
+    auto table = std::make_shared<const Unblock_Map>();
+    auto notes = std::make_shared<Notes>();
+    auto rowOf = [](int number) { return number == 0 ? kUnreachedRow : RowOfLevel(number); };
+    UnblockRules r;
+    r.game = "unblock";
+    r.firstNumber = 0;
+    r.levelCount = kLevelCount;
+    r.parallel = true;
+    r.name = [](int number) {
+        return number == 0 ? "row " + std::to_string(kUnreachedRow) + " (data1[500])"
+                           : "level " + std::to_string(number);
     };
-
-    ProgressLine progress("verifying unblock", kRowCount);
-    for (int row = 0; row < kRowCount; ++row) {
-        progress.Update(row);
-        const std::string& text = table.Row(row);
-        const bool given = !GivenRowText(row).empty();
-        const CheckedRow checked = DecodeRowChecked(text);
-        if (!checked.map) {
-            fail(row, checked.error);
-            continue;
-        }
-        const Unblock_CarMap& map = *checked.map;
-        if (std::string broken = CheckLayout(map, row != 0); !broken.empty()) {
-            fail(row, broken);
-            continue;
-        }
-        const int block = BlockOfRow(row);
-        const MoveBand band = BandOfRow(row);
-        if (map.minMoves < band.low || map.minMoves > band.high) {
-            fail(row, "minMoves " + std::to_string(map.minMoves) + " outside " + std::to_string(band.low) +
-                          ".." + std::to_string(band.high));
-            continue;
-        }
-        if (!layouts.insert(text.substr(text.find(' ') + 1)).second) {
-            fail(row, "the same layout as an earlier row");
-            continue;
-        }
-        if (!given) {
-            if (map.minMoves < lastGenerated[block]) fail(row, "easier than the generated row before it");
-            lastGenerated[block] = map.minMoves;
-        }
-
-        const Solution solution = solver.Solve(map);
-        if (!solution.solved) {
-            fail(row, "no solution");
-            continue;
-        }
-        std::string playError;
-        if (!PlaysOut(map, solution.moves, &playError)) {
-            fail(row, "the solver's solution does not play out: " + playError);
-            continue;
-        }
-        if (solution.minMoves != map.minMoves) {
-            const std::string why = "states minMoves " + std::to_string(map.minMoves) +
-                                    ", the solver needs " + std::to_string(solution.minMoves);
-            if (!given) {
-                fail(row, why);
-                continue;
-            }
-            ++notes;
-            out << "unblock: note: given " << RowName(row) << " \"" << text << "\" " << why
-                << " (kept as given)\n";
-        }
-        ++valid;
-        if (row != 0) {
-            lowest[block] = std::min(lowest[block], map.minMoves);
-            highest[block] = std::max(highest[block], map.minMoves);
-        }
-    }
-    progress.Finish();
-
-    out << "unblock: " << kRowCount << " rows, " << valid << " valid, " << failures << " failures, " << notes
-        << " notes; minMoves";
-    for (int block = 0; block < 4; ++block) {
-        out << (block == 0 ? " " : ", ") << BlockName(block) << ": " << lowest[block] << ".."
-            << highest[block];
-    }
-    out << " (level 1: " << table.getLevel(1).minMoves << ")\n";
-    return failures == 0 ? 0 : 1;
-}
-
-int SolveLevel(int level, std::ostream& out) {
-    if (level < 1) {
-        out << "unblock: no level " << level << " (levels start at 1)\n";
-        return 2;
-    }
-    const Unblock_Map table;
-    const std::string& text = table.RowOfLevelText(level);
-    const CheckedRow checked = DecodeRowChecked(text);
-    if (!checked.map) {
-        out << "unblock: level " << level << " \"" << text << "\": " << checked.error << "\n";
-        return 1;
-    }
-    Solver solver;
-    const Solution solution = solver.Solve(*checked.map);
-    if (!solution.solved) {
-        out << "unblock: level " << level << " \"" << text << "\" has no solution"
-            << (solution.error.empty() ? "" : ": " + solution.error) << "\n";
-        return 1;
-    }
-    out << "unblock level " << level << " \"" << text << "\": " << solution.minMoves << " moves (stated "
-        << checked.map->minMoves << "), " << solution.statesVisited << " states searched\n";
-    std::vector<Unblock_CarPosition> cars = checked.map->pieces;
-    for (std::size_t i = 0; i < solution.moves.size(); ++i) {
-        const CarMove& move = solution.moves[i];
-        Unblock_CarPosition& car = cars[move.car];
+    r.load = [table, rowOf](int number) { return ReadRow(rowOf(number), table->Row(rowOf(number))); };
+    r.validate = [notes](int, const TableRow& t) -> std::string {
+        if (std::string broken = CheckLayout(t.map, t.row != 0); !broken.empty()) return broken;
+        const MoveBand band = BandOfRow(t.row);
+        if (t.map.minMoves < band.low || t.map.minMoves > band.high)
+            return "minMoves " + std::to_string(t.map.minMoves) + " outside " + std::to_string(band.low) +
+                   ".." + std::to_string(band.high);
+        if (t.given) return {};
+        int& last = notes->lastGenerated[BlockOfRow(t.row)];
+        const bool easier = t.map.minMoves < last;
+        last = t.map.minMoves;
+        return easier ? "easier than the generated row before it" : "";
+    };
+    r.start = [](const TableRow& t) { return LotPlay{t.map.pieces, BuildBoard(t.map)}; };
+    r.moves = Moves;
+    r.apply = Play;
+    r.won = [](const LotPlay& lot) {
+        return std::any_of(lot.cars.begin(), lot.cars.end(),
+                           [](const Unblock_CarPosition& car) { return IsMainCarOut(car); });
+    };
+    r.solve = [](const TableRow& t) {
+        thread_local Solver solver;  // keeps its buffers between levels
+        Solution solution = solver.Solve(t.map);
+        Kit::Solved<CarMove> out;
+        out.solved = out.optimal = solution.solved;
+        out.moves = std::move(solution.moves);
+        out.states = static_cast<long>(solution.statesVisited);
+        out.error = solution.error;
+        return out;
+    };
+    // The cars alone, sorted: the stated count and the listing order do not make another puzzle.
+    r.canonical = [](const TableRow& t) {
+        std::string codes = t.text.substr(t.text.find(' ') + 1);
+        std::vector<std::string> cars;
+        for (size_t i = 0; i + 1 < codes.size(); i += 2) cars.push_back(codes.substr(i, 2));
+        std::sort(cars.begin(), cars.end());
+        std::string text;
+        for (const std::string& car : cars) text += car;
+        return text;
+    };
+    r.describe = [](const LotPlay& lot, const CarMove& move) {
+        const Unblock_CarPosition& car = lot.cars[move.car];
         const int cells = move.delta > 0 ? move.delta : -move.delta;
-        out << "  " << (i + 1) << ". car " << move.car << " (kind " << car.pType << " at (" << car.x << ", "
-            << car.y << ")) " << DirectionOf(car.pType, move.delta) << " " << cells
-            << (cells == 1 ? " cell" : " cells") << "  [" << move.car << " " << (move.delta > 0 ? "+" : "")
-            << move.delta << "]\n";
-        (KindOrientation(car.pType) == Orientation::Vertical ? car.y : car.x) += move.delta;
-    }
-    return 0;
-}
-
-int BenchSolve(std::ostream& out) {
-    const Unblock_Map table;
-    Solver solver;
-    std::size_t states = 0;
-    int unsolved = 0;
-    int longest = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int level = 1; level <= kLevelCount; ++level) {
-        const Solution solution = solver.Solve(table.getLevel(level));
-        states += solution.statesVisited;
-        if (!solution.solved) ++unsolved;
-        longest = std::max(longest, solution.minMoves);
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    out << "unblock: solved " << (kLevelCount - unsolved) << "/" << kLevelCount << " levels in " << seconds
-        << " s, " << states << " states, " << static_cast<long>(states / std::max(seconds, 1e-9))
-        << " states/s, longest " << longest << " moves, peak RSS " << PeakResidentKilobytes() / 1024
-        << " MB\n";
-    return unsolved == 0 ? 0 : 1;
+        return "car " + std::to_string(move.car) + " (kind " + std::to_string(car.pType) + " at (" +
+               std::to_string(car.x) + ", " + std::to_string(car.y) + ")) " +
+               DirectionOf(car.pType, move.delta) + " " + std::to_string(cells) +
+               (cells == 1 ? " cell" : " cells") + "  [" + std::to_string(move.car) + " " +
+               (move.delta > 0 ? "+" : "") + std::to_string(move.delta) + "]";
+    };
+    r.checkSolution = [notes, name = r.name](int number, const TableRow& t,
+                                             const Kit::Solved<CarMove>& solved) -> std::string {
+        const int needs = static_cast<int>(solved.moves.size());
+        if (needs != t.map.minMoves) {
+            const std::string why = "states minMoves " + std::to_string(t.map.minMoves) +
+                                    ", the solver needs " + std::to_string(needs);
+            if (!t.given) return why;
+            notes->kept.push_back("given " + name(number) + " \"" + t.text + "\" " + why +
+                                  " (kept as given)");
+        }
+        if (t.row != 0) {
+            const int block = BlockOfRow(t.row);
+            notes->lowest[block] = std::min(notes->lowest[block], t.map.minMoves);
+            notes->highest[block] = std::max(notes->highest[block], t.map.minMoves);
+        }
+        return {};
+    };
+    r.summaryNote = [notes, table] {
+        std::string s = std::to_string(notes->kept.size()) + " notes; minMoves";
+        for (int block = 0; block < 4; ++block)
+            s += (block == 0 ? " " : ", ") + BlockName(block) + ": " + std::to_string(notes->lowest[block]) +
+                 ".." + std::to_string(notes->highest[block]);
+        s += " (level 1: " + std::to_string(table->getLevel(1).minMoves) + ")";
+        for (const std::string& note : notes->kept) s += "\n  note: " + note;
+        return s;
+    };
+    return r;
 }
 
 }  // namespace Velmora::Unblock

@@ -1,26 +1,42 @@
 #pragma once
-// The game's command-line tools, wired into the app as
-//   velmora levels verify unblock  -> VerifyLevels
-//   velmora solve unblock N        -> SolveLevel
-//   velmora bench solve unblock    -> BenchSolve
-// Each returns 0 on success.
-#include <iosfwd>
+// The level tools over the kit's rules contract: `levels verify unblock`, `levels survey unblock`,
+// `solve unblock N` and `bench solve unblock`. Moves print as "car index (kind at anchor)
+// direction cells [car delta]", coordinates as in Unblock_CarKind.h.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/kit/rules/LevelTools.h"
+#include "games/unblock/rules/Unblock_Board.h"
+#include "games/unblock/rules/Unblock_CarMap.h"
+#include "games/unblock/rules/Unblock_Solver.h"
 
 namespace Velmora::Unblock {
 
-// Checks all 2001 table rows: strict decoding, the layout rules, the move band of each block,
-// rising difficulty within a block, distinct layouts, and the solver: every generated row's
-// stated minMoves must be the solver's minimum, and the solution must play out under the
-// game's move rule. Given rows whose stated minMoves differ from the solver are kept and
-// reported as notes. Prints one summary line plus one line per failure or note.
-int VerifyLevels(std::ostream& out);
+// One row of the level table as the tools read it.
+struct TableRow {
+    int row = 0;
+    std::string text;
+    Unblock_CarMap map;
+    bool given = false;  // the content fixes it verbatim (see kGivenRows)
+};
 
-// Prints an optimal solution of a level, one move per line, as "car index, direction, cells"
-// with the car's kind and anchor before the move (coordinates as in Unblock_CarKind.h).
-int SolveLevel(int level, std::ostream& out);
+// The lot while the tools play it: the cars in row order and their occupancy grid.
+struct LotPlay {
+    std::vector<Unblock_CarPosition> cars;
+    Board board;
+};
 
-// Solves levels 1..2000 and prints the states searched per second, the total time and the
-// peak resident memory.
-int BenchSolve(std::ostream& out);
+using UnblockRules = Kit::LevelRules<TableRow, LotPlay, CarMove>;
+
+// Row `row` read strictly (DecodeRowChecked); the reason when it is not table content.
+Kit::Loaded<TableRow> ReadRow(int row, std::string_view text);
+
+// All 2001 table rows: numbers 1..2000 are the levels, number 0 is data1[500], which no level
+// reads. Beyond the kit's checks: the layout rules, the move band of each block, rising difficulty
+// among the generated rows of a block, and the stated minMoves being the solver's minimum (a given
+// row that differs is kept and counted as a note). Two rows with the same cars are the same
+// puzzle, whatever their stated counts.
+UnblockRules ShippedRules();
 
 }  // namespace Velmora::Unblock

@@ -50,7 +50,7 @@ TEST(JigsawShippedLevels, TileExactlyAndGrowFromTheTutorialLevels) {
     for (int band = 1; band < 5; ++band) EXPECT_GT(piecesPerBand[band], piecesPerBand[band - 1]) << band;
     // No level is an earlier one's puzzle again, and both solutions win through the play rules.
     std::ostringstream out;
-    EXPECT_EQ(VerifyLevels(AssetsDir(), out), 0) << out.str();
+    EXPECT_EQ(Kit::Verify(ShippedRules(AssetsDir()), out), 0) << out.str();
 }
 
 TEST(JigsawShippedLevels, VerifyReportsABrokenLevelByNumber) {
@@ -68,7 +68,7 @@ TEST(JigsawShippedLevels, VerifyReportsABrokenLevelByNumber) {
     std::ofstream(LevelFilePath(dir.string(), 5), std::ios::trunc) << LevelToJson(level);
     std::ofstream(LevelFilePath(dir.string(), 9), std::ios::trunc) << "{\"width\": 3, \"height\":";
     std::ostringstream out;
-    EXPECT_EQ(VerifyLevels(dir.string(), out), 1);
+    EXPECT_EQ(Kit::Verify(ShippedRules(dir.string()), out), 1);
     EXPECT_NE(out.str().find("jigsaw level 5: Jigsaw/lvl5: free square"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("jigsaw level 9: Jigsaw/lvl9: "), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("jigsaw verify: 200 levels, 198 good, 2 failures"), std::string::npos)

@@ -82,7 +82,7 @@ TEST(OneStrokeVerify, NamesARepeatedPuzzleABrokenHintAndAnEarlyOneWayEdge) {
     std::ofstream(LevelFilePath(dir.string(), 7)) << seven.ToJsonText();
 
     std::ostringstream out;
-    EXPECT_EQ(VerifyLevels(dir.string(), out), 1);
+    EXPECT_EQ(Kit::Verify(ShippedRules(dir.string()), out), 1);
     const std::string text = out.str();
     EXPECT_NE(text.find("onestroke level 3: the same puzzle as level 2"), std::string::npos) << text;
     EXPECT_NE(text.find("onestroke level 5: hint: "), std::string::npos) << text;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -55,12 +58,13 @@ TEST(TumblewayShippedLevels, EveryLevelLoadsAndBuildsAPlayableBoard) {
 }
 
 TEST(TumblewayShippedLevels, TutorialLevelsAreWonByExactlyTheirSteps) {
+    const TumblewayRules rules = ShippedRules(AssetsDir());
     for (int level : {1, 2}) {
-        LevelLoadResult loaded = LoadLevel(AssetsDir(), level);
-        ASSERT_TRUE(loaded) << loaded.error;
-        LevelCheck check = CheckLevel(*loaded.level, level);
-        EXPECT_TRUE(check.ok) << check.problem;
-        EXPECT_EQ(check.minMoves, level);
+        Kit::Loaded<Board> loaded = rules.load(level);
+        ASSERT_TRUE(loaded.level) << loaded.error;
+        const auto verdict = Kit::CheckOne(rules, level, *loaded.level);
+        EXPECT_EQ(verdict.problem, "");
+        EXPECT_EQ(verdict.solution.moves.size(), static_cast<size_t>(level));
     }
 }
 
@@ -71,7 +75,43 @@ TEST(TumblewayShippedLevels, CheckCatchesATutorialThatNoLongerFits) {
     for (Grid& g : level.grid) {
         if (g.x == 2 && g.y == 2) g.type = kStraightVertical;
     }
-    EXPECT_FALSE(CheckLevel(level, 1).ok);
+    auto board = Board::FromLevel(level);
+    ASSERT_TRUE(board);
+    EXPECT_NE(Kit::CheckOne(ShippedRules(AssetsDir()), 1, *board).problem, "");
+}
+
+// Seeded bad levels in a folder of their own, through the whole verify: a level that repeats an
+// earlier one with its tiles listed in another order, one that cannot be won, one finished at the
+// start. The good level before them passes.
+TEST(TumblewayShippedLevels, VerifyRefusesRepeatedUnsolvableAndFinishedLevels) {
+    const std::string dir = ::testing::TempDir() + "tumbleway_verify_" + std::to_string(::getpid());
+    std::filesystem::create_directories(dir + "/tumbleway");
+    auto write = [&](int number, const Level& level) {
+        std::ofstream(LevelFilePath(dir, number)) << LevelToJson(level);
+    };
+    const Level good = TutorialLevel(1);
+    Level reordered = good;
+    std::reverse(reordered.grid.begin(), reordered.grid.end());
+    for (size_t i = 0; i < reordered.grid.size(); ++i) reordered.grid[i].id = static_cast<int>(100 + i);
+    write(1, good);
+    write(2, reordered);
+    write(3,
+          MakeLevel(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightVertical, true), Finish(2, 0, kLeft)}));
+    write(4,
+          MakeLevel(3, 1, {Start(0, 0, kRight), Tile(1, 0, kStraightHorizontal, true), Finish(2, 0, kLeft)}));
+    std::ostringstream out;
+    EXPECT_EQ(Kit::Verify(ShippedRules(dir), out), 1);
+    const std::string report = out.str();
+    EXPECT_EQ(report.find("tumbleway level 1: "), std::string::npos) << report;
+    EXPECT_NE(report.find("tumbleway level 2: the same puzzle as level 1\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("tumbleway level 3: no sequence of moves finishes the track\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("tumbleway level 4: the track is finished before any move\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("tumbleway verify: 400 levels, 1 good, 399 failures, 1 shortest, 1 duplicates"),
+              std::string::npos)
+        << report;
+    std::filesystem::remove_all(dir);
 }
 
 TEST(TumblewayShippedLevels, RegeneratingFromTheSeedGivesTheSameBytes) {

@@ -8,6 +8,7 @@
 #include "games/birdsort/DataPlayer.h"
 #include "games/birdsort/GameManage.h"
 #include "games/birdsort/GameUIControl.h"
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "hub/Toast.h"
@@ -228,28 +229,26 @@ Camera* BuildCamera() {
 }
 
 void BuildWinPanel(Transform* canvas, GameUIControl* ui, SceneLoader* loader) {
-    UI::PopupParts popup = UI::Popup(canvas, "PanelWin", {880, 980}, "", kAccent);
+    Kit::WinScreenLook look;
+    look.name = "PanelWin";
+    look.heading = "WELL DONE!";
+    look.accent = kAccent;
+    look.bodyHeight = Kit::kWinStarsHeight;
+    look.reward = "+25";
+    look.buttons = {
+        {"NextButton", "NEXT", Kit::WinButton::Role::Go, [loader] { loader->LoadNextLevel(); }, Icon::Next}};
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    const UI::PopupParts& popup = parts.popup;
     auto* win = popup.root->AddComponent<PanelWin>();
-    UIImage* halo = UI::Picture(&popup.root->transform, "HaoQuang", {{1000, 1000}, {0, 260}}, Art::Halo());
+    // The halo turns behind the stars.
+    const float starsY = popup.panel->sizeDelta.y / 2 + parts.body->anchoredPosition.y;
+    UIImage* halo = UI::Picture(&popup.root->transform, "HaoQuang", {{1000, 1000}, {0, starsY}}, Art::Halo());
     halo->transform().SetSiblingIndex(1);  // over the dim, under the panel
     win->haoQuang = &halo->transform();
     win->popBase = popup.panel;
-    UI::Label(popup.panel, "Title", {{800, 110}, {0, -270}, {0.5f, 1}}, "WELL DONE!", 92, true);
-    const float starX[3] = {-210, 0, 210}, starY[3] = {-130, -100, -130}, side[3] = {170, 220, 170};
-    for (int i = 0; i < 3; ++i)
-        win->star.push_back(&UI::Picture(popup.panel, "Star" + std::to_string(i),
-                                         {{side[i], side[i]}, {starX[i], starY[i]}, {0.5f, 1}},
-                                         Kit::Art::Star(true, static_cast<int>(side[i])))
-                                 ->transform());
-    UI::Picture(popup.panel, "Coin", {{110, 110}, {-80, 10}}, Kit::Art::Coin(110));
-    ui->coinText =
-        UI::Label(popup.panel, "Coins", {{220, 100}, {70, 10}}, "+25", 76, true, Color::Hex(0xFFE27A));
-    const Icon next = Icon::Next;
-    Button* nextBt = UI::TextButton(
-        popup.panel, "NextButton", {{460, 160}, {0, 160}, {0.5f, 0}}, "NEXT", Palette::kConfirm,
-        [loader] { loader->LoadNextLevel(); }, &next);
-    win->nextBt = &nextBt->transform();
-    popup.root->SetActive(false);
+    win->star = Kit::WinStars(parts.body);
+    ui->coinText = parts.reward;
+    win->nextBt = &parts.ButtonNamed("NextButton")->transform();
     ui->PanelWin = popup.root;
 }
 

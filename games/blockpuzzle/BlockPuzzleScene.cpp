@@ -13,6 +13,7 @@
 #include "games/blockpuzzle/UIController.h"
 #include "games/blockpuzzle/rules/ShapeCatalogue.h"
 #include "games/blockpuzzle/rules/Tutorial.h"
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "hub/Toast.h"
@@ -126,10 +127,21 @@ void BindPopup(Animator* animator, Text* text) {
 }
 
 EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIController* ui) {
-    GameObject* screen = GameObject::CreateUI("EndGame", root);
-    screen->transform.StretchToParent();
-    auto* veil = screen->AddComponent<UIImage>();
-    veil->color = Color::Black().WithAlpha(0.72f);
+    using Role = Kit::WinButton::Role;
+    (void)ui;
+    Kit::WinScreenLook look;
+    look.name = "EndGame";
+    look.heading = "NO SPACE LEFT";
+    look.accent = kAccent;
+    constexpr float kScore = 140, kBest = 60, kPreview = 580;
+    look.bodyHeight = kScore + 10 + kBest + 20 + kPreview;
+    look.reward = "+0";
+    look.buttons = {{"Home", "", Role::Other, {}, Kit::Art::Icon::Home},
+                    {"Replay", "REPLAY"},
+                    {"Share", "", Role::Other, {}, Kit::Art::Icon::Share},
+                    {"Claim99", "+99 COINS", Role::Video}};
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(root, look);
+    GameObject* screen = parts.popup.root;
     auto* end = screen->AddComponent<EndGameComponent>();
     end->boardManager = board;
 
@@ -146,41 +158,29 @@ EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIControlle
         end->NoSpaceLeftTexts.push_back(&word->transform());
     }
 
-    GameObject* content = Node(&screen->transform, "Content", Kit::UI::Place{{980, 1500}, {0, 40}});
-    end->content = content;
-    Kit::UI::Panel(&content->transform, "Panel", Kit::UI::Place{{980, 1420}, {0, 40}})->raycastTarget = true;
-    Label(&content->transform, "Title", Kit::UI::Place{{900, 90}, {0, 650}}, "NO SPACE LEFT", 64, true)
-        ->color = kAccent;
+    end->content = parts.popup.panel->gameObject;
+    const float top = look.bodyHeight / 2;
     end->scoreText =
-        Label(&content->transform, "Score", Kit::UI::Place{{800, 140}, {0, 530}}, "0", 120, true);
+        Label(parts.body, "Score", Kit::UI::Place{{800, kScore}, {0, top - kScore / 2}}, "0", 120, true);
     end->bestText =
-        Label(&content->transform, "Best", Kit::UI::Place{{800, 60}, {0, 440}}, "BEST 0", 46, false);
+        Label(parts.body, "Best", Kit::UI::Place{{800, kBest}, {0, top - kScore - 10 - kBest / 2}}, "BEST 0",
+              46, false);
     end->bestText->color = Palette::kTextMuted;
     end->previewPivot =
-        &Node(&content->transform, "PreviewPivot", Kit::UI::Place{{10, 10}, {0, 110}})->transform;
-    using Kit::UI::IconButton;
-    using Kit::UI::Place;
-    using Kit::UI::TextButton;
-    const Color dark = Shade(Palette::kPanel, 0.25f);
-    end->Buttons.push_back(&IconButton(&content->transform, "Home", Place{{150, 150}, {-300, -330}},
-                                       Kit::Art::Icon::Home, dark, [end] { end->Home(); })
-                                ->transform());
-    end->Buttons.push_back(
-        &TextButton(&content->transform, "Replay", Place{{360, 150}, {0, -330}}, "REPLAY", kAccent, [end] {
-             end->Replay();
-         })->transform());
-    end->Buttons.push_back(&IconButton(&content->transform, "Share", Place{{150, 150}, {300, -330}},
-                                       Kit::Art::Icon::Share, dark, [end] { end->Share(); })
-                                ->transform());
-    const Kit::Art::Icon video = Kit::Art::Icon::Video;
-    end->Buttons.push_back(&TextButton(
-                                &content->transform, "Claim99", Place{{560, 150}, {0, -540}}, "+99 COINS",
-                                Palette::kConfirm, [end] { end->Claim99(); }, &video)
-                                ->transform());
+        &Node(parts.body, "PreviewPivot", Kit::UI::Place{{10, 10}, {0, -top + kPreview / 2}})->transform;
+    end->rewardText = parts.reward;
+    Button* home = parts.ButtonNamed("Home");
+    Button* replay = parts.ButtonNamed("Replay");
+    Button* share = parts.ButtonNamed("Share");
+    Button* claim = parts.ButtonNamed("Claim99");
+    home->onClick.AddListener([end] { end->Home(); });
+    replay->onClick.AddListener([end] { end->Replay(); });
+    share->onClick.AddListener([end] { end->Share(); });
+    claim->onClick.AddListener([end] { end->Claim99(); });
+    end->Buttons = {&home->transform(), &replay->transform(), &share->transform(), &claim->transform()};
 
     words->SetActive(false);
-    content->SetActive(false);
-    screen->SetActive(false);
+    end->content->SetActive(false);
     return end;
 }
 

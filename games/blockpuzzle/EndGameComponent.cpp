@@ -32,6 +32,7 @@ void EndGameComponent::OnShow() {
     if (board) ++board->gamesEnded;
     if (scoreText) scoreText->text = std::to_string(score);
     if (bestText) bestText->text = "BEST " + std::to_string(best);
+    if (rewardText) rewardText->text = "+" + std::to_string(score);
     gameObject->SetActive(true);
     StartCoroutine(ShowSequence());
 }

@@ -23,9 +23,10 @@ class EndGameComponent : public Component {
     BoardManager* boardManager = nullptr;
     Text* scoreText = nullptr;
     Text* bestText = nullptr;
-    int shown = 0;       // times the screen opened in this scene
-    int paid = 0;        // coins the last game over paid
-    bool ready = false;  // the buttons are in
+    Text* rewardText = nullptr;  // the coins this game paid ("+N")
+    int shown = 0;               // times the screen opened in this scene
+    int paid = 0;                // coins the last game over paid
+    bool ready = false;          // the buttons are in
 
     void OnShow();
     void Replay();

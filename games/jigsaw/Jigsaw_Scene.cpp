@@ -14,6 +14,7 @@
 #include "games/jigsaw/UIController.h"
 #include "games/jigsaw/WinComponent.h"
 #include "games/jigsaw/rules/Jigsaw_LevelFile.h"
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "hub/HubArt.h"
@@ -88,35 +89,28 @@ Button* RoundButton(Transform* parent, const std::string& name, Vec2 pos, Vec2 a
 }
 
 WinComponent* BuildWinPanel(Transform* canvas) {
-    GameObject* layer = GameObject::CreateUI("WinPanel", canvas);
-    layer->transform.StretchToParent();
-    Veil(&layer->transform, 0.7f);
-    auto* win = layer->AddComponent<WinComponent>();
-    UIImage* card = Picture(&layer->transform, "Card",
-                            HubArt::Card(940, 1480, Shade(Palette::kPanel, 0.08f), Palette::kPanel),
-                            {940, 1480}, {0, 20});
-    card->raycastTarget = true;
-    Transform* panel = &card->transform();
-    Text* title = Label(panel, "Title", "WELL DONE!", 96, true, {860, 120}, {0, 640});
-    title->color = Shade(kAccent, 0.35f);
+    using Role = Kit::WinButton::Role;
+    Kit::WinScreenLook look;
+    look.name = "WinPanel";
+    look.heading = "WELL DONE!";
+    look.accent = kAccent;
+    constexpr float kPreview = 500;
+    look.bodyHeight = Kit::kWinStarsHeight + kPreview;
+    look.reward = "+" + std::to_string(kWinCoins);
+    look.buttons = {{"VideoButton", "+" + std::to_string(kWinCoins), Role::Video},
+                    {"ShareButton", "", Role::Other, {}, Kit::Art::Icon::Share},
+                    {"NextButton", "NEXT"}};
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    auto* win = parts.popup.root->AddComponent<WinComponent>();
     // Three stars come up one after another, each with the bell.
-    GameObject* starsRow = Node(panel, "Stars", {600, 200}, {0, 480});
+    GameObject* starsRow = Node(parts.body, "Stars", {600, Kit::kWinStarsHeight},
+                                {0, (look.bodyHeight - Kit::kWinStarsHeight) / 2});
     auto* stars = starsRow->AddComponent<starFxController>();
-    const float sx[3] = {-190, 0, 190}, sy[3] = {-12, 14, -12}, side[3] = {150, 190, 150};
-    for (int i = 0; i < 3; ++i) {
-        Picture(&starsRow->transform, "Slot", HubArt::StarSprite(false, 200), {side[i], side[i]},
-                {sx[i], sy[i]});
-        stars->starFX.push_back(Picture(&starsRow->transform, "Star", HubArt::StarSprite(true, 200),
-                                        {side[i], side[i]}, {sx[i], sy[i]})
-                                    ->gameObject);
-    }
-    GameObject* preview = Node(panel, "BoardPreview", {500, 440}, {0, 130});
+    for (Transform* star : Kit::WinStars(&starsRow->transform)) stars->starFX.push_back(star->gameObject);
+    GameObject* preview = Node(parts.body, "BoardPreview", {500, kPreview}, {0, -Kit::kWinStarsHeight / 2});
     win->boardPreview = &preview->transform;
-    GameObject* coins = Node(panel, "Coins", {500, 120}, {0, -190});
-    Picture(&coins->transform, "Coin", HubArt::CoinSprite(110), {100, 100}, {-80, 0});
-    win->textCoinGet = Label(&coins->transform, "CoinText", "+99", 80, true, {260, 110}, {70, 0});
-    win->textCoinGet->color = Color::Hex(0xFFE27A);
-    auto* coinFx = Node(&coins->transform, "EffectCoin", {10, 10}, {-80, 0})->AddComponent<UIBurst>();
+    win->textCoinGet = parts.reward;
+    auto* coinFx = Node(parts.rewardLine, "EffectCoin", {10, 10}, {0, 0})->AddComponent<UIBurst>();
     coinFx->sprite = HubArt::CoinSprite(64);
     coinFx->count = 16;
     coinFx->spin = false;
@@ -128,20 +122,15 @@ WinComponent* BuildWinPanel(Transform* canvas) {
     coinFx->lifetime = 1.1f;
     win->effectCoin = coinFx;
 
-    Button* video = ButtonWith(panel, "VideoButton", HubArt::Pill(420, 150, Color::Hex(0xF4A300)), {420, 150},
-                               {-90, -370}, {0.5f, 0.5f}, [win] { win->Plus99Coins(); });
-    Picture(&video->transform(), "Video", HubArt::IconSprite(HubArt::Icon::Video, 80), {74, 74}, {-130, 4});
-    Label(&video->transform(), "Label", "+99", 64, true, {220, 100}, {40, 4});
-    Button* share = RoundButton(
-        panel, "ShareButton", {240, -370}, {0.5f, 0.5f}, 150, HubArt::IconSprite(HubArt::Icon::Share, 100),
-        [win] { win->Share(); }, Color::Hex(0x59627A));
-    Button* next = ButtonWith(panel, "NextButton", HubArt::Pill(560, 170, Color::Hex(0x2EC27E)), {560, 170},
-                              {0, -570}, {0.5f, 0.5f}, [win] { win->NextClick(); });
-    Label(&next->transform(), "Label", "NEXT", 76, true, {400, 120}, {0, 4});
+    Button* video = parts.ButtonNamed("VideoButton");
+    Button* share = parts.ButtonNamed("ShareButton");
+    Button* next = parts.ButtonNamed("NextButton");
+    video->onClick.AddListener([win] { win->Plus99Coins(); });
+    share->onClick.AddListener([win] { win->Share(); });
+    next->onClick.AddListener([win] { win->NextClick(); });
     win->nextButton = next->gameObject;
-    win->rects = {&title->transform(), &coins->transform, &video->transform(), &share->transform(),
+    win->rects = {&parts.heading->transform(), parts.rewardLine, &video->transform(), &share->transform(),
                   &next->transform()};
-    layer->SetActive(false);
     return win;
 }
 

@@ -4,6 +4,7 @@
 #include "games/jigsaw/Board.h"
 #include "games/jigsaw/UIBurst.h"
 #include "games/jigsaw/rules/Jigsaw_Level.h"
+#include "games/kit/WinScreen.h"
 #include "hub/GM_Analytics.h"
 #include "hub/GM_Utils.h"
 #include "hub/SoundManager.h"
@@ -56,12 +57,7 @@ void WinComponent::OnShow(Transform* board) {
     }
     if (effectCoin) effectCoin->Play();
     if (b) b->SetPLevel(level + 1);
-    auto sequence = Tweens::NewSequence();
-    for (Transform* r : rects) {
-        r->localScale = {0, 0, 1};
-        sequence->Append(Tw::Scale(*r, Vec3{1, 1, 1}, 0.2f));
-    }
-    sequence->SetLink(AliveToken());
+    Kit::GrowInTurn(rects, 0.2f, std::nullopt, AliveToken());
 }
 
 void WinComponent::Plus99Coins() {

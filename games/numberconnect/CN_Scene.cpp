@@ -1,5 +1,6 @@
 #include "games/numberconnect/CN_Scene.h"
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/numberconnect/CN_Art.h"
@@ -112,13 +113,26 @@ GameObject* PointTemplate(Transform* parent) {
 // ---- screens ----
 
 CN_WinPopup* BuildWinPopup(Transform* canvas) {
-    GameObject* layer = Layer(canvas, "WinPopup", 0.45f);
-    layer->SetActive(false);
+    using Role = Kit::WinButton::Role;
+    Kit::WinScreenLook look;
+    look.name = "WinPopup";
+    look.heading = "WELL DONE!";
+    look.subheading = "LEVEL 1";
+    look.accent = kAccent;
+    look.reward = "+" + std::to_string(kWinCoins);
+    look.buttons = {{"X2CoinButton", "x2 COINS", Role::Video}, {"NextButton", "NEXT"}};
+    look.feel = [](Button& b) {
+        b.pressedScale = 1;  // the bounce is the pressed look
+        b.gameObject->AddComponent<CN_AnimationButton>();
+    };
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    GameObject* layer = parts.popup.root;
     auto* win = layer->AddComponent<CN_WinPopup>();
     // Confetti bursting from behind the card's top corners (before the card in sibling order).
     for (float side : {-1.f, 1.f}) {
         GameObject* fx = Node(&layer->transform, side < 0 ? "ConfettiLeft" : "ConfettiRight", {10, 10},
                               {side * 380.f, 420.f}, kCentre);
+        fx->transform.SetSiblingIndex(parts.popup.panel->GetSiblingIndex());
         auto* burst = fx->AddComponent<Kit::UIParticleBurst>();
         burst->sprite = Art::Confetti();
         burst->colors = {Color::Hex(0xFFB703), Color::Hex(0x3D5AFE), Color::Hex(0xFF5A5F),
@@ -127,19 +141,12 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
         burst->direction = side < 0 ? 110.f : 70.f;
         win->par.push_back(burst);
     }
-    UIImage* panel = PanelOn(&layer->transform, {900, 980});
-    win->content = &panel->transform();
-    Transform* p = &panel->transform();
-    Label(p, "Title", "WELL DONE!", 96, true, {820, 120}, {0, -150}, kTop);
-    win->levelText = Label(p, "Level", "LEVEL 1", 52, false, {800, 70}, {0, -250}, kTop);
-    win->levelText->color = Palette::kTextMuted;
-    Picture(p, "Coin", Art::Icon("coin", 128), {128, 128}, {-90, 60}, kCentre);
-    Text* coins = Label(p, "Coins", "+" + std::to_string(kWinCoins), 84, true, {260, 110}, {80, 60}, kCentre);
-    coins->color = Color::Hex(0xFFD54A);
-    Button* x2 = WideButton(
-        p, "X2CoinButton", Color::Hex(0xF2A007), "x2 COINS", {0, 330}, [win] { win->X2Coin(); }, "video");
-    Button* next =
-        WideButton(p, "NextButton", Color::Hex(0x2EC27E), "NEXT", {0, 140}, [win] { win->Next(); });
+    win->content = parts.popup.panel;
+    win->levelText = parts.subheading;
+    Button* x2 = parts.ButtonNamed("X2CoinButton");
+    Button* next = parts.ButtonNamed("NextButton");
+    x2->onClick.AddListener([win] { win->X2Coin(); });
+    next->onClick.AddListener([win] { win->Next(); });
     win->btn = {&x2->transform(), &next->transform()};
     return win;
 }

@@ -35,25 +35,7 @@ void CN_WinPopup::OnEnable() {
     GM_Utils::COIN += kWinCoins;
     GM_Analytics::OnWinGame("NumberConnect", CN_GameManager::pLevel, 0);
     if (levelText) levelText->text = "LEVEL " + std::to_string(CN_GameManager::pLevel);
-    for (Transform* b : btn) {
-        Tweens::Kill(b);
-        b->localScale = {0, 0, 0};
-    }
-    if (!content) return;
-    Tweens::Kill(content);
-    content->anchoredPosition = {content->anchoredPosition.x, -1.5f * Canvas::Size().y};
-    Tw::AnchorPos(*content, {content->anchoredPosition.x, 0}, 0.25f)->OnComplete([this] {
-        auto seq = Tweens::NewSequence();
-        for (Transform* b : btn) seq->Append(Tw::Scale(*b, 1.0f, 0.15f));
-        seq->SetLink(gameObject->AliveToken());
-        for (Kit::UIParticleBurst* p : par)
-            if (p) p->Play();
-    });
-}
-
-void CN_WinPopup::OnDisable() {
-    for (Kit::UIParticleBurst* p : par)
-        if (p) p->Stop();
+    SlideUp();
 }
 
 void CN_WinPopup::Next() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/UIParticles.h"
 #include "platform/event.h"
 #include "platform/ui.h"
@@ -27,18 +28,14 @@ class CN_AnimationButton : public Component {
 // The skin-change event's handler type.
 using GameMaster = std::function<void(const std::string&)>;
 
-class CN_WinPopup : public Component {
+class CN_WinPopup : public Kit::SlidingWinPopup {
   public:
-    Transform* content = nullptr;
-    std::vector<Transform*> btn;
-    std::vector<Kit::UIParticleBurst*> par;
     Text* levelText = nullptr;
     // True from the popup's opening until next is pressed (one press moves on once).
     bool isShowing = false;
 
     // Opening: the win sound, the coins, the analytics event, the panel sliding up.
     void OnEnable() override;
-    void OnDisable() override;
     void Next();
     void X2Coin();
 };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/onestroke/OneStroke_Art.h"
@@ -229,35 +230,27 @@ OneStroke_Popup* HowToPlayPopup(Transform* canvas) {
 }
 
 OneStroke_PopupWin* WinPopup(Transform* canvas) {
-    GameObject* layer = DimLayer(canvas, "WinPopup", 0.6f);
-    auto* win = layer->AddComponent<OneStroke_PopupWin>();
-    Transform* panel = PanelOn(layer, {900, 1040});
-    const float starX[3] = {-210, 0, 210}, starY[3] = {-200, -170, -200}, side[3] = {170, 220, 170};
-    win->particleEffectImage = &Node(panel, "Effect", {620, 300}, {0, -170}, {0.5f, 1})->transform;
-    for (int i = 0; i < 3; ++i) {
-        Picture(panel, "StarSlot", Kit::Art::Star(false, 220), {side[i], side[i]}, {starX[i], starY[i]},
-                {0.5f, 1});
-        win->star.push_back(&Picture(panel, "Star", Kit::Art::Star(true, 220), {side[i], side[i]},
-                                     {starX[i], starY[i]}, {0.5f, 1})
-                                 ->transform());
-    }
-    Text* title = Label(panel, "Header", "WELL DONE!", 88, true, {800, 120}, {0, -370}, {0.5f, 1});
-    title->color = Art::Accent();
-    win->headerImage = &title->transform();
-    win->levelText = Label(panel, "Level", "Level 1", 52, false, {800, 70}, {0, -460}, {0.5f, 1});
-    win->levelText->color = Palette::kTextMuted;
-    GameObject* reward = Node(panel, "Reward", {500, 120}, {0, -40});
-    win->rewaredImage = &reward->transform;
-    Picture(&reward->transform, "Coin", Kit::Art::Coin(120), {110, 110}, {-90, 0});
-    win->coinText = Label(&reward->transform, "Coins", "+135", 76, true, {260, 100}, {70, 0});
-    win->coinText->color = Color::Hex(0xFFE27A);
-    // The wallet after the win, on the house counter in the panel's corner.
-    win->walletText =
-        Kit::UI::Counter(panel, "Wallet", {{240, 90}, {-150, -70}, {1, 1}}, Kit::Art::Coin(80), 0).value;
-    Button* next = TextButton(panel, "NextButton", true, "NEXT", {440, 160}, {0, 180}, {0.5f, 0},
-                              [win] { win->NextClickButton(); });
+    Kit::WinScreenLook look;
+    look.name = "WinPopup";
+    look.heading = "WELL DONE!";
+    look.subheading = "Level 1";
+    look.accent = Art::Accent();
+    look.bodyHeight = Kit::kWinStarsHeight;
+    look.reward = "+135";
+    look.buttons = {{"NextButton", "NEXT"}};
+    look.feel = [](Button& b) { b.gameObject->AddComponent<OneStroke_AnimationButton>(); };
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    auto* win = parts.popup.root->AddComponent<OneStroke_PopupWin>();
+    win->headerImage = &parts.heading->transform();
+    win->particleEffectImage = &Node(parts.body, "Effect", {620, 300}, {0, 0})->transform;
+    win->star = Kit::WinStars(parts.body);
+    win->levelText = parts.subheading;
+    win->rewaredImage = parts.rewardLine;
+    win->coinText = parts.reward;
+    win->walletText = parts.total.value;
+    Button* next = parts.ButtonNamed("NextButton");
+    next->onClick.AddListener([win] { win->NextClickButton(); });
     win->nextBtn = &next->transform();
-    layer->SetActive(false);
     return win;
 }
 

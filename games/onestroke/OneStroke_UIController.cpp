@@ -1,6 +1,7 @@
 #include "games/onestroke/OneStroke_UIController.h"
 
 #include "ads/ADSManager.h"
+#include "games/kit/WinScreen.h"
 #include "games/onestroke/OneStroke_GameManager.h"
 #include "games/onestroke/OneStroke_SoundManager.h"
 #include "hub/GM_Analytics.h"
@@ -43,18 +44,8 @@ void OneStroke_PopupWin::OnShow() {
     if (coinText) coinText->text = "+" + std::to_string(kWinCoins + kWinBonusCoins);
     gameObject->SetActive(true);
     isShowing = true;
-    if (nextBtn) {
-        Tweens::Kill(nextBtn);
-        nextBtn->localScale = {0, 0, 1};
-        Tw::Scale(*nextBtn, 1.f, 0.6f)->SetEase(Ease::OutBounce);
-    }
-    SequencePtr stars = Tweens::NewSequence();
-    for (Transform* s : star) {
-        Tweens::Kill(s);
-        s->localScale = {0, 0, 1};
-        stars->Append(Tw::Scale(*s, 1.f, 0.3f)->SetEase(Ease::Linear).shared_from_this());
-    }
-    stars->SetLink(gameObject->AliveToken());
+    Kit::PopInBounce(nextBtn, 0.6f);
+    Kit::GrowInTurn(star, 0.3f, Ease::Linear, gameObject->AliveToken());
     GM_Utils::COIN += kWinBonusCoins;
     if (walletText) walletText->text = std::to_string(static_cast<int>(GM_Utils::COIN));
 }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "games/kit/HandTutorial.h"
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/kit/look/UIParticles.h"
@@ -124,28 +125,27 @@ void BuildMessage(Transform* hud, ORB_GameManager* manager) {
 }
 
 ORB_Win* BuildWin(Transform* screens) {
-    const KitUI::PopupParts popup = KitUI::Popup(screens, "ORB_Win", {880, 1080}, "Well done!", kAccent);
+    using Role = Kit::WinButton::Role;
+    Kit::WinScreenLook look;
+    look.name = "ORB_Win";
+    look.heading = "Well done!";
+    look.subheading = "Every number is in its place.";
+    look.accent = kAccent;
+    look.bodyHeight = Kit::kWinStarsHeight;
+    look.reward = "+50";
+    look.buttons = {{"Next", "Next", Role::Go, {}, Kit::Art::Icon::Next},
+                    {"X2Coin", "x2 Coins", Role::Video}};
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(screens, look);
+    const KitUI::PopupParts& popup = parts.popup;
     GameObject* root = popup.root;
     auto* win = root->AddComponent<ORB_Win>();
     win->content = popup.panel;
-    Transform* c = popup.panel;
-
-    for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 210.f : 160.f;
-        KitUI::Picture(c, "Star" + std::to_string(i),
-                       {{size, size}, {(i - 1) * 220.f, i == 1 ? 250.f : 215.f}},
-                       Kit::Art::Star(true, int(size)));
-    }
-    KitUI::Label(c, "Subtitle", {{800, 70}, {0, 70}}, "Every number is in its place.", 46, false,
-                 Palette::kTextMuted);
-    KitUI::Picture(c, "Coin", {{100, 100}, {-80, -40}}, Kit::Art::Coin(100));
-    win->coinText = KitUI::Label(c, "Coins", {{240, 110}, {70, -40}}, "+50", 84, true, Color::Hex(0xFFC83D));
-
-    const Kit::Art::Icon next = Kit::Art::Icon::Next, video = Kit::Art::Icon::Video;
-    Button* nextButton = KitUI::TextButton(
-        c, "Next", {{520, 160}, {0, -210}}, "Next", kAccent, [win] { win->Next(); }, &next);
-    Button* twice = KitUI::TextButton(
-        c, "X2Coin", {{520, 160}, {0, -390}}, "x2 Coins", kVideo, [win] { win->X2Coin(); }, &video);
+    Kit::WinStars(parts.body);
+    win->coinText = parts.reward;
+    Button* nextButton = parts.ButtonNamed("Next");
+    Button* twice = parts.ButtonNamed("X2Coin");
+    nextButton->onClick.AddListener([win] { win->Next(); });
+    twice->onClick.AddListener([win] { win->X2Coin(); });
     win->btn = {&nextButton->transform(), &twice->transform()};
 
     // Confetti bursts out from behind the panel's top corners, so its words stay clear.

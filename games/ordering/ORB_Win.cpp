@@ -16,26 +16,7 @@ void ORB_Win::OnEnable() {
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayWin();
     GM_Analytics::OnWinGame(ORB_GameManager::kGameName, ORB_GameManager::plevel, 0);
     if (coinText) coinText->text = "+" + std::to_string(kCoins);
-
-    for (Transform* b : btn) {
-        Tweens::Kill(b);
-        b->localScale = {0, 0, 0};
-    }
-    show_ = Tweens::NewSequence();
-    if (content) {
-        Tweens::Kill(content);
-        content->anchoredPosition.y = -1.5f * Canvas::Size().y;
-        show_->Append(Tw::AnchorPos(*content, {content->anchoredPosition.x, 0}, 0.25f));
-    }
-    for (Transform* b : btn) show_->Append(Tw::Scale(*b, 1.f, 0.15f));
-    show_->AppendCallback([this] {
-        for (Kit::UIParticleBurst* p : par) p->Play();
-    });
-    show_->SetLink(gameObject->AliveToken());
-}
-
-void ORB_Win::OnDisable() {
-    for (Kit::UIParticleBurst* p : par) p->Stop();
+    SlideUp();
 }
 
 void ORB_Win::Next() {
@@ -59,11 +40,4 @@ void ORB_Win::X2Coin() {
                                },
                                false, true);
     if (!started) Toast::Show("ADS is not available");
-}
-
-bool ORB_Win::Settled() const {
-    if (!gameObject->activeInHierarchy() || (show_ && show_->IsActive())) return false;
-    for (Transform* b : btn)
-        if (b->localScale.x < 0.999f) return false;
-    return true;
 }

@@ -15,6 +15,7 @@
 #include "games/sortball/rules/SortBall_Layout.h"
 #include "games/sortball/rules/SortBall_LevelLoader.h"
 #include "games/sortball/rules/SortBall_Limits.h"
+#include "games/sortball/rules/SortBall_Texts.h"
 #include "games/sortball/rules/SortBall_Tutorial.h"
 #include "hub/GM_Analytics.h"
 #include "platform/input.h"
@@ -25,16 +26,6 @@
 #include "platform/tweens_on.h"
 
 namespace Velmora::SortBall {
-namespace {
-
-std::string PaddedLevel(int level) {
-    std::string digits = std::to_string(level);
-    if (level >= 0 && digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-    return digits;
-}
-
-}  // namespace
-
 // ---- level progress ----
 
 int SortBall_GameManager::AllLevelCount() {
@@ -129,7 +120,7 @@ void SortBall_GameManager::SetUp(bool canRequestADS, bool /*replay*/) {
     if (SortBall_Pooling::Instance) SortBall_Pooling::Instance->ResetPool();
     auto* ui = SortBall_UIController::Instance;
     if (ui) ui->SplashFade();
-    if (ui && ui->levelPlay) ui->levelPlay->text = "LEVEL " + PaddedLevel(pLevel);
+    if (ui && ui->levelPlay) ui->levelPlay->text = LevelLabel(pLevel);
     play = SortBall_Play{};
     UpdateCounter();
     setUpError.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/sortball/SortBall_Art.h"
@@ -15,6 +16,7 @@
 #include "games/sortball/SortBall_TubeAgent.h"
 #include "games/sortball/SortBall_UIController.h"
 #include "games/sortball/rules/SortBall_Colours.h"
+#include "games/sortball/rules/SortBall_Texts.h"
 #include "hub/Toast.h"
 #include "platform/palette.h"
 #include "platform/scene.h"
@@ -189,42 +191,37 @@ GameObject* SkinButtonTemplate(Transform* parent) {
 // ---- screens ----
 
 SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
-    GameObject* layer = UI::Layer(canvas, "WinPopup");
-    // The skin's background shows faintly over the board and a dim darkens both: the board stays
-    // in sight under the popup.
-    auto* veil = layer->AddComponent<UIImage>();
-    veil->sprite = Art::BackgroundSprite(0);
+    using Role = Kit::WinButton::Role;
+    Kit::WinScreenLook look;
+    look.name = "WinPopup";
+    look.heading = "WELL DONE!";
+    look.subheading = LevelLabel(1);
+    look.accent = kAccent;
+    look.bodyHeight = Kit::kWinStarsHeight;
+    look.reward = "+35";
+    look.buttons = {{"NextButton", "NEXT"},
+                    {"ReplayButton", "", Role::Other,
+                     [] {
+                         if (auto* ui = SortBall_UIController::Instance) ui->ReplayGameOnClick();
+                     },
+                     Kit::Art::Icon::Replay}};
+    look.feel = Feel;
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    GameObject* layer = parts.popup.root;
+    // The skin's background shows faintly over the board, under the dim: the board stays in
+    // sight under the popup.
+    UIImage* veil = UI::Picture(&layer->transform, "SkinBackground", {{0, 0}}, Art::BackgroundSprite(0));
+    veil->transform().StretchToParent();
+    veil->transform().SetSiblingIndex(0);
     veil->color = Color(1, 1, 1, 0.25f);
-    veil->raycastTarget = true;
     *backgroundImage = veil;
-    UI::Picture(&layer->transform, "Dim", {{4000, 4000}}, Art::Splash())->color =
-        Color(1, 1, 1, Kit::UI::kDimAlpha);
     auto* win = layer->AddComponent<SortBall_PopupWin>();
-    GameObject* panel = PanelOn(&layer->transform, {900, 1000});
-    UI::Label(&panel->transform, "Title", {{800, 110}, {0, -250}, {0.5f, 1}}, "WELL DONE!", 92, true);
-    win->levelText = UI::Label(&panel->transform, "Level", {{800, 70}, {0, -350}, {0.5f, 1}}, "LEVEL 1", 52,
-                               false, Palette::kTextMuted);
-    const float starX[3] = {-200, 0, 200}, starY[3] = {-120, -95, -120}, starSide[3] = {170, 210, 170};
-    for (int i = 0; i < 3; ++i) {
-        UI::Picture(&panel->transform, "StarSlot",
-                    {{starSide[i], starSide[i]}, {starX[i], starY[i]}, {0.5f, 1}}, Art::Glyph("star_empty"));
-        win->star.push_back(&UI::Picture(&panel->transform, "Star",
-                                         {{starSide[i], starSide[i]}, {starX[i], starY[i]}, {0.5f, 1}},
-                                         Art::Glyph("star"))
-                                 ->transform());
-    }
-    UI::Picture(&panel->transform, "Coin", {{110, 110}, {-70, 20}}, Art::Glyph("coin"));
-    win->coinText =
-        UI::Label(&panel->transform, "Coins", {{220, 100}, {70, 20}}, "+35", 76, true, Color::Hex(0xFFE27A));
-    Button* next = UI::FaceButton(&panel->transform, "NextButton", {{440, 160}, {0, 290}, {0.5f, 0}},
-                                  WideGreen(), [win] { win->NextClickButton(); });
-    UI::Label(&next->transform(), "Label", {{400, 130}, {0, 6}}, "NEXT", 160 * kCaption, true);
+    win->levelText = parts.subheading;
+    win->star = Kit::WinStars(parts.body);
+    win->coinText = parts.reward;
+    Button* next = parts.ButtonNamed("NextButton");
+    next->onClick.AddListener([win] { win->NextClickButton(); });
     win->nextBtn = &next->transform();
-    UI::FaceButton(&panel->transform, "ReplayButton", {{130, 130}, {0, 120}, {0.5f, 0}}, DarkFace(),
-                   GlyphMarks("replay", 130), [] {
-                       if (auto* ui = SortBall_UIController::Instance) ui->ReplayGameOnClick();
-                   });
-    layer->SetActive(false);
     return win;
 }
 

@@ -1,5 +1,6 @@
 #include "games/sortball/SortBall_UIController.h"
 
+#include "games/kit/WinScreen.h"
 #include "games/sortball/SortBall_GameManager.h"
 #include "games/sortball/SortBall_LevelSelectedUI.h"
 #include "games/sortball/SortBall_Pooling.h"
@@ -77,22 +78,10 @@ void SortBall_PopupWin::OnShow() {
     GM_Analytics::OnWinGame(kAnalyticsName, SortBall_GameManager::pLevel, 0);
     gameObject->SetActive(true);
     isShowing = true;
-    if (levelText) levelText->text = "LEVEL " + std::to_string(SortBall_GameManager::pLevel);
+    if (levelText) levelText->text = LevelLabel(SortBall_GameManager::pLevel);
     if (auto* sound = SortBall_SoundManager::Instance) sound->PlayWinGame();
-    if (nextBtn) {
-        Tweens::Kill(nextBtn);
-        nextBtn->localScale = {0, 0, 0};
-        Tw::Scale(*nextBtn, 1.0f, 0.6f)->SetEase(Ease::OutBounce);
-    }
-    auto seq = Tweens::NewSequence();
-    for (Transform* s : star) {
-        Tweens::Kill(s);
-        s->localScale = {0, 0, 0};
-        TweenPtr grow = Tw::Scale(*s, 1.0f, 0.3f);
-        grow->SetEase(Ease::Linear);
-        seq->Append(grow);
-    }
-    seq->SetLink(gameObject->AliveToken());
+    Kit::PopInBounce(nextBtn, 0.6f);
+    Kit::GrowInTurn(star, 0.3f, Ease::Linear, gameObject->AliveToken());
     GM_Utils::COIN += kWinCoins;
     if (coinText) coinText->text = "+" + std::to_string(kWinCoins);
 }

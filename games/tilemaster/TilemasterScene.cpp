@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/kit/look/UIParticles.h"
@@ -90,21 +91,25 @@ Template EffectTemplate(BurstLook look) {
 // ---- screens ----
 
 WinComponent* BuildWin(Transform* canvas) {
-    const Kit::UI::PopupParts parts = Kit::UI::Popup(canvas, "WinPanel", {860, 760}, "LEVEL CLEAR!", kAccent);
-    auto* win = parts.root->AddComponent<WinComponent>();
-    win->banner = parts.panel;
-    parts.panel->anchoredPosition = {0, 250};
-    parts.title->fontSize = 92;
+    Kit::WinScreenLook look;
+    look.name = "WinPanel";
+    look.heading = "LEVEL CLEAR!";
+    look.accent = kAccent;
+    look.bodyHeight = 170;
+    look.reward = "+100";
+    look.buttons = {{"NextButton", "NEXT"}};
+    const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    auto* win = parts.popup.root->AddComponent<WinComponent>();
+    win->banner = parts.popup.panel;
+    parts.popup.panel->anchoredPosition = {0, 250};
     for (int i = 0; i < 3; ++i) {
         const int kinds[3] = {15, 16, 17};
         UIImage* face =
-            Kit::UI::Picture(parts.panel, "Tile", {{150, 150}, {(i - 1) * 170.f, 70}}, Art::TileFace());
+            Kit::UI::Picture(parts.body, "Tile", {{150, 150}, {(i - 1) * 170.f, 0}}, Art::TileFace());
         Kit::UI::Picture(&face->transform(), "Picture", {{110, 110}, {0, 8}}, Art::TilePicture(kinds[i]));
     }
-    Kit::UI::Picture(parts.panel, "Coin", {{100, 100}, {-80, -110}}, Art::Glyph("coin"));
-    Kit::UI::Label(parts.panel, "Coins", {{220, 100}, {60, -110}}, "+100", 76, true, Color::Hex(0xFFE27A));
-    Button* next = Kit::UI::TextButton(&parts.root->transform, "NextButton", {{460, 160}, {0, -300}}, "NEXT",
-                                       kGreen, [win] { win->NextPlay(); });
+    Button* next = parts.ButtonNamed("NextButton");
+    next->onClick.AddListener([win] { win->NextPlay(); });
     win->buttonNextPlay = &next->transform();
     GameObject* fx = EffectTemplate(
         {{Color::Hex(0xFFCC1F), Color::Hex(0xFF4F93), Color::Hex(0x27C3F0), Color::Hex(0x2FB24C), kAccent},
@@ -117,10 +122,9 @@ WinComponent* BuildWin(Transform* canvas) {
          -1400,
          80,
          90,
-         false})(&parts.root->transform);
+         false})(&parts.popup.root->transform);
     fx->transform.anchoredPosition = {0, 420};
     win->winEffect = fx->GetComponent<Kit::UIParticleBurst>();
-    parts.root->SetActive(false);
     return win;
 }
 

@@ -2,17 +2,14 @@
 // The win screen: its panel rises from below, the stars grow one after another; it shows the
 // coins just earned and the wallet's total, with Next and the double-coins video.
 #include <functional>
-#include <vector>
 
-#include "platform/object.h"
+#include "games/kit/WinScreen.h"
 #include "platform/ui.h"
 
 namespace Velmora::Tumbleway {
 
-class TW_Win : public Component {
+class TW_Win : public Kit::RisingWinPopup {
   public:
-    std::vector<Transform*> starList;
-    Transform* containerUI = nullptr;
     Text* coinGameState = nullptr;
     Text* coinUser = nullptr;
     Button* nextButton = nullptr;
@@ -22,15 +19,9 @@ class TW_Win : public Component {
 
     void Start() override;
     // After the manager's credit: show the screen, raise the panel, grow the stars.
-    void OnShow();
-    void AnimateStarList();
-    void OnClose(std::function<void()> action);
+    void OnShow() { Rise(); }
+    void OnClose(std::function<void()> action) { Sink(std::move(action)); }
     void ShowCoins(int earned, int total);
-    // The panel has risen and every star has grown.
-    bool Settled() const;
-
-  private:
-    bool closing_ = false;
 };
 
 }  // namespace Velmora::Tumbleway

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/tumbleway/TW_GameManager.h"
@@ -195,33 +196,22 @@ void Dim(GameObject* layer) {
 }
 
 TW_Win* BuildWin(Transform* canvas) {
-    GameObject* root = UI::Layer(canvas, "Win");
-    Dim(root);
-    auto* win = root->AddComponent<TW_Win>();
-    Transform* panel = &SlicedPanel(&root->transform, "Container", {{900, 1120}, {0, -1920}})->transform();
-    win->containerUI = panel;
-    UI::Line(panel, "Title", {{820, 130}, {0, -110}, {0.5f, 1}}, "WELL DONE!", 92, true);
-    for (int i = 0; i < 3; ++i) {
-        float x = (i - 1) * 230.f, y = i == 1 ? -270.f : -300.f, size = i == 1 ? 220.f : 180.f;
-        UIImage* back = UI::Picture(panel, "StarSlot" + std::to_string(i), {{size, size}, {x, y}, {0.5f, 1}},
-                                    Art::Star(false));
-        win->starList.push_back(
-            &UI::Picture(&back->transform(), "Star" + std::to_string(i), {{size, size}}, Art::Star(true))
-                 ->transform());
-    }
-    UI::Picture(panel, "EarnedCoin", {{120, 120}, {-110, 60}}, Art::Coin());
-    win->coinGameState =
-        UI::Line(panel, "Earned", {{260, 130}, {60, 60}}, "+50", 96, true, Color::Hex(0xFFC83D));
-    UI::Picture(panel, "TotalCoin", {{64, 64}, {-80, -55}}, Art::Coin());
-    win->coinUser = UI::Line(panel, "Total", {{260, 80}, {40, -55}}, "0", 52, false, Palette::kTextMuted);
-    win->nextButton = UI::FaceButton(panel, "Next", {{520, 168}, {0, -220}}, Art::WideButton(true), nullptr);
-    UI::Line(&win->nextButton->transform(), "Caption", {{400, 110}, {0, 6}}, "NEXT", 64, true);
-    win->doubleButton =
-        UI::FaceButton(panel, "DoubleCoins", {{520, 168}, {0, -400}}, Art::WideButton(false), nullptr);
-    UI::Line(&win->doubleButton->transform(), "Caption", {{400, 110}, {40, 6}}, "x2 COINS", 64, true);
-    UI::Picture(&win->doubleButton->transform(), "Icon", {{110, 110}, {-170, 6}},
-                Art::IconButton(Art::Icon::Video, true));
-    root->SetActive(false);
+    Kit::WinScreenLook look;
+    look.name = "Win";
+    look.heading = "WELL DONE!";
+    look.accent = Kit::GameAccent("tumbleway");
+    look.bodyHeight = Kit::kWinStarsHeight;
+    look.reward = "+50";
+    look.buttons = {{"Next", "NEXT"}, {"DoubleCoins", "x2 COINS", Kit::WinButton::Role::Video}};
+    look.feel = Feel;
+    Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    auto* win = parts.popup.root->AddComponent<TW_Win>();
+    win->containerUI = parts.popup.panel;
+    win->starList = Kit::WinStars(parts.body);
+    win->coinGameState = parts.reward;
+    win->coinUser = parts.total.value;
+    win->nextButton = parts.ButtonNamed("Next");
+    win->doubleButton = parts.ButtonNamed("DoubleCoins");
     return win;
 }
 

@@ -27,10 +27,9 @@ TweenPtr LocalMoveY(Transform& t, float y, float seconds) {
     return tween;
 }
 
-// Off the bottom of the screen: the screen's height in pixels, or the canvas' height where the
-// canvas has more units than the screen has pixels (a small window), so the panel is really out.
+// Off the bottom of the screen.
 float ScreenHeight() {
-    return std::max(static_cast<float>(Screen::height), Canvas::Size().y);
+    return Kit::OffScreenHeight();
 }
 
 }  // namespace
@@ -41,52 +40,16 @@ void Unblock_WinPopup::OnShow() {
     GM_Utils::AddCoin(50);
     if (SoundManager* sounds = SoundManager::Instance()) sounds->PlayWin();
     GM_Analytics::OnWinGame(Unblock_GameManager::kGameName, Unblock_GameManager::levelCurrent, 0);
-    closing = false;
-    gameObject->SetActive(true);
-    for (Transform* star : starList) star->localScale = {0, 0, 1};
-    if (!containerUI) return;
-    Tweens::Kill(containerUI);
-    SetLocalY(*containerUI, -ScreenHeight());
-    LocalMoveY(*containerUI, 300, 0.3f)->OnComplete([this] { AnimateStarList(); });
-}
-
-void Unblock_WinPopup::AnimateStarList() {
-    auto sequence = Tweens::NewSequence();
-    for (Transform* star : starList) {
-        star->localScale = {0, 0, 1};
-        sequence->Append(Tw::Scale(*star, 1.f, 0.3f));
-    }
-    sequence->SetLink(gameObject->AliveToken());
-}
-
-void Unblock_WinPopup::OnClose(std::function<void()> ac) {
-    auto stars = Tweens::NewSequence();
-    for (Transform* star : starList) stars->Append(Tw::Scale(*star, 0.f, 0.1f));
-    stars->SetLink(gameObject->AliveToken());
-    GameObject* popup = gameObject;
-    auto finish = [popup, ac = std::move(ac)] {
-        popup->SetActive(false);
-        if (ac) ac();
-    };
-    if (!containerUI) {
-        finish();
-        return;
-    }
-    Tweens::Kill(containerUI);
-    LocalMoveY(*containerUI, -ScreenHeight(), 0.3f)->OnComplete(finish);
+    Rise();
 }
 
 void Unblock_WinPopup::OnNextButtonClicked() {
-    if (closing) return;
-    closing = true;
     OnClose([] {
         if (Unblock_GameManager* manager = Unblock_GameManager::Instance()) manager->OnWinNext();
     });
 }
 
 void Unblock_WinPopup::OnReplayButtonClicked() {
-    if (closing) return;
-    closing = true;
     OnClose([] {
         if (Unblock_GameManager* manager = Unblock_GameManager::Instance()) manager->OnWinReplay();
     });

@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/WinScreen.h"
 #include "platform/object.h"
 #include "platform/ui.h"
 
 namespace Velmora::Unblock {
 
-class Unblock_WinPopup : public Component {
+class Unblock_WinPopup : public Kit::RisingWinPopup {
   public:
-    std::vector<Transform*> starList;
-    Transform* containerUI = nullptr;
     Text* coinGameState = nullptr;
     Text* coinUser = nullptr;
     GameObject* nextButton = nullptr;
@@ -22,14 +21,11 @@ class Unblock_WinPopup : public Component {
 
     // Rewards the win, shows the popup and slides its panel up; then the stars pop in.
     void OnShow();
-    void AnimateStarList();
     // Stars out and panel down; then hidden, then `ac`.
-    void OnClose(std::function<void()> ac);
+    void OnClose(std::function<void()> ac) { Sink(std::move(ac)); }
     void OnNextButtonClicked();
     void OnReplayButtonClicked();
     void OnVideoClicked();
-
-    bool closing = false;  // a close is under way: Next and Replay act once
 };
 
 class UB_PopupTutorial : public Component {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/unblock/CV_LevelSelect.h"
@@ -209,40 +210,34 @@ Transform* Card(Transform* parent, Vec2 size) {
 }
 
 void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
-    GameObject* root = Veiled(canvas, "WinPopup");
-    auto* popup = root->AddComponent<Unblock_WinPopup>();
+    using Role = Kit::WinButton::Role;
+    Kit::WinScreenLook look;
+    look.name = "WinPopup";
+    look.heading = "Level complete!";
+    look.subheading = "The way is clear.";
+    look.accent = kAccent;
+    look.bodyHeight = Kit::kWinStarsHeight;
+    look.reward = "+50";
+    look.buttons = {{"NextButton", "Next", Role::Go, {}, Kit::Art::Icon::Next},
+                    {"ReplayButton", "", Role::Other, {}, Kit::Art::Icon::Restart},
+                    {"VideoButton", "+50", Role::Video}};
+    look.feel = Feel;
+    Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
+    auto* popup = parts.popup.root->AddComponent<Unblock_WinPopup>();
     ui->winUI = popup;
-    Transform* card = Card(&root->transform, {880, 980});
-    popup->containerUI = card;
-
-    for (int i = 0; i < 3; ++i) {
-        const float size = i == 1 ? 230.f : 180.f;
-        popup->starList.push_back(&UI::Picture(card, "Star",
-                                               {{size, size}, {(i - 1) * 230.f, i == 1 ? 430.f : 380.f}},
-                                               HubArt::StarSprite(true, int(size)))
-                                       ->transform());
-    }
-    UI::Label(card, "Title", {{800, 110}, {0, 200}}, "Level complete!", 80, true);
-    UI::Label(card, "Subtitle", {{800, 70}, {0, 110}}, "The way is clear.", 46, false, Palette::kTextMuted);
-    UI::Picture(card, "Coin", {{96, 96}, {-90, 0}}, HubArt::CoinSprite(96));
-    popup->coinGameState = UI::Label(card, "CoinGameState", {{220, 100}, {60, 0}}, "+50", 72, true);
-    popup->coinUser = UI::Label(card, "CoinUser", {{700, 60}, {0, -80}}, "coins for the win", 40, false,
-                                Palette::kTextMuted);
-
-    Button* next = UI::FaceButton(card, "NextButton", {{520, 160}, {0, -220}}, Pill(520, 160, kAccent),
-                                  [popup] { popup->OnNextButtonClicked(); });
-    UI::PutOnFace(next, {Art::IconSprite(Art::Icon::Next, 100), "Next", 80, 48, 0, 48});
+    popup->containerUI = parts.popup.panel;
+    popup->starList = Kit::WinStars(parts.body);
+    popup->coinGameState = parts.reward;
+    popup->coinUser = parts.total.value;
+    Button* next = parts.ButtonNamed("NextButton");
+    Button* replay = parts.ButtonNamed("ReplayButton");
+    Button* video = parts.ButtonNamed("VideoButton");
+    next->onClick.AddListener([popup] { popup->OnNextButtonClicked(); });
+    replay->onClick.AddListener([popup] { popup->OnReplayButtonClicked(); });
+    video->onClick.AddListener([popup] { popup->OnVideoClicked(); });
     popup->nextButton = next->gameObject;
-    Button* replay = UI::FaceButton(card, "ReplayButton", {{150, 150}, {-230, -390}},
-                                    Round(Color::Hex(0x3D5AFE)), [popup] { popup->OnReplayButtonClicked(); });
-    UI::PutOnFace(replay, {Art::IconSprite(Art::Icon::Restart, 90), "", 75});
     popup->replayButton = replay->gameObject;
-    Button* video =
-        UI::FaceButton(card, "VideoButton", {{380, 150}, {95, -390}}, Pill(380, 150, Color::Hex(0x2DC653)),
-                       [popup] { popup->OnVideoClicked(); });
-    UI::PutOnFace(video, {HubArt::IconSprite(HubArt::Icon::Video, 96), "+50", 75, 45, 0, 48});
     popup->videoButton = video->gameObject;
-    root->SetActive(false);
 }
 
 void BuildTutorialPopup(Transform* canvas, UnBlock_UIController* ui) {

@@ -107,7 +107,9 @@ Button* TextButton(Transform* parent, const std::string& name, Place place, cons
     Button* button = MakeButton(Node(parent, name, place),
                                 Art::Pill(int(place.size.x), int(place.size.y), face), std::move(onClick));
     // The face's body sits above its shadow lip; centre on the body.
-    const float font = std::min(place.size.y * 0.4f, 64.f);
+    // The label stays on one line inside the face: a long one gets a smaller font.
+    const float ems = 0.6f * float(text.size()) + (icon ? 1.3f + 0.35f : 0);
+    const float font = std::min({place.size.y * 0.4f, 64.f, ems > 0 ? (place.size.x - 60) / ems : 64.f});
     PutOnFace(button, {icon ? Art::IconSprite(*icon, int(font * 1.3f)) : nullptr, text,
                        icon ? font * 1.3f : 0, font, 5});
     return button;

@@ -1,0 +1,136 @@
+#pragma once
+// The one win screen frame every game builds its win (or game-over) screen on, so that they all
+// read alike: a dimmed popup framed in the game's accent; the heading (and a line under it) at
+// the top; the game's own content (stars, a board preview); the reward line, a coin and "+50"
+// centred as one group; the coins the player now holds, always the wallet's total; and the
+// buttons: the way on (Next, Replay) alone on the bottom row, the others (video, replay, share)
+// centred in one row above it. Each game keeps its own words, amounts, buttons and motion.
+//
+// Also the win screens' motions that two or more games share.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "games/kit/look/KitUI.h"
+#include "games/kit/look/UIParticles.h"
+#include "platform/object.h"
+#include "platform/tween.h"
+
+namespace Velmora::Kit {
+
+struct WinButton {
+    // Go: the way on (green pill); Video: a rewarded video (gold pill with the video icon);
+    // Other: anything else, in the accent (an icon-only block when it has no text).
+    enum class Role { Go, Video, Other };
+    std::string name;
+    std::string text;
+    Role role = Role::Go;
+    std::function<void()> onClick;
+    std::optional<Art::Icon> icon;
+};
+
+struct WinScreenLook {
+    std::string name = "WinScreen";
+    std::string heading;
+    std::string subheading;  // "" for none
+    Color accent;
+    float bodyHeight = 0;  // room for the game's own content between the heading and the reward
+    std::string reward;    // "+50"; the game sets the real amount when it shows the screen
+    std::vector<WinButton> buttons;
+    // The game's own button feel (sound and bounce) in place of the shell's, when set.
+    std::function<void(Button&)> feel;
+};
+
+struct WinScreenParts {
+    UI::PopupParts popup;  // root (hidden; the game's component goes on it), dim, panel (what moves)
+    Text* heading = nullptr;
+    Text* subheading = nullptr;
+    Transform* body = nullptr;  // the game's content, centred in its place
+    Transform* rewardLine = nullptr;
+    Text* reward = nullptr;
+    UI::CounterBadge total;
+    std::vector<Button*> buttons;  // in the order given
+    Button* ButtonNamed(const std::string& name) const;
+};
+
+// Sizes of the frame, for the games' layouts and the tests.
+inline constexpr float kWinPanelWidth = 900;
+inline constexpr float kWinRowHeight = 156;
+inline constexpr float kWinButtonGap = 30;
+
+WinScreenParts BuildWinScreen(Transform* canvas, const WinScreenLook& look);
+
+// Three lit stars over their empty slots, the middle one larger and higher, centred on `centre`
+// of `parent`; the lit ones are returned, left to right, for the game's motion.
+std::vector<Transform*> WinStars(Transform* parent, Vec2 centre = {0, 0});
+inline constexpr float kWinStarsHeight = 250;
+
+// On the frame's root: keeps the coin total equal to the wallet (a video's bonus shows at once)
+// and the reward line centred as its text changes.
+class WinFrame : public Component {
+  public:
+    UI::CounterBadge total;
+    Text* reward = nullptr;
+    Transform* rewardCoin = nullptr;
+
+    void OnEnable() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+    void Refresh();
+
+  private:
+    long long shownCoins_ = -1;
+    std::string laidOut_;
+};
+
+// ---- shared motions ----
+
+// Grows each item from 0 to 1 in turn, `seconds` each (the tween library's ease unless given).
+SequencePtr GrowInTurn(const std::vector<Transform*>& items, float seconds, std::optional<Ease> ease,
+                       std::weak_ptr<void> alive);
+// Scales `t` from 0 to 1 in `seconds` with OutBounce.
+void PopInBounce(Transform* t, float seconds);
+// The height a panel leaves the screen by: the screen's pixels, or the canvas' units where the
+// canvas has more (a small window), so it is really out of sight.
+float OffScreenHeight();
+
+// The win screen that rises from below and grows its stars (Tumbleway, Unblock): `Rise()` shows
+// it, moves the panel's y from -(screen height) to `shownY` in 0.3 s and then grows the stars in
+// turn (0.3 s each); `Sink(action)` shrinks the stars in turn (0.1 s each) while the panel drops
+// off the screen in 0.3 s, then hides it and runs the action. One sink at a time.
+class RisingWinPopup : public Component {
+  public:
+    std::vector<Transform*> starList;
+    Transform* containerUI = nullptr;
+    float shownY = 300;
+
+    void Rise();
+    void AnimateStarList();
+    void Sink(std::function<void()> action);
+    bool Closing() const { return closing_; }
+    // The panel has risen and every star has grown.
+    bool Settled() const;
+
+  private:
+    bool closing_ = false;
+};
+
+// The win screen whose panel slides up from 1.5 screen heights below to 0 in 0.25 s, then pops
+// its buttons in turn (0.15 s each) and starts its particles (Ordering, Number Connect). The
+// particles stop when it is hidden.
+class SlidingWinPopup : public Component {
+  public:
+    Transform* content = nullptr;
+    std::vector<Transform*> btn;
+    std::vector<UIParticleBurst*> par;
+
+    void SlideUp();
+    void OnDisable() override;
+    // The panel has arrived and every button has popped in.
+    bool Settled() const;
+
+  private:
+    SequencePtr show_;
+};
+
+}  // namespace Velmora::Kit

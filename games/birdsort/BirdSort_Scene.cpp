@@ -229,24 +229,19 @@ Camera* BuildCamera() {
 }
 
 void BuildWinPanel(Transform* canvas, GameUIControl* ui, SceneLoader* loader) {
-    Kit::WinScreenLook look;
-    look.name = "PanelWin";
-    look.heading = "WELL DONE!";
-    look.accent = kAccent;
-    look.bodyHeight = Kit::kWinStarsHeight;
-    look.reward = "+25";
+    Kit::WinScreenLook look{"PanelWin", "WELL DONE!", kAccent, "+25", "", true};
     look.buttons = {
         {"NextButton", "NEXT", Kit::WinButton::Role::Go, [loader] { loader->LoadNextLevel(); }, Icon::Next}};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     const UI::PopupParts& popup = parts.popup;
     auto* win = popup.root->AddComponent<PanelWin>();
     // The halo turns behind the stars.
-    const float starsY = popup.panel->sizeDelta.y / 2 + parts.body->anchoredPosition.y;
+    const float starsY = popup.panel->sizeDelta.y / 2 + popup.panel->Find("Stars")->anchoredPosition.y;
     UIImage* halo = UI::Picture(&popup.root->transform, "HaoQuang", {{1000, 1000}, {0, starsY}}, Art::Halo());
     halo->transform().SetSiblingIndex(1);  // over the dim, under the panel
     win->haoQuang = &halo->transform();
     win->popBase = popup.panel;
-    win->star = Kit::WinStars(parts.body);
+    win->star = parts.stars;
     ui->coinText = parts.reward;
     win->nextBt = &parts.ButtonNamed("NextButton")->transform();
     ui->PanelWin = popup.root;

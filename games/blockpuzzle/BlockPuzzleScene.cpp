@@ -129,13 +129,9 @@ void BindPopup(Animator* animator, Text* text) {
 EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIController* ui) {
     using Role = Kit::WinButton::Role;
     (void)ui;
-    Kit::WinScreenLook look;
-    look.name = "EndGame";
-    look.heading = "NO SPACE LEFT";
-    look.accent = kAccent;
     constexpr float kScore = 140, kBest = 60, kPreview = 580;
-    look.bodyHeight = kScore + 10 + kBest + 20 + kPreview;
-    look.reward = "+0";
+    Kit::WinScreenLook look{
+        "EndGame", "NO SPACE LEFT", kAccent, "+0", "", false, kScore + 10 + kBest + 20 + kPreview};
     look.buttons = {{"Home", "", Role::Other, {}, Kit::Art::Icon::Home},
                     {"Replay", "REPLAY"},
                     {"Share", "", Role::Other, {}, Kit::Art::Icon::Share},
@@ -169,14 +165,10 @@ EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIControlle
     end->previewPivot =
         &Node(parts.body, "PreviewPivot", Kit::UI::Place{{10, 10}, {0, -top + kPreview / 2}})->transform;
     end->rewardText = parts.reward;
-    Button* home = parts.ButtonNamed("Home");
-    Button* replay = parts.ButtonNamed("Replay");
-    Button* share = parts.ButtonNamed("Share");
-    Button* claim = parts.ButtonNamed("Claim99");
-    home->onClick.AddListener([end] { end->Home(); });
-    replay->onClick.AddListener([end] { end->Replay(); });
-    share->onClick.AddListener([end] { end->Share(); });
-    claim->onClick.AddListener([end] { end->Claim99(); });
+    Button* home = parts.Wire("Home", [end] { end->Home(); });
+    Button* replay = parts.Wire("Replay", [end] { end->Replay(); });
+    Button* share = parts.Wire("Share", [end] { end->Share(); });
+    Button* claim = parts.Wire("Claim99", [end] { end->Claim99(); });
     end->Buttons = {&home->transform(), &replay->transform(), &share->transform(), &claim->transform()};
 
     words->SetActive(false);

@@ -90,13 +90,14 @@ Button* RoundButton(Transform* parent, const std::string& name, Vec2 pos, Vec2 a
 
 WinComponent* BuildWinPanel(Transform* canvas) {
     using Role = Kit::WinButton::Role;
-    Kit::WinScreenLook look;
-    look.name = "WinPanel";
-    look.heading = "WELL DONE!";
-    look.accent = kAccent;
     constexpr float kPreview = 500;
-    look.bodyHeight = Kit::kWinStarsHeight + kPreview;
-    look.reward = "+" + std::to_string(kWinCoins);
+    Kit::WinScreenLook look{"WinPanel",
+                            "WELL DONE!",
+                            kAccent,
+                            "+" + std::to_string(kWinCoins),
+                            "",
+                            false,
+                            Kit::kWinStarsHeight + kPreview};
     look.buttons = {{"VideoButton", "+" + std::to_string(kWinCoins), Role::Video},
                     {"ShareButton", "", Role::Other, {}, Kit::Art::Icon::Share},
                     {"NextButton", "NEXT"}};
@@ -122,12 +123,9 @@ WinComponent* BuildWinPanel(Transform* canvas) {
     coinFx->lifetime = 1.1f;
     win->effectCoin = coinFx;
 
-    Button* video = parts.ButtonNamed("VideoButton");
-    Button* share = parts.ButtonNamed("ShareButton");
-    Button* next = parts.ButtonNamed("NextButton");
-    video->onClick.AddListener([win] { win->Plus99Coins(); });
-    share->onClick.AddListener([win] { win->Share(); });
-    next->onClick.AddListener([win] { win->NextClick(); });
+    Button* video = parts.Wire("VideoButton", [win] { win->Plus99Coins(); });
+    Button* share = parts.Wire("ShareButton", [win] { win->Share(); });
+    Button* next = parts.Wire("NextButton", [win] { win->NextClick(); });
     win->nextButton = next->gameObject;
     win->rects = {&parts.heading->transform(), parts.rewardLine, &video->transform(), &share->transform(),
                   &next->transform()};

@@ -70,6 +70,12 @@ Button* WinScreenParts::ButtonNamed(const std::string& name) const {
     return nullptr;
 }
 
+Button* WinScreenParts::Wire(const std::string& name, std::function<void()> onClick) const {
+    Button* b = ButtonNamed(name);
+    if (b && onClick) b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
 WinScreenParts BuildWinScreen(Transform* canvas, const WinScreenLook& look) {
     std::vector<const WinButton*> goRow, otherRow;
     for (const WinButton& b : look.buttons) (b.role == WinButton::Role::Go ? goRow : otherRow).push_back(&b);
@@ -82,6 +88,8 @@ WinScreenParts BuildWinScreen(Transform* canvas, const WinScreenLook& look) {
     const float subheadingTop = y + 4;
     if (!look.subheading.empty()) y += 4 + kSubheadingHeight;
     y += 20;
+    const float starsTop = y;
+    if (look.stars) y += kWinStarsHeight + 20;
     const float bodyTop = y;
     if (look.bodyHeight > 0) y += look.bodyHeight + 20;
     const float rewardTop = y;
@@ -106,6 +114,12 @@ WinScreenParts BuildWinScreen(Transform* canvas, const WinScreenLook& look) {
     parts.body =
         &UI::Node(panel, "Body", FromTop({kWinPanelWidth - 80, std::max(look.bodyHeight, 1.f)}, bodyTop))
              ->transform;
+
+    if (look.stars) {
+        Transform* row =
+            &UI::Node(panel, "Stars", FromTop({kWinPanelWidth - 80, kWinStarsHeight}, starsTop))->transform;
+        parts.stars = WinStars(row);
+    }
 
     GameObject* line = UI::Node(panel, "Reward", FromTop({kWinPanelWidth - 200, kRewardHeight}, rewardTop));
     parts.rewardLine = &line->transform;

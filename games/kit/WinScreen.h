@@ -33,10 +33,11 @@ struct WinButton {
 struct WinScreenLook {
     std::string name = "WinScreen";
     std::string heading;
-    std::string subheading;  // "" for none
     Color accent;
-    float bodyHeight = 0;  // room for the game's own content between the heading and the reward
-    std::string reward;    // "+50"; the game sets the real amount when it shows the screen
+    std::string reward;      // "+50"; the game sets the real amount when it shows the screen
+    std::string subheading;  // "" for none
+    bool stars = false;      // three stars at the top of the body (`WinStars`)
+    float bodyHeight = 0;    // room for the game's own content between the stars and the reward
     std::vector<WinButton> buttons;
     // The game's own button feel (sound and bounce) in place of the shell's, when set.
     std::function<void(Button&)> feel;
@@ -46,12 +47,15 @@ struct WinScreenParts {
     UI::PopupParts popup;  // root (hidden; the game's component goes on it), dim, panel (what moves)
     Text* heading = nullptr;
     Text* subheading = nullptr;
-    Transform* body = nullptr;  // the game's content, centred in its place
+    std::vector<Transform*> stars;  // the lit stars, left to right (with `stars`)
+    Transform* body = nullptr;      // the game's content, centred in its place
     Transform* rewardLine = nullptr;
     Text* reward = nullptr;
     UI::CounterBadge total;
     std::vector<Button*> buttons;  // in the order given
     Button* ButtonNamed(const std::string& name) const;
+    // The button of that name with `onClick` added to its clicks.
+    Button* Wire(const std::string& name, std::function<void()> onClick) const;
 };
 
 // Sizes of the frame, for the games' layouts and the tests.
@@ -102,6 +106,8 @@ class RisingWinPopup : public Component {
   public:
     std::vector<Transform*> starList;
     Transform* containerUI = nullptr;
+    Text* coinGameState = nullptr;  // the coins this win paid ("+50")
+    Text* coinUser = nullptr;       // the wallet's total
     float shownY = 300;
 
     void Rise();

@@ -114,12 +114,7 @@ GameObject* PointTemplate(Transform* parent) {
 
 CN_WinPopup* BuildWinPopup(Transform* canvas) {
     using Role = Kit::WinButton::Role;
-    Kit::WinScreenLook look;
-    look.name = "WinPopup";
-    look.heading = "WELL DONE!";
-    look.subheading = "LEVEL 1";
-    look.accent = kAccent;
-    look.reward = "+" + std::to_string(kWinCoins);
+    Kit::WinScreenLook look{"WinPopup", "WELL DONE!", kAccent, "+" + std::to_string(kWinCoins), "LEVEL 1"};
     look.buttons = {{"X2CoinButton", "x2 COINS", Role::Video}, {"NextButton", "NEXT"}};
     look.feel = [](Button& b) {
         b.pressedScale = 1;  // the bounce is the pressed look
@@ -143,10 +138,8 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
     }
     win->content = parts.popup.panel;
     win->levelText = parts.subheading;
-    Button* x2 = parts.ButtonNamed("X2CoinButton");
-    Button* next = parts.ButtonNamed("NextButton");
-    x2->onClick.AddListener([win] { win->X2Coin(); });
-    next->onClick.AddListener([win] { win->Next(); });
+    Button* x2 = parts.Wire("X2CoinButton", [win] { win->X2Coin(); });
+    Button* next = parts.Wire("NextButton", [win] { win->Next(); });
     win->btn = {&x2->transform(), &next->transform()};
     return win;
 }

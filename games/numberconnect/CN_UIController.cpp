@@ -59,23 +59,11 @@ void CN_WinPopup::X2Coin() {
 // ---- tutorial popup ----
 
 void CN_PopupTutorial::OnShow() {
-    gameObject->SetActive(true);
-    if (!container) return;
-    Tweens::Kill(container);
-    container->SetLocalPosition({container->localPosition().x, -1500, 0});
-    Tw::LocalMove(*container, {container->localPosition().x, 0, 0}, 0.3f);
+    Kit::UI::SlidePanelIn(gameObject, container, -1500, 0.3f);
 }
 
 void CN_PopupTutorial::OnClose() {
-    GameObject* self = gameObject;
-    if (!container) {
-        self->SetActive(false);
-        return;
-    }
-    Tweens::Kill(container);
-    Tw::LocalMove(*container, {container->localPosition().x, -1500, 0}, 0.2f)->OnComplete([self] {
-        self->SetActive(false);
-    });
+    Kit::UI::SlidePanelOut(gameObject, container, -1500, 0.2f);
 }
 
 // ---- skin picker ----

@@ -230,26 +230,20 @@ OneStroke_Popup* HowToPlayPopup(Transform* canvas) {
 }
 
 OneStroke_PopupWin* WinPopup(Transform* canvas) {
-    Kit::WinScreenLook look;
-    look.name = "WinPopup";
-    look.heading = "WELL DONE!";
-    look.subheading = "Level 1";
-    look.accent = Art::Accent();
-    look.bodyHeight = Kit::kWinStarsHeight;
-    look.reward = "+135";
+    Kit::WinScreenLook look{"WinPopup", "WELL DONE!", Art::Accent(), "+135", "Level 1", true};
     look.buttons = {{"NextButton", "NEXT"}};
     look.feel = [](Button& b) { b.gameObject->AddComponent<OneStroke_AnimationButton>(); };
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<OneStroke_PopupWin>();
     win->headerImage = &parts.heading->transform();
-    win->particleEffectImage = &Node(parts.body, "Effect", {620, 300}, {0, 0})->transform;
-    win->star = Kit::WinStars(parts.body);
+    win->particleEffectImage =
+        &Node(parts.popup.panel->Find("Stars"), "Effect", {620, 300}, {0, 0})->transform;
+    win->star = parts.stars;
     win->levelText = parts.subheading;
     win->rewaredImage = parts.rewardLine;
     win->coinText = parts.reward;
     win->walletText = parts.total.value;
-    Button* next = parts.ButtonNamed("NextButton");
-    next->onClick.AddListener([win] { win->NextClickButton(); });
+    Button* next = parts.Wire("NextButton", [win] { win->NextClickButton(); });
     win->nextBtn = &next->transform();
     return win;
 }

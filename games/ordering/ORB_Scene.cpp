@@ -126,13 +126,7 @@ void BuildMessage(Transform* hud, ORB_GameManager* manager) {
 
 ORB_Win* BuildWin(Transform* screens) {
     using Role = Kit::WinButton::Role;
-    Kit::WinScreenLook look;
-    look.name = "ORB_Win";
-    look.heading = "Well done!";
-    look.subheading = "Every number is in its place.";
-    look.accent = kAccent;
-    look.bodyHeight = Kit::kWinStarsHeight;
-    look.reward = "+50";
+    Kit::WinScreenLook look{"ORB_Win", "Well done!", kAccent, "+50", "Every number is in its place.", true};
     look.buttons = {{"Next", "Next", Role::Go, {}, Kit::Art::Icon::Next},
                     {"X2Coin", "x2 Coins", Role::Video}};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(screens, look);
@@ -140,12 +134,9 @@ ORB_Win* BuildWin(Transform* screens) {
     GameObject* root = popup.root;
     auto* win = root->AddComponent<ORB_Win>();
     win->content = popup.panel;
-    Kit::WinStars(parts.body);
     win->coinText = parts.reward;
-    Button* nextButton = parts.ButtonNamed("Next");
-    Button* twice = parts.ButtonNamed("X2Coin");
-    nextButton->onClick.AddListener([win] { win->Next(); });
-    twice->onClick.AddListener([win] { win->X2Coin(); });
+    Button* nextButton = parts.Wire("Next", [win] { win->Next(); });
+    Button* twice = parts.Wire("X2Coin", [win] { win->X2Coin(); });
     win->btn = {&nextButton->transform(), &twice->transform()};
 
     // Confetti bursts out from behind the panel's top corners, so its words stay clear.

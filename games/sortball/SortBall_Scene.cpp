@@ -192,13 +192,7 @@ GameObject* SkinButtonTemplate(Transform* parent) {
 
 SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     using Role = Kit::WinButton::Role;
-    Kit::WinScreenLook look;
-    look.name = "WinPopup";
-    look.heading = "WELL DONE!";
-    look.subheading = LevelLabel(1);
-    look.accent = kAccent;
-    look.bodyHeight = Kit::kWinStarsHeight;
-    look.reward = "+35";
+    Kit::WinScreenLook look{"WinPopup", "WELL DONE!", kAccent, "+35", LevelLabel(1), true};
     look.buttons = {{"NextButton", "NEXT"},
                     {"ReplayButton", "", Role::Other,
                      [] {
@@ -217,10 +211,9 @@ SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     *backgroundImage = veil;
     auto* win = layer->AddComponent<SortBall_PopupWin>();
     win->levelText = parts.subheading;
-    win->star = Kit::WinStars(parts.body);
+    win->star = parts.stars;
     win->coinText = parts.reward;
-    Button* next = parts.ButtonNamed("NextButton");
-    next->onClick.AddListener([win] { win->NextClickButton(); });
+    Button* next = parts.Wire("NextButton", [win] { win->NextClickButton(); });
     win->nextBtn = &next->transform();
     return win;
 }

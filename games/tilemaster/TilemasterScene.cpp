@@ -91,12 +91,7 @@ Template EffectTemplate(BurstLook look) {
 // ---- screens ----
 
 WinComponent* BuildWin(Transform* canvas) {
-    Kit::WinScreenLook look;
-    look.name = "WinPanel";
-    look.heading = "LEVEL CLEAR!";
-    look.accent = kAccent;
-    look.bodyHeight = 170;
-    look.reward = "+100";
+    Kit::WinScreenLook look{"WinPanel", "LEVEL CLEAR!", kAccent, "+100", "", false, 170};
     look.buttons = {{"NextButton", "NEXT"}};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<WinComponent>();
@@ -108,8 +103,7 @@ WinComponent* BuildWin(Transform* canvas) {
             Kit::UI::Picture(parts.body, "Tile", {{150, 150}, {(i - 1) * 170.f, 0}}, Art::TileFace());
         Kit::UI::Picture(&face->transform(), "Picture", {{110, 110}, {0, 8}}, Art::TilePicture(kinds[i]));
     }
-    Button* next = parts.ButtonNamed("NextButton");
-    next->onClick.AddListener([win] { win->NextPlay(); });
+    Button* next = parts.Wire("NextButton", [win] { win->NextPlay(); });
     win->buttonNextPlay = &next->transform();
     GameObject* fx = EffectTemplate(
         {{Color::Hex(0xFFCC1F), Color::Hex(0xFF4F93), Color::Hex(0x27C3F0), Color::Hex(0x2FB24C), kAccent},

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ads/ADSManager.h"
+#include "games/kit/look/KitUI.h"
 #include "games/tilemaster/Board.h"
 #include "games/tilemaster/GoalTarget.h"
 #include "hub/GM_Analytics.h"
@@ -21,21 +22,12 @@ void PlaySound(AudioClipPtr SoundManager::*clip) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayVFX(s->*clip);
 }
 
-// The content leaves downward in 0.5 s, then `then` runs.
-void DropOut(Transform* content, std::function<void()> then) {
-    if (!content) {
-        if (then) then();
-        return;
-    }
-    Tweens::Kill(content);
-    Tw::AnchorPos(*content, {content->anchoredPosition.x, -1500}, 0.5f)->OnComplete(std::move(then));
+// Notices and the lose panel drop in from above with a bounce and leave downward, 0.5 s each.
+void DropIn(GameObject* popup, Transform* content) {
+    Kit::UI::SlidePanelIn(popup, content, 1000, 0.5f, Ease::OutBounce);
 }
-
-void DropIn(Transform* content) {
-    if (!content) return;
-    Tweens::Kill(content);
-    content->anchoredPosition = {0, 1000};
-    Tw::AnchorPos(*content, {0, 0}, 0.5f)->SetEase(Ease::OutBounce);
+void DropOut(GameObject* popup, Transform* content, std::function<void()> then = {}) {
+    Kit::UI::SlidePanelOut(popup, content, -1500, 0.5f, std::move(then));
 }
 
 }  // namespace
@@ -49,12 +41,11 @@ std::string LevelLabel(int level) {
 // ---- Popup ----
 
 void Popup::OnShow() {
-    gameObject->SetActive(true);
-    DropIn(content);
+    DropIn(gameObject, content);
 }
 
 void Popup::Close() {
-    DropOut(content, [this] { gameObject->SetActive(false); });
+    DropOut(gameObject, content);
 }
 
 // ---- WinComponent ----
@@ -111,12 +102,11 @@ void LoseComponent::OnShow() {
     PlaySound(&SoundManager::Tilemaster_lose);
     gameObject->SetActive(true);
     isShow = true;
-    DropIn(content);
+    DropIn(gameObject, content);
 }
 
 void LoseComponent::Replay() {
-    DropOut(content, [this] {
-        gameObject->SetActive(false);
+    DropOut(gameObject, content, [] {
         if (Board* b = Board::Instance) {
             PoolingSystem::Instance()->ResetPool();
             b->GenerateLevel();
@@ -125,9 +115,8 @@ void LoseComponent::Replay() {
 }
 
 void LoseComponent::Revive() {
-    DropOut(content, [this] {
+    DropOut(gameObject, content, [] {
         PlaySound(&SoundManager::Tilemaster_reward);
-        gameObject->SetActive(false);
         if (Board* b = Board::Instance) b->ReleaseSomeTiles(5);
     });
 }

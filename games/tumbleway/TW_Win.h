@@ -10,8 +10,6 @@ namespace Velmora::Tumbleway {
 
 class TW_Win : public Kit::RisingWinPopup {
   public:
-    Text* coinGameState = nullptr;
-    Text* coinUser = nullptr;
     Button* nextButton = nullptr;
     Button* doubleButton = nullptr;
 

@@ -196,18 +196,13 @@ void Dim(GameObject* layer) {
 }
 
 TW_Win* BuildWin(Transform* canvas) {
-    Kit::WinScreenLook look;
-    look.name = "Win";
-    look.heading = "WELL DONE!";
-    look.accent = Kit::GameAccent("tumbleway");
-    look.bodyHeight = Kit::kWinStarsHeight;
-    look.reward = "+50";
+    Kit::WinScreenLook look{"Win", "WELL DONE!", Kit::GameAccent("tumbleway"), "+50", "", true};
     look.buttons = {{"Next", "NEXT"}, {"DoubleCoins", "x2 COINS", Kit::WinButton::Role::Video}};
     look.feel = Feel;
     Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<TW_Win>();
     win->containerUI = parts.popup.panel;
-    win->starList = Kit::WinStars(parts.body);
+    win->starList = parts.stars;
     win->coinGameState = parts.reward;
     win->coinUser = parts.total.value;
     win->nextButton = parts.ButtonNamed("Next");

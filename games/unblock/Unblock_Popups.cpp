@@ -1,7 +1,5 @@
 #include "games/unblock/Unblock_Popups.h"
 
-#include <algorithm>
-
 #include "games/unblock/Unblock_GameManager.h"
 #include "hub/GM_Analytics.h"
 #include "hub/GM_Utils.h"
@@ -11,21 +9,6 @@
 
 namespace Velmora::Unblock {
 namespace {
-
-void SetLocalY(Transform& t, float y) {
-    Vec3 p = t.localPosition();
-    p.y = y;
-    t.SetLocalPosition(p);
-}
-
-TweenPtr LocalMoveY(Transform& t, float y, float seconds) {
-    Transform* p = &t;
-    TweenPtr tween =
-        Tweens::To([p] { return p->localPosition().y; }, [p](float v) { SetLocalY(*p, v); }, y, seconds);
-    tween->SetTarget(p);
-    tween->SetLink(t.gameObject->AliveToken());
-    return tween;
-}
 
 // Off the bottom of the screen.
 float ScreenHeight() {
@@ -62,21 +45,11 @@ void Unblock_WinPopup::OnVideoClicked() {
 // ---- tutorial popup ----
 
 void UB_PopupTutorial::OnShow() {
-    gameObject->SetActive(true);
-    if (!content) return;
-    Tweens::Kill(content);
-    SetLocalY(*content, -1500);
-    LocalMoveY(*content, 0, 0.2f);
+    Kit::UI::SlidePanelIn(gameObject, content, -1500, 0.2f);
 }
 
 void UB_PopupTutorial::OnClose() {
-    GameObject* popup = gameObject;
-    if (!content) {
-        popup->SetActive(false);
-        return;
-    }
-    Tweens::Kill(content);
-    LocalMoveY(*content, -1500, 0.2f)->OnComplete([popup] { popup->SetActive(false); });
+    Kit::UI::SlidePanelOut(gameObject, content, -1500, 0.2f);
 }
 
 // ---- message popup ----
@@ -99,27 +72,17 @@ void Unblock_Popup::Show(const std::string& titleText, const std::string& conten
                          std::function<void()> callback) {
     Unblock_Popup* popup = Instance();
     if (!popup) return;
-    if (popup->ui_Container) Tweens::Kill(popup->ui_Container);
     if (popup->title) popup->title->text = titleText;
     if (popup->content) popup->content->text = contentText;
     if (popup->button) {
         popup->button->onClick.RemoveAllListeners();
         if (callback) popup->button->onClick.AddListener(std::move(callback));
     }
-    popup->gameObject->SetActive(true);
-    if (!popup->ui_Container) return;
-    SetLocalY(*popup->ui_Container, -ScreenHeight());
-    LocalMoveY(*popup->ui_Container, 0, 0.2f);
+    Kit::UI::SlidePanelIn(popup->gameObject, popup->ui_Container, -ScreenHeight(), 0.2f);
 }
 
 void Unblock_Popup::OnClose() {
-    GameObject* popup = gameObject;
-    if (!ui_Container) {
-        popup->SetActive(false);
-        return;
-    }
-    Tweens::Kill(ui_Container);
-    LocalMoveY(*ui_Container, -ScreenHeight(), 0.2f)->OnComplete([popup] { popup->SetActive(false); });
+    Kit::UI::SlidePanelOut(gameObject, ui_Container, -ScreenHeight(), 0.2f);
 }
 
 // ---- button sound ----

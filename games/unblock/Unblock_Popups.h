@@ -13,8 +13,6 @@ namespace Velmora::Unblock {
 
 class Unblock_WinPopup : public Kit::RisingWinPopup {
   public:
-    Text* coinGameState = nullptr;
-    Text* coinUser = nullptr;
     GameObject* nextButton = nullptr;
     GameObject* replayButton = nullptr;
     GameObject* videoButton = nullptr;

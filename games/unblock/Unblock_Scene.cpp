@@ -211,13 +211,7 @@ Transform* Card(Transform* parent, Vec2 size) {
 
 void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
     using Role = Kit::WinButton::Role;
-    Kit::WinScreenLook look;
-    look.name = "WinPopup";
-    look.heading = "Level complete!";
-    look.subheading = "The way is clear.";
-    look.accent = kAccent;
-    look.bodyHeight = Kit::kWinStarsHeight;
-    look.reward = "+50";
+    Kit::WinScreenLook look{"WinPopup", "Level complete!", kAccent, "+50", "The way is clear.", true};
     look.buttons = {{"NextButton", "Next", Role::Go, {}, Kit::Art::Icon::Next},
                     {"ReplayButton", "", Role::Other, {}, Kit::Art::Icon::Restart},
                     {"VideoButton", "+50", Role::Video}};
@@ -226,15 +220,12 @@ void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
     auto* popup = parts.popup.root->AddComponent<Unblock_WinPopup>();
     ui->winUI = popup;
     popup->containerUI = parts.popup.panel;
-    popup->starList = Kit::WinStars(parts.body);
+    popup->starList = parts.stars;
     popup->coinGameState = parts.reward;
     popup->coinUser = parts.total.value;
-    Button* next = parts.ButtonNamed("NextButton");
-    Button* replay = parts.ButtonNamed("ReplayButton");
-    Button* video = parts.ButtonNamed("VideoButton");
-    next->onClick.AddListener([popup] { popup->OnNextButtonClicked(); });
-    replay->onClick.AddListener([popup] { popup->OnReplayButtonClicked(); });
-    video->onClick.AddListener([popup] { popup->OnVideoClicked(); });
+    Button* next = parts.Wire("NextButton", [popup] { popup->OnNextButtonClicked(); });
+    Button* replay = parts.Wire("ReplayButton", [popup] { popup->OnReplayButtonClicked(); });
+    Button* video = parts.Wire("VideoButton", [popup] { popup->OnVideoClicked(); });
     popup->nextButton = next->gameObject;
     popup->replayButton = replay->gameObject;
     popup->videoButton = video->gameObject;

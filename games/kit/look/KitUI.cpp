@@ -235,6 +235,29 @@ void SlideOut(const PopupParts& popup, std::function<void()> done, float seconds
     if (popup.dim) Tw::Fade(*popup.dim, 0, seconds);
 }
 
+void SlidePanelIn(GameObject* popup, Transform* panel, float fromY, float seconds, std::optional<Ease> ease) {
+    popup->SetActive(true);
+    if (!panel) return;
+    Tweens::Kill(panel);
+    panel->anchoredPosition.y = fromY;
+    TweenPtr slide = Tw::AnchorPos(*panel, {panel->anchoredPosition.x, 0}, seconds);
+    if (ease) slide->SetEase(*ease);
+}
+
+void SlidePanelOut(GameObject* popup, Transform* panel, float toY, float seconds,
+                   std::function<void()> done) {
+    auto finish = [popup, done = std::move(done)] {
+        popup->SetActive(false);
+        if (done) done();
+    };
+    if (!panel) {
+        finish();
+        return;
+    }
+    Tweens::Kill(panel);
+    Tw::AnchorPos(*panel, {panel->anchoredPosition.x, toY}, seconds)->OnComplete(std::move(finish));
+}
+
 void SetButtonFeel(std::function<void(Button&)> feel) {
     Feel() = std::move(feel);
 }

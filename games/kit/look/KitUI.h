@@ -5,10 +5,12 @@
 // anchor 0..1 of the parent). Buttons get the house "feel" (bounce and click) that the shell
 // installs once, so every game's buttons answer alike.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "games/kit/look/KitArt.h"
 #include "platform/render.h"
+#include "platform/tween.h"
 #include "platform/ui.h"
 
 namespace Velmora::Kit::UI {
@@ -98,6 +100,14 @@ PopupParts MessagePopup(Transform* canvas, const std::string& name, const std::s
 // out again (InBack, 0.25 s) while the dim fades; `done` runs when it has gone.
 void SlideIn(const PopupParts& popup, float seconds = 0.35f);
 void SlideOut(const PopupParts& popup, std::function<void()> done = {}, float seconds = 0.25f);
+
+// A popup whose panel slides along y: `SlidePanelIn` shows the popup and moves the panel from
+// `fromY` to 0 (anchored y); `SlidePanelOut` moves it to `toY`, then hides the popup and runs
+// `done`. Either stops the panel's earlier slide first.
+void SlidePanelIn(GameObject* popup, Transform* panel, float fromY, float seconds,
+                  std::optional<Ease> ease = std::nullopt);
+void SlidePanelOut(GameObject* popup, Transform* panel, float toY, float seconds,
+                   std::function<void()> done = {});
 
 // Hooks the shell installs: the feel of every kit button, and the toast.
 void SetButtonFeel(std::function<void(Button&)> feel);

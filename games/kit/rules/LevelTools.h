@@ -93,8 +93,8 @@ struct ToolTally {
 // Peak resident memory of this process in megabytes.
 long PeakResidentMegabytes();
 
-// Runs work(0) .. work(count - 1), on every core this process may use when `parallel` (one thread
-// in the browser build), each index once.
+// Runs work(0) .. work(count - 1), each index once: when `parallel`, on every core this process may
+// use (at most 16; one thread in the browser build).
 void ForEachIndex(int count, bool parallel, const std::function<void(int index)>& work);
 
 // The reason the moves do not play out from the level's start to a win under the rules (empty when

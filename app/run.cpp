@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/settings.h"
 #include "platform/time.h"
+#include "platform/web_query.h"
 
 namespace Velmora::App {
 
@@ -75,6 +76,13 @@ void RegisterAllScenes() {
     }
     AdUi::SetProducts(std::move(products));
     AdPreviewScenes::Register();
+    // The page's query hook offers the next move of the robot of the game on screen.
+    WebQuery::SetMoveSource([] {
+        const std::string scene = SceneManager::ActiveSceneName();
+        for (const auto& g : Games())
+            if (g.sceneName == scene && g.nextMove) return g.nextMove();
+        return Robot::WaitingFor("no robot plays the scene \"" + scene + "\"");
+    });
 }
 
 bool StartEngine(const Options& o) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/painter.h"
+#include "platform/robot.h"
 
 namespace Velmora {
 
@@ -44,6 +45,9 @@ struct GameModule {
     std::function<int(std::ostream& out)> benchSolve;
     // The robot player: plays levels through the real scene and input. 0 = every level won.
     std::function<int(const RobotOptions& options, std::ostream& out)> autoplay;
+    // The robot's next move on the game's scene as it stands, as data (the browser test makes it
+    // by touch through the page's query hook).
+    std::function<Robot::NextMove()> nextMove;
 };
 
 }  // namespace Velmora

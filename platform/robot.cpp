@@ -99,6 +99,46 @@ void DragThrough(const std::vector<Vec2>& points, float stepPixels, int settleFr
     Frames(settleFrames);
 }
 
+void Perform(const Gesture& g) {
+    if (g.points.empty()) return;
+    if (g.points.size() == 1) {
+        Tap(g.points.front(), g.settleFrames);
+        return;
+    }
+    Press(g.points.front());
+    for (size_t k = 1; k < g.points.size(); ++k) {
+        const Vec2 from = g.points[k - 1], to = g.points[k];
+        const float stepPixels = g.stepPixels > 0 ? g.stepPixels : 12;
+        const int steps =
+            g.steps > 0 ? g.steps : std::max(1, int(std::ceil(Vec2::Distance(from, to) / stepPixels)));
+        for (int i = 1; i <= steps; ++i) MoveTo(from + (to - from) * (float(i) / float(steps)));
+    }
+    Frames(g.holdFrames);
+    Release(g.points.back());
+    Frames(g.settleFrames);
+}
+
+NextMove WaitingFor(std::string why) {
+    NextMove move;
+    move.why = std::move(why);
+    return move;
+}
+
+NextMove Playing(std::vector<Gesture> gestures) {
+    NextMove move;
+    move.state = NextMove::State::Play;
+    move.gestures = std::move(gestures);
+    return move;
+}
+
+NextMove Won(const GameObject* next) {
+    NextMove move;
+    move.state = NextMove::State::Won;
+    if (next && next->activeInHierarchy())
+        move.gestures.push_back({.kind = "tap", .points = {ScreenOfUI(next->transform)}});
+    return move;
+}
+
 void DragWorld(Vec2 from, Vec2 to, int steps, int settleFrames) {
     Drag(ScreenOfWorld(from), ScreenOfWorld(to), steps, settleFrames);
 }

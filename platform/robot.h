@@ -46,5 +46,32 @@ void WaitSeconds(float seconds);
 // Finds an active object by name anywhere in the loaded scene (breadth-first).
 GameObject* FindActive(const std::string& name);
 
+// A gesture as data, in screen pixels: what a finger does next. The robot player performs it with
+// Perform; the browser test reads it through the page's query hook and makes it with real touches.
+struct Gesture {
+    // What a player calls it: "tap", "drag", "flick", "slide"; "close" for a tap that puts away a
+    // popup or an advert rather than playing.
+    std::string kind = "tap";
+    // A tap: one point. Otherwise pressed on the first, moved through the others, released on the last.
+    std::vector<Vec2> points;
+    int steps = 0;          // frames from one point to the next; 0: as many as stepPixels needs
+    float stepPixels = 12;  // with steps 0: the longest move a frame
+    int holdFrames = 0;     // held still on the last point before the release
+    int settleFrames = 2;   // after the release
+};
+void Perform(const Gesture& gesture);
+
+// The robot player's next move in the game on screen, worked out from what the scene shows now.
+struct NextMove {
+    enum class State { Wait, Play, Won };
+    State state = State::Wait;
+    std::string why;                // what it waits for
+    std::vector<Gesture> gestures;  // Play: the move, in order; Won: the tap on Next, if any
+};
+NextMove WaitingFor(std::string why);
+NextMove Playing(std::vector<Gesture> gestures);
+// Won, and the win screen's Next button (when it is up) goes on to the next level.
+NextMove Won(const GameObject* next);
+
 }  // namespace Robot
 }  // namespace Velmora

@@ -106,6 +106,14 @@ json NotFound(const std::string& name) {
     return {{"name", name}, {"found", false}};
 }
 
+// "Canvas/Popup/OkButton": where an element sits, for telling a game's buttons from an overlay's.
+std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (Transform* t = object.transform.parent(); t; t = t->parent())
+        path = t->gameObject->name + "/" + path;
+    return path;
+}
+
 json AllWithPrefix(const std::string& prefix, const ToPage& page) {
     json list = json::array();
     std::deque<Transform*> open;
@@ -114,20 +122,15 @@ json AllWithPrefix(const std::string& prefix, const ToPage& page) {
     while (!open.empty()) {
         Transform* t = open.front();
         open.pop_front();
-        if (t->gameObject->name.compare(0, prefix.size(), prefix) == 0)
-            list.push_back(Describe(*t->gameObject, page));
+        if (t->gameObject->name.compare(0, prefix.size(), prefix) == 0) {
+            json entry = Describe(*t->gameObject, page);
+            entry["path"] = PathOf(*t->gameObject);
+            list.push_back(std::move(entry));
+        }
         for (Transform* child : t->children())
             if (child->gameObject->activeInHierarchy()) open.push_back(child);
     }
     return {{"prefix", prefix}, {"objects", std::move(list)}};
-}
-
-// "Canvas/Popup/OkButton": where an element sits, for telling a game's buttons from an overlay's.
-std::string PathOf(const GameObject& object) {
-    std::string path = object.name;
-    for (Transform* t = object.transform.parent(); t; t = t->parent())
-        path = t->gameObject->name + "/" + path;
-    return path;
 }
 
 // Every active UI element that takes taps (buttons, game cards, popup veils).
@@ -191,6 +194,31 @@ json State() {
             {"audio", AudioState()}};
 }
 
+std::function<Robot::NextMove()>& MoveSource() {
+    static std::function<Robot::NextMove()> source;
+    return source;
+}
+
+json Move(const ToPage& page) {
+    if (!MoveSource())
+        return {{"state", "none"}, {"why", "no robot in this build"}, {"gestures", json::array()}};
+    const Robot::NextMove move = MoveSource()();
+    static const char* const kStates[] = {"wait", "play", "won"};
+    json gestures = json::array();
+    for (const Robot::Gesture& g : move.gestures) {
+        json points = json::array();
+        for (Vec2 p : g.points) points.push_back(page.Point(p));
+        gestures.push_back({{"kind", g.kind},
+                            {"page", std::move(points)},
+                            {"steps", g.steps},
+                            {"stepPage", Round1(g.stepPixels * page.sx)},
+                            {"hold", g.holdFrames}});
+    }
+    return {{"state", kStates[static_cast<int>(move.state)]},
+            {"why", move.why},
+            {"gestures", std::move(gestures)}};
+}
+
 // "object:Car 1" -> {"object", "Car 1"}; no colon: the whole text is the command.
 std::pair<std::string, std::string> Split(const std::string& what) {
     size_t colon = what.find(':');
@@ -211,6 +239,10 @@ PageBox CurrentPageBox() {
 #endif
 }
 
+void SetMoveSource(std::function<Robot::NextMove()> source) {
+    MoveSource() = std::move(source);
+}
+
 std::string Answer(const std::string& what) {
     auto [command, argument] = Split(what);
     json out;
@@ -226,6 +258,8 @@ std::string Answer(const std::string& what) {
     } else if (command == "pref" && !argument.empty()) {
         bool has = PlayerPrefs::HasKey(argument);
         out = {{"key", argument}, {"has", has}, {"int", has ? PlayerPrefs::GetInt(argument) : 0}};
+    } else if (command == "move" && argument.empty()) {
+        out = Move(ToPage{});
     } else if (command == "prefstring" && !argument.empty()) {
         bool has = PlayerPrefs::HasKey(argument);
         out = {{"key", argument}, {"has", has}, {"string", has ? PlayerPrefs::GetString(argument) : ""}};

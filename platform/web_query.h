@@ -7,11 +7,17 @@
 //                         the last frame, without drawing), "screen": {width, height, dpi},
 //                         "page": {left, top, width, height}, "audio"}
 //   "object:NAME"        the first active object of that name (breadth-first), see below
-//   "objects:PREFIX"     {"objects": [...]}: every active object whose name starts with PREFIX
+//   "objects:PREFIX"     {"objects": [...]}: every active object whose name starts with PREFIX, each
+//                         with its "path"
 //   "tappables"          {"tappables": [...]}: every active UI element that takes taps, each with
 //                         "interactable" (false for a disabled button) and "path" ("Canvas/Bar/Home")
 //   "pref:KEY"           {"key", "has", "int"}: an integer of the preferences store
 //   "prefstring:KEY"     {"key", "has", "string"}
+//   "move"               the robot player's next move in the game on screen, as data: {"state":
+//                         "play" | "wait" | "won" | "none" (no game's robot here), "why", "gestures":
+//                         [{"kind", "page": [[x, y], ...], "steps", "stepPage", "hold"}]}: press on
+//                         the first point, move through the others (`steps` frames a leg, or legs of
+//                         at most `stepPage` page pixels a frame when 0), hold `hold` frames, release
 //
 // An object is {"name", "found", "screen": [x, y], "page": [x, y], "pageSize": [w, h], "origin",
 // "text"}:
@@ -19,7 +25,10 @@
 // up) and in CSS pixels of the page (origin top-left, y down: where a touch must land), the size of its rect
 // or sprite on the page when it has one, the page point of a world object's own position ("origin"), and the
 // string of its Text when it has one. Anything else answers {"error": "..."}.
+#include <functional>
 #include <string>
+
+#include "platform/robot.h"
 
 namespace Velmora::WebQuery {
 
@@ -31,6 +40,9 @@ struct PageBox {
 PageBox CurrentPageBox();
 
 std::string Answer(const std::string& what);
+
+// Where "move" comes from: the app hands in the robot of whichever game is on screen.
+void SetMoveSource(std::function<Robot::NextMove()> source);
 
 }  // namespace Velmora::WebQuery
 

@@ -13,9 +13,14 @@
 #include "games/kit/RobotLoop.h"
 #include "platform/random.h"
 #include "platform/robot.h"
+#include "platform/tween.h"
 
 namespace Velmora::BirdSort {
 namespace {
+
+Robot::Gesture TapOn(const CanhCayControl& branch) {
+    return {.kind = "tap", .points = {Robot::ScreenOfWorld(branch.TapPoint())}, .settleFrames = 1};
+}
 
 class BirdSortDriver : public Kit::RobotDriver {
   public:
@@ -55,8 +60,8 @@ class BirdSortDriver : public Kit::RobotDriver {
         const BirdSortSolveMove move = moves_[next_++];
         const int birdsBefore = m->play.board.BirdCount();
         const std::vector<int> before = Counts(*m);
-        Robot::TapWorld(m->canhCays[move.from]->TapPoint(), 1);
-        Robot::TapWorld(m->canhCays[move.to]->TapPoint(), 1);
+        Robot::Perform(TapOn(*m->canhCays[move.from]));
+        Robot::Perform(TapOn(*m->canhCays[move.to]));
         if (Counts(*m) == before && m->play.board.BirdCount() == birdsBefore) {
             *error =
                 "the move " + std::to_string(move.from) + "," + std::to_string(move.to) + " was not taken";
@@ -82,6 +87,27 @@ class BirdSortDriver : public Kit::RobotDriver {
         return Robot::TapUI(win->nextBt->gameObject, 1);
     }
 
+    Robot::NextMove NextMove() override {
+        if (WinShown()) {
+            auto* win = GameUIControl::Instance->PanelWin->GetComponent<PanelWin>();
+            if (win && win->popBase &&
+                (Tweens::IsTweening(win->popBase) || win->popBase->localScale.x < 0.99f))
+                return Robot::WaitingFor("the win panel popping up");
+            return Robot::Won(win && win->nextBt ? win->nextBt->gameObject : nullptr);
+        }
+        GameManage* m = GameManage::Instance;
+        if (!m || !ReadyToPlay(m->pLevel)) return Robot::WaitingFor("the birds at rest");
+        if (!m->buildError.empty()) return Robot::WaitingFor("a level that builds: " + m->buildError);
+        const BirdSortSolveResult solution = SolveBirdSort(m->play.board);
+        if (!solution.solved || solution.moves.empty()) return Robot::WaitingFor("the win panel");
+        const BirdSortSolveMove move = solution.moves.front();
+        const auto branch = [m](int index) { return TapOn(*m->canhCays[static_cast<size_t>(index)]); };
+        // A branch already chosen: its birds go where the plan says, or it is let go first.
+        const int chosen = m->play.previosChoose;
+        if (chosen == move.from) return Robot::Playing({branch(move.to)});
+        if (chosen >= 0) return Robot::Playing({branch(chosen)});
+        return Robot::Playing({branch(move.from), branch(move.to)});
+    }
     std::string Note() override { return optimal_ ? "" : "(least is the solver's, not proven shortest)"; }
 
   private:
@@ -99,6 +125,11 @@ class BirdSortDriver : public Kit::RobotDriver {
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    BirdSortDriver driver;
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     Random::Seed(o.seed);

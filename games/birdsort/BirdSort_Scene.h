@@ -10,5 +10,7 @@ namespace Velmora::BirdSort {
 void RegisterScenes();
 // The robot player (BirdSort_Robot.cpp).
 int Autoplay(const RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Robot::NextMove NextMove();
 
 }  // namespace Velmora::BirdSort

@@ -9,12 +9,15 @@
 
 namespace Velmora::BirdSort {
 const Velmora::GameModule& Module() {
-    static const GameModule module = Kit::MakeModule(
-        {"birdsort", "Bird Sort", kBirdSortFileLevels, "Bird Sort", "Bring the flock together", Art::Avatar,
-         RegisterScenes, Autoplay},
-        LevelFilePath,
-        {VerifyLevels, [](const std::string& dir, std::ostream& out) { return SurveyLevels(dir, 1000, out); },
-         SolveLevel, BenchSolve});
+    static const GameModule module = Kit::WithNextMove(
+        Kit::MakeModule(
+            {"birdsort", "Bird Sort", kBirdSortFileLevels, "Bird Sort", "Bring the flock together",
+             Art::Avatar, RegisterScenes, Autoplay},
+            LevelFilePath,
+            {VerifyLevels,
+             [](const std::string& dir, std::ostream& out) { return SurveyLevels(dir, 1000, out); },
+             SolveLevel, BenchSolve}),
+        NextMove);
     return module;
 }
 

@@ -33,12 +33,45 @@ bool Dealt(const BoardManager* b) {
     return true;
 }
 
+// Pressed on the shape in its slot, carried over the squares, held a moment (the trigger contacts
+// link the tiles) and let go.
+Robot::Gesture DropGesture(const BoardManager& b, const Shape& shape, Fit at) {
+    return {.kind = "drag",
+            .points = {Robot::ScreenOfUI(shape.transform()), b.DragScreenPoint(shape, at)},
+            .steps = 8,
+            .holdFrames = 2,
+            .settleFrames = 1};
+}
+
+// The greedy choice on the board as dealt now, with the slot it comes from.
+std::optional<GreedyMove> ChooseOnBoard(const BoardManager& b) {
+    std::vector<const ShapeData*> offered;
+    for (const Shape* s : b.inventoryStored->listShapesCurrent)
+        offered.push_back(s->gameObject->activeSelf() && !s->isRelease && s->canDrag ? &s->shapeData
+                                                                                     : nullptr);
+    return ChooseGreedyMove(offered, b.OccupiedGrid());
+}
+
 struct GameResult {
     int drops = 0, lines = 0, score = 0, paid = 0;
     bool ended = false, replayed = false;
 };
 
 }  // namespace
+
+// The next drop on the board as it stands; "won" once the game-over screen is up (a game has no
+// levels: it ends when no shape fits).
+Robot::NextMove NextMove() {
+    BoardManager* b = BoardManager::Instance;
+    EndGameComponent* end = b && b->ui ? b->ui->endGameComponent : nullptr;
+    if (!b || !end || !b->inventoryStored) return Robot::WaitingFor("the board");
+    if (end->isShow) return Robot::Won(nullptr);
+    if (b->ClearingCount() != 0 || !Dealt(b)) return Robot::WaitingFor("the deal at rest");
+    const auto move = ChooseOnBoard(*b);
+    if (!move) return Robot::WaitingFor("the game-over screen");
+    return Robot::Playing(
+        {DropGesture(*b, *b->inventoryStored->listShapesCurrent[size_t(move->slot)], move->at)});
+}
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     const int games = o.games > 0 ? o.games : 1;
@@ -69,12 +102,7 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
             Robot::WaitFor([b] { return b->ClearingCount() == 0 && Dealt(b); }, 3.f);
             if (end->isShow) break;
             const auto& deal = b->inventoryStored->listShapesCurrent;
-            std::vector<const ShapeData*> offered;
-            for (const Shape* s : deal)
-                offered.push_back(s->gameObject->activeSelf() && !s->isRelease && s->canDrag ? &s->shapeData
-                                                                                             : nullptr);
-            const Grid board = b->OccupiedGrid();
-            const auto move = ChooseGreedyMove(offered, board);
+            const auto move = ChooseOnBoard(*b);
             if (!move) {
                 // Nothing fits: the loss test opens the screen 2 s after the last drop or clearing.
                 if (!Robot::WaitFor([end] { return end->isShow; }, 4.f)) {
@@ -85,7 +113,7 @@ int Autoplay(const RobotOptions& o, std::ostream& out) {
             }
             Shape* shape = deal[size_t(move->slot)];
             const int dropsBefore = b->drops;
-            Robot::Drag(Robot::ScreenOfUI(shape->transform()), b->DragScreenPoint(*shape, move->at), 8, 1, 2);
+            Robot::Perform(DropGesture(*b, *shape, move->at));
             if (b->drops == dropsBefore) {
                 if (++refused > 3) {
                     out << "game " << game << ": drops refused where the shape fits\n";

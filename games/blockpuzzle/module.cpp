@@ -22,6 +22,7 @@ const Velmora::GameModule& Module() {
                 Kit::FindLevelsDir([](const std::string& dir) { return TutorialMapFile(dir); }), out);
         };
         m.benchSolve = BenchRules;
+        m.nextMove = [] { return NextMove(); };
         return m;
     }();
     return module;

@@ -73,6 +73,18 @@ class JigsawDriver : public Kit::RobotDriver {
         return ui && ui->win && Robot::TapUI(ui->win->nextButton, 2);
     }
 
+    Robot::NextMove NextMove() override {
+        if (WinShown()) return Robot::Won(UIController::Instance()->win->nextButton);
+        Board* board = Board::Instance();
+        if (!board || !ReadyToPlay(board->level)) return Robot::WaitingFor("the store at rest");
+        for (const Shape* s : board->shapesContainer->listShapes)
+            if (s->dragging()) return Robot::WaitingFor("the shape in the finger");
+        const Shape* s = board->shapesContainer->FirstUnplaced();
+        if (!s) return Robot::WaitingFor("the win panel");
+        return Robot::Playing({CarryGesture(Canvas::CanvasToScreen(GrabPoint(*s)),
+                                            Canvas::CanvasToScreen(DropPoint(*s, *board)))});
+    }
+
   private:
     std::vector<Shape*> shapes_;
     size_t next_ = 0;
@@ -83,11 +95,23 @@ class JigsawDriver : public Kit::RobotDriver {
 
 // The lift makes the drag begin (and the shape grow to the board's scale) even when its place is
 // right above it.
-void CarryShape(Vec2 from, Vec2 to) {
+Robot::Gesture CarryGesture(Vec2 from, Vec2 to) {
     const Vec2 lift = from + Canvas::CanvasToScreen({0, 160}) - Canvas::CanvasToScreen({0, 0});
     // Legs of a fortieth of the screen a frame: the shape has grown to the board's scale (0.1 s)
     // long before it arrives.
-    Robot::DragThrough({from, lift, to}, static_cast<float>(Screen::width) / 40.f, 1);
+    return {.kind = "drag",
+            .points = {from, lift, to},
+            .stepPixels = static_cast<float>(Screen::width) / 40.f,
+            .settleFrames = 1};
+}
+
+void CarryShape(Vec2 from, Vec2 to) {
+    Robot::Perform(CarryGesture(from, to));
+}
+
+Robot::NextMove NextMove() {
+    JigsawDriver driver;
+    return Kit::NextMoveOf(driver);
 }
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {

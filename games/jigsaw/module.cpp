@@ -8,10 +8,11 @@
 
 namespace Velmora::Jigsaw {
 const Velmora::GameModule& Module() {
-    static const GameModule module =
+    static const GameModule module = Kit::WithNextMove(
         Kit::MakeModule({"jigsaw", kSceneName, kLevelCount, kGameKey, "Every shape has its place",
                          Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, Kit::ToolsOver(ShippedRules, kSurvey));
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, kSurvey)),
+        NextMove);
     return module;
 }
 

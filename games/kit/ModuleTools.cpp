@@ -83,4 +83,9 @@ int VerifyGames(const std::vector<GameModule>& games, const std::vector<std::str
     return failures ? 1 : 0;
 }
 
+GameModule WithNextMove(GameModule m, std::function<Robot::NextMove()> nextMove) {
+    m.nextMove = std::move(nextMove);
+    return m;
+}
+
 }  // namespace Velmora::Kit

@@ -45,6 +45,9 @@ GameModule MakeModule(GameFacts facts,
                       const std::function<std::string(const std::string& dir, int level)>& levelPath,
                       LevelToolSet tools);
 
+// The module with the robot's next move on the game's scene (for the browser test).
+GameModule WithNextMove(GameModule m, std::function<Robot::NextMove()> nextMove);
+
 // Wires the level tools into the module over FindLevelsDir(levelFile); the folder is looked up on
 // every call, as the search folders are set after the modules are built. Without `levelFile` (the
 // levels are built into the game) the tools get an empty folder.

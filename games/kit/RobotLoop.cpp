@@ -77,6 +77,30 @@ bool DeclineRatePrompt() {
     return true;
 }
 
+Robot::NextMove OverlayMove() {
+    const auto tap = [](const GameObject* o) {
+        return Robot::Playing({{.kind = "close", .points = {Robot::ScreenOfUI(o->transform)}}});
+    };
+    if (GM_Rate* rate = OpenRatePrompt()) {
+        if (rate->rect && Tweens::IsTweening(rate->rect))
+            return Robot::WaitingFor("the rate prompt sliding in");
+        for (Button* button : rate->gameObject->GetComponentsInChildren<Button>()) {
+            const std::string& name = button->gameObject->name;
+            if (name.find("Later") != std::string::npos || name.find("Close") != std::string::npos ||
+                name.find("No") != std::string::npos)
+                return tap(button->gameObject);
+        }
+        return Robot::WaitingFor("a way to decline the rate prompt");
+    }
+    if (const GameObject* close = Robot::FindActive("Close")) return tap(close);
+    return Robot::WaitingFor("the advert's close button");
+}
+
+Robot::NextMove NextMoveOf(RobotDriver& driver) {
+    if (OverlayOpen()) return OverlayMove();
+    return driver.NextMove();
+}
+
 int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out, RobotTiming timing) {
     const int first = options.firstLevel;
     const int last = std::min(options.lastLevel, driver.lastLevel());

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/game_module.h"
+#include "platform/robot.h"
 
 namespace Velmora::Kit {
 
@@ -33,7 +34,16 @@ class RobotDriver {
     virtual bool PressNext() = 0;
     // Words added to the level's line (what the driver noticed), may be empty.
     virtual std::string Note() { return {}; }
+    // The next move from what the scene shows now, as gestures, without making it (the browser
+    // test makes it by touch); planned afresh on every call. Won once the win screen is up.
+    virtual Robot::NextMove NextMove() { return Robot::WaitingFor(game() + " offers no next move"); }
 };
+
+// What a player does about an open advert or rate prompt: the tap on the advert's close button
+// once it is up, or on the prompt's "later"; a wait meanwhile.
+Robot::NextMove OverlayMove();
+// The driver's next move, or OverlayMove while an advert or the rate prompt is up.
+Robot::NextMove NextMoveOf(RobotDriver& driver);
 
 // An advert, the app-open advert or the rate prompt is up.
 bool OverlayOpen();

@@ -132,6 +132,33 @@ class CN_Driver : public Kit::RobotDriver {
         return note;
     }
 
+    // The rest of the chain in one stroke from its head: the hand's cells on a guided level, else
+    // the solver's chain when the chain drawn so far begins it.
+    Robot::NextMove NextMove() override {
+        if (WinShown()) return Robot::Won(CN_UIController::Instance->win->btn.back()->gameObject);
+        CN_GameManager* m = CN_GameManager::Instance;
+        if (!m || !ReadyToPlay(m->pLevel) || m->stackPoints.empty()) return Robot::WaitingFor("the level");
+        if (!m->loadError.empty()) return Robot::WaitingFor("a level that loads: " + m->loadError);
+        std::vector<int> rest;
+        if (CONFIG::isInTutorial) {
+            rest.assign(m->board.TutorialQueue().begin(), m->board.TutorialQueue().end());
+        } else {
+            const CountResult solved = CountSolutions(m->LevelCurrent, 1);
+            if (solved.solutions == 0) return Robot::WaitingFor("a chain the solver finds");
+            const std::vector<int>& chain = solved.chains.front();
+            const size_t drawn = m->stackPoints.size();
+            for (size_t i = 0; i < drawn; ++i)
+                if (i >= chain.size() || m->listPoints[static_cast<size_t>(chain[i])] != m->stackPoints[i])
+                    return Robot::WaitingFor("a chain the solver's goes on from");
+            rest.assign(chain.begin() + static_cast<long>(drawn), chain.end());
+        }
+        if (rest.empty()) return Robot::WaitingFor("the win screen");
+        Robot::Gesture stroke{.kind = "drag", .steps = kStepsPerCell, .settleFrames = 1};
+        stroke.points.push_back(ScreenOf(m->stackPoints.back()));
+        for (int cell : rest) stroke.points.push_back(ScreenOf(m->listPoints[static_cast<size_t>(cell)]));
+        return Robot::Playing({stroke});
+    }
+
   private:
     // Links the strokes drawn so far cover.
     int movesSoFar() const {
@@ -148,6 +175,11 @@ class CN_Driver : public Kit::RobotDriver {
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    CN_Driver driver(1);
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     CN_Driver driver(o.seed);

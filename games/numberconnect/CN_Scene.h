@@ -13,5 +13,7 @@ void RegisterScenes();
 
 // The robot player (CN_Robot.cpp).
 int Autoplay(const RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Robot::NextMove NextMove();
 
 }  // namespace Velmora::ChainsNumber

@@ -9,12 +9,15 @@
 
 namespace Velmora::ChainsNumber {
 const Velmora::GameModule& Module() {
-    static const GameModule module = Kit::MakeModule(
-        {"numberconnect", "Number Connect", kLevelCount, "MAX NUMBERCONNECT",
-         "Chain the numbers, fill the grid", Art::Avatar, RegisterScenes, Autoplay},
-        LevelFilePath,
-        {VerifyLevels, [](const std::string& dir, std::ostream& out) { return Kit::Survey(Rules(dir), out); },
-         SolveLevel, BenchSolve});
+    static const GameModule module = Kit::WithNextMove(
+        Kit::MakeModule(
+            {"numberconnect", "Number Connect", kLevelCount, "MAX NUMBERCONNECT",
+             "Chain the numbers, fill the grid", Art::Avatar, RegisterScenes, Autoplay},
+            LevelFilePath,
+            {VerifyLevels,
+             [](const std::string& dir, std::ostream& out) { return Kit::Survey(Rules(dir), out); },
+             SolveLevel, BenchSolve}),
+        NextMove);
     return module;
 }
 

@@ -1,5 +1,7 @@
 #include "games/onestroke/OneStroke_Robot.h"
 
+#include <algorithm>
+
 #include "games/kit/RobotLoop.h"
 #include "games/onestroke/OneStroke_GameManager.h"
 #include "games/onestroke/OneStroke_UIController.h"
@@ -14,6 +16,21 @@ namespace {
 // Presses the first vertex of a stroke the solver found and drags through the others. On every
 // third level the finger lifts halfway and presses again on the next vertex, which goes on from
 // the stroke's head.
+// A stroke through the vertices named, pressed on the first.
+bool StrokeThrough(const OneStroke_GameManager& m, const std::vector<std::string>& vertices,
+                   Robot::Gesture* out, std::string* error) {
+    *out = {.kind = "drag", .stepPixels = 12, .settleFrames = 1};
+    for (const std::string& v : vertices) {
+        auto it = m.listBalls.find(v);
+        if (it == m.listBalls.end()) {
+            *error = "vertex " + v + " is not on the board";
+            return false;
+        }
+        out->points.push_back(Robot::ScreenOfWorld(it->second->GetPosition()));
+    }
+    return true;
+}
+
 class Driver : public Kit::RobotDriver {
   public:
     explicit Driver(unsigned seed) : seed_(seed) {}
@@ -64,17 +81,10 @@ class Driver : public Kit::RobotDriver {
     bool PerformNext(std::string* error) override {
         if (done_ >= gestures_) return false;
         const size_t from = done_ == 0 ? 0 : lift_, to = done_ == 0 ? lift_ : path_.size();
-        std::vector<Vec2> points;
-        auto* m = OneStroke_GameManager::Instance;
-        for (size_t k = from; k < to; ++k) {
-            auto it = m->listBalls.find(path_[k]);
-            if (it == m->listBalls.end()) {
-                *error = "vertex " + path_[k] + " is not on the board";
-                return false;
-            }
-            points.push_back(Robot::ScreenOfWorld(it->second->GetPosition()));
-        }
-        Robot::DragThrough(points, 12, 1);
+        Robot::Gesture stroke;
+        const std::vector<std::string> part(path_.begin() + long(from), path_.begin() + long(to));
+        if (!StrokeThrough(*OneStroke_GameManager::Instance, part, &stroke, error)) return false;
+        Robot::Perform(stroke);
         ++done_;
         return true;
     }
@@ -91,6 +101,37 @@ class Driver : public Kit::RobotDriver {
     std::string Note() override {
         return "from " + (path_.empty() ? std::string("-") : path_.front()) +
                (gestures_ > 1 ? ", lifted once" : "");
+    }
+
+    // The whole stroke in one gesture; one the board has begun goes on from its head when it
+    // follows the solver's stroke from the same start, and a tutorial popup is closed first.
+    Robot::NextMove NextMove() override {
+        auto* m = OneStroke_GameManager::Instance;
+        ui_ = OneStroke_UIController::Instance;
+        if (WinShown()) return Robot::Won(ui_->winPopup->nextBtn->gameObject);
+        if (!m || !ui_ || !ReadyToPlay(m->pLevel)) return Robot::WaitingFor("the level");
+        if (!m->levelMain) return Robot::WaitingFor("a level that loads: " + m->loadError);
+        for (OneStroke_Popup* popup :
+             {ui_->tutorialDir, ui_->tutorialRepeat, ui_->popupLevel1, ui_->popupNotify}) {
+            if (!popup || !popup->IsShowing()) continue;
+            if (Tweens::IsTweening(popup->content)) return Robot::WaitingFor("a popup coming in");
+            if (Transform* ok = popup->content->Find("OK"))
+                return Robot::Playing({{.kind = "close", .points = {Robot::ScreenOfUI(*ok)}}});
+        }
+        const std::vector<std::string>& drawn = m->board.Path();
+        const OneStroke_Solver solver(*m->levelMain);
+        const SolveResult solution = solver.Solve(drawn.empty() ? std::string() : drawn.front());
+        if (!solution.solved) return Robot::WaitingFor("a stroke the solver finds");
+        if (drawn.size() > solution.path.size() ||
+            !std::equal(drawn.begin(), drawn.end(), solution.path.begin()))
+            return Robot::WaitingFor("a board the solver's stroke goes on from");
+        const size_t from = drawn.empty() ? 0 : drawn.size() - 1;
+        if (from + 1 >= solution.path.size()) return Robot::WaitingFor("the win popup");
+        Robot::Gesture stroke;
+        std::string error;
+        const std::vector<std::string> rest(solution.path.begin() + long(from), solution.path.end());
+        if (!StrokeThrough(*m, rest, &stroke, &error)) return Robot::WaitingFor(error);
+        return Robot::Playing({stroke});
     }
 
   private:
@@ -113,6 +154,11 @@ class Driver : public Kit::RobotDriver {
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    Driver driver(1);
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {
     Driver driver(options.seed);

@@ -10,5 +10,7 @@ namespace Velmora::OneStroke {
 // found and drags through the others (on some levels it lifts halfway and presses again on the
 // next vertex), waits for the win popup and presses Next. 0 = every level won.
 int Autoplay(const RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Robot::NextMove NextMove();
 
 }  // namespace Velmora::OneStroke

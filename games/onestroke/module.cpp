@@ -10,10 +10,11 @@
 
 namespace Velmora::OneStroke {
 const Velmora::GameModule& Module() {
-    static const GameModule module =
+    static const GameModule module = Kit::WithNextMove(
         Kit::MakeModule({"onestroke", kSceneName, kShippedLevelCount, OneStroke_GameManager::LevelUnlock_KEY,
                          "Draw it all in one line", Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{}));
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{})),
+        NextMove);
     return module;
 }
 

@@ -103,16 +103,41 @@ class Driver : public Kit::RobotDriver {
 
 }  // namespace
 
+namespace {
+Robot::Gesture FlickGesture(const ORB_GameManager& m, const ORB_Flick& flick) {
+    const Vec2 from = m.GetPosOnGrid(flick.from.x, flick.from.y);
+    const ORB_Cell toCell = ORB_Neighbour(flick.from, flick.dir);
+    const Vec2 to = m.GetPosOnGrid(toCell.x, toCell.y);
+    // Most of a cell toward the hole, released there, as a finger flicks.
+    return {.kind = "flick",
+            .points = {Robot::ScreenOfWorld(from), Robot::ScreenOfWorld(from + (to - from) * 0.8f)},
+            .steps = 5,
+            .settleFrames = 1};
+}
+}  // namespace
+
 bool PlayFlick(const ORB_Flick& flick) {
     ORB_GameManager* m = Manager();
     if (!m || !m->BlockAt(flick.from.x, flick.from.y)) return false;
-    const Vec2 from = m->GetPosOnGrid(flick.from.x, flick.from.y);
-    const ORB_Cell toCell = ORB_Neighbour(flick.from, flick.dir);
-    const Vec2 to = m->GetPosOnGrid(toCell.x, toCell.y);
-    // Most of a cell toward the hole, released there, as a finger flicks.
-    Robot::DragWorld(from, from + (to - from) * 0.8f, 5, 1);
+    Robot::Perform(FlickGesture(*m, flick));
     Robot::WaitFor(BlocksResting, 2.f);
     return true;
+}
+
+Robot::NextMove NextMove() {
+    ORB_GameManager* m = Manager();
+    if (m && m->win && m->win->gameObject->activeSelf())
+        return m->win->Settled() ? Robot::Won(m->win->btn.empty() ? nullptr : m->win->btn.front()->gameObject)
+                                 : Robot::WaitingFor("the win screen at rest");
+    if (Kit::OverlayOpen()) return Kit::OverlayMove();
+    Driver driver;
+    if (!m || !driver.ReadyToPlay(m->BuiltLevel())) return Robot::WaitingFor("the blocks at rest");
+    // Planned from the board as it stands: the guided steps on level 2, the solver's elsewhere.
+    const std::vector<ORB_Flick> plan =
+        m->BuiltLevel() == 2 ? ORB_PlanLevel(2, m->board) : ORB_Solve(m->board, ORB_ShippedLimits()).moves;
+    if (plan.empty()) return Robot::WaitingFor("the win screen");
+    if (!m->BlockAt(plan.front().from.x, plan.front().from.y)) return Robot::WaitingFor("a block to flick");
+    return Robot::Playing({FlickGesture(*m, plan.front())});
 }
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {

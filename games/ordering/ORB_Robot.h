@@ -15,5 +15,7 @@ namespace ORB_Robot {
 bool PlayFlick(const ORB_Flick& flick);
 
 int Autoplay(const Velmora::RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Velmora::Robot::NextMove NextMove();
 
 }  // namespace ORB_Robot

@@ -24,6 +24,10 @@ bool BallsAtRest(const SortBall_GameManager& m) {
     return true;
 }
 
+Robot::Gesture TapOn(const SortBall_TubeAgent& tube) {
+    return {.kind = "tap", .points = {Robot::ScreenOfWorld(tube.TapPoint())}, .settleFrames = 1};
+}
+
 class Driver : public Kit::RobotDriver {
   public:
     std::string game() const override { return "sortball"; }
@@ -56,8 +60,8 @@ class Driver : public Kit::RobotDriver {
         SortBall_GameManager* m = SortBall_GameManager::Instance;
         if (!m || next_ >= solution_.moves.size()) return false;
         const Movement& move = solution_.moves[next_++];
-        Robot::TapWorld(m->listTubes[move.previous]->TapPoint(), 1);
-        Robot::TapWorld(m->listTubes[move.current]->TapPoint(), 1);
+        Robot::Perform(TapOn(*m->listTubes[move.previous]));
+        Robot::Perform(TapOn(*m->listTubes[move.current]));
         Robot::WaitFor([m] { return BallsAtRest(*m); }, 1.0f);
         return true;
     }
@@ -77,6 +81,20 @@ class Driver : public Kit::RobotDriver {
                        2.0f);
         return true;
     }
+    Robot::NextMove NextMove() override {
+        if (WinShown()) return Robot::Won(SortBall_UIController::Instance->winPopup->nextBtn->gameObject);
+        SortBall_GameManager* m = SortBall_GameManager::Instance;
+        if (!m || !ReadyToPlay(m->pLevel)) return Robot::WaitingFor("the balls at rest");
+        if (!m->setUpError.empty()) return Robot::WaitingFor("a level that sets up: " + m->setUpError);
+        const SolveResult solution = Solve(m->play.Board());
+        if (!solution.solved || solution.moves.empty()) return Robot::WaitingFor("the win popup");
+        const Movement& move = solution.moves.front();
+        const auto tube = [m](int index) { return TapOn(*m->listTubes[static_cast<size_t>(index)]); };
+        // A ball already lifted: it goes where the plan says, or back down first.
+        if (const std::optional<int> lifted = m->play.Selection())
+            return Robot::Playing({tube(*lifted == move.previous ? move.current : *lifted)});
+        return Robot::Playing({tube(move.previous), tube(move.current)});
+    }
     std::string Note() override { return solution_.optimal ? "" : "(solver's moves, not proven shortest)"; }
 
   private:
@@ -85,6 +103,11 @@ class Driver : public Kit::RobotDriver {
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    Driver driver;
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
     Driver driver;

@@ -10,10 +10,11 @@
 
 namespace Velmora::SortBall {
 const Velmora::GameModule& Module() {
-    static const GameModule module =
+    static const GameModule module = Kit::WithNextMove(
         Kit::MakeModule({"sortball", kSceneName, kShippedLevelCount, kLevelKey, "One colour to every tube",
                          Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{.every = 10}, 100));
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{.every = 10}, 100)),
+        NextMove);
     return module;
 }
 

@@ -64,8 +64,24 @@ bool TapTile(int index) {
         Robot::WaitFor([] { return B() && B()->Settled(); }, 3.f);
         if (!TapPoint(tile, &p)) return false;
     }
-    Robot::Tap(p, 1);
+    Robot::Perform({.kind = "tap", .points = {p}, .settleFrames = 1});
     return B() && B()->play.Tile(index).IsReleased;
+}
+
+// The solver's picks from what the board shows (it sees every tile's picture); none when no
+// plan wins without aids.
+std::vector<int> PicksFromBoard(const TilePlay& play) {
+    std::vector<int> kinds(static_cast<size_t>(play.TileCount()));
+    std::vector<bool> taken(static_cast<size_t>(play.TileCount()));
+    for (int i = 0; i < play.TileCount(); ++i) {
+        kinds[static_cast<size_t>(i)] = play.Tile(i).ID;
+        taken[static_cast<size_t>(i)] = play.Tile(i).IsReleased;
+    }
+    DealSolveOptions options;
+    options.slot = play.GoalTray().Slot();
+    options.reachableOnly = true;
+    const DealSolveResult plan = SolveFrom(play.Layout(), kinds, taken, options);
+    return plan.winnable() ? plan.picks : std::vector<int>{};
 }
 
 void Settle() {
@@ -176,6 +192,28 @@ class TilemasterDriver : public Kit::RobotDriver {
         return note;
     }
 
+    // One tap: the hand's tile on the tutorial level, else the solver's next pick (the picks a
+    // player who plans no further makes when no plan wins without aids).
+    Robot::NextMove NextMove() override {
+        if (WinShown()) return Robot::Won(B()->ui->winUI->buttonNextPlay->gameObject);
+        Board* b = B();
+        if (!b || !b->Built() || !b->Settled() || Tilemaster::WinShown() || LoseShown())
+            return Robot::WaitingFor("the board at rest");
+        if (b->play.GoalTray().Count() >= b->play.GoalTray().Slot())
+            return Robot::WaitingFor("room in the tray");
+        int tile = -1;
+        if (b->play.IsTutorial()) {
+            tile = b->play.TutorialTile();
+        } else {
+            const std::vector<int> picks = PicksFromBoard(b->play);
+            tile = picks.empty() ? GreedyPick(b->play) : picks.front();
+        }
+        Vec2 p;
+        if (tile < 0 || !b->TileAt(tile) || !TapPoint(b->TileAt(tile), &p))
+            return Robot::WaitingFor("a tile to tap");
+        return Robot::Playing({{.kind = "tap", .points = {p}, .settleFrames = 1}});
+    }
+
   private:
     bool Take(int tile) {
         if (!TapTile(tile)) return false;
@@ -183,19 +221,7 @@ class TilemasterDriver : public Kit::RobotDriver {
         return true;
     }
     bool PlanFromBoard() {
-        const TilePlay& play = B()->play;
-        std::vector<int> kinds(static_cast<size_t>(play.TileCount()));
-        std::vector<bool> taken(static_cast<size_t>(play.TileCount()));
-        for (int i = 0; i < play.TileCount(); ++i) {
-            kinds[static_cast<size_t>(i)] = play.Tile(i).ID;
-            taken[static_cast<size_t>(i)] = play.Tile(i).IsReleased;
-        }
-        DealSolveOptions options;
-        options.slot = play.GoalTray().Slot();
-        options.reachableOnly = true;
-        const DealSolveResult plan = SolveFrom(play.Layout(), kinds, taken, options);
-        if (!plan.winnable()) return false;
-        picks_ = plan.picks;
+        picks_ = PicksFromBoard(B()->play);
         next_ = 0;
         return !picks_.empty();
     }
@@ -230,6 +256,11 @@ class TilemasterDriver : public Kit::RobotDriver {
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    TilemasterDriver driver;
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {
     TilemasterDriver driver;

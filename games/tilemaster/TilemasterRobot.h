@@ -9,5 +9,7 @@
 namespace Velmora::Tilemaster {
 
 int Autoplay(const RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Robot::NextMove NextMove();
 
 }  // namespace Velmora::Tilemaster

@@ -11,12 +11,14 @@
 
 namespace Velmora::Tilemaster {
 const Velmora::GameModule& Module() {
-    static const GameModule module = Kit::MakeModule(
-        {"tilemaster", kSceneName, kShippedLevelCount, Board::GAME, "Match three, keep the tray free",
-         Art::Avatar, RegisterScenes, Autoplay},
-        LevelFilePath,
-        {VerifyLevels, [](const std::string& dir, std::ostream& out) { return SurveyLevels(dir, out); },
-         SolveLevel, BenchSolve});
+    static const GameModule module = Kit::WithNextMove(
+        Kit::MakeModule(
+            {"tilemaster", kSceneName, kShippedLevelCount, Board::GAME, "Match three, keep the tray free",
+             Art::Avatar, RegisterScenes, Autoplay},
+            LevelFilePath,
+            {VerifyLevels, [](const std::string& dir, std::ostream& out) { return SurveyLevels(dir, out); },
+             SolveLevel, BenchSolve}),
+        NextMove);
     return module;
 }
 

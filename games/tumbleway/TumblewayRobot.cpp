@@ -1,5 +1,6 @@
 #include "games/tumbleway/TumblewayRobot.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -93,18 +94,24 @@ bool WaitForLevel(int level, float seconds) {
         seconds);
 }
 
+namespace {
+// A turn is a tap on the tile; a slide presses it and drags past the half-cell threshold toward
+// the empty cell, released over it.
+Robot::Gesture GestureOf(const TW_GameManager& m, const Move& move) {
+    const Vec2 centre = m.CellCentre(move.x, move.y);
+    if (move.kind == MoveKind::Turn) return {.kind = "tap", .points = {Robot::ScreenOfWorld(centre)}};
+    const float unit = CONFIG::SIZEOFUNIT / 100.f;
+    const Vec2 toward{static_cast<float>(deltaX[move.side]), static_cast<float>(deltaY[move.side])};
+    return {.kind = "slide",
+            .points = {Robot::ScreenOfWorld(centre), Robot::ScreenOfWorld(centre + toward * (0.9f * unit))},
+            .steps = 6};
+}
+}  // namespace
+
 bool PlayMove(const Move& move) {
     TW_GameManager* m = Manager();
     if (!m || !m->GetTile(move.x, move.y)) return false;
-    Vec2 centre = m->CellCentre(move.x, move.y);
-    float unit = CONFIG::SIZEOFUNIT / 100.f;
-    if (move.kind == MoveKind::Turn) {
-        Robot::TapWorld(centre, 2);
-    } else {
-        // Past the half-cell threshold, toward the empty cell; released over it.
-        Vec2 toward{static_cast<float>(deltaX[move.side]), static_cast<float>(deltaY[move.side])};
-        Robot::DragWorld(centre, centre + toward * (0.9f * unit), 6, 2);
-    }
+    Robot::Perform(GestureOf(*m, move));
     Robot::WaitFor(TilesSettled, 2.f);
     return true;
 }
@@ -158,12 +165,37 @@ class Driver : public Kit::RobotDriver {
         return g && g->ui && g->ui->win && Robot::TapUI(g->ui->win->nextButton->gameObject, 2);
     }
 
+    // Planned from the board as it stands; on a guided level the steps not yet made.
+    Robot::NextMove NextMove() override {
+        TW_GameManager* m = Manager();
+        if (m && m->ui && m->ui->win && m->ui->win->gameObject->activeSelf())
+            return WinShown() ? Robot::Won(m->ui->win->nextButton->gameObject)
+                              : Robot::WaitingFor("the win screen at rest");
+        if (!m || m->BuiltLevel() != m->level || !m->ui || !m->ui->DoorsOpen() || !TilesSettled())
+            return Robot::WaitingFor("the doors open and the tiles at rest");
+        int minimum = 0;
+        std::vector<Move> plan = PlanFor(*m, &minimum);
+        if (!TutorialStepsFor(m->level).empty())
+            plan.erase(plan.begin(),
+                       plan.begin() + std::min<long>(m->listMovements.Count(), long(plan.size())));
+        else if (minimum < 0)
+            return Robot::WaitingFor("a board the solver wins");
+        if (plan.empty()) return Robot::WaitingFor("the ball's run");
+        if (!m->GetTile(plan.front().x, plan.front().y)) return Robot::WaitingFor("the move's tile");
+        return Robot::Playing({GestureOf(*m, plan.front())});
+    }
+
   private:
     std::vector<Move> plan_;
     size_t next_ = 0;
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    Driver driver;
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {
     Driver driver;

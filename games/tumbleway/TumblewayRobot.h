@@ -21,5 +21,7 @@ bool WaitForLevel(int level, float seconds = 10.f);
 void DismissOverlays();
 
 int Autoplay(const RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Robot::NextMove NextMove();
 
 }  // namespace Velmora::Tumbleway

@@ -10,10 +10,11 @@
 namespace Velmora::Tumbleway {
 
 const GameModule& Module() {
-    static const GameModule module =
+    static const GameModule module = Kit::WithNextMove(
         Kit::MakeModule({"tumbleway", kSceneName, kLevelCount, TW_GameManager::kLevelKey,
                          "Turn the tiles, roll the ball home", Art::Avatar, RegisterScenes, Autoplay},
-                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{}));
+                        LevelFilePath, Kit::ToolsOver(ShippedRules, Kit::SurveyOptions{})),
+        NextMove);
     return module;
 }
 

@@ -52,7 +52,20 @@ int LaneOffset(const Unblock_Car& car) {
     return car.type == Unblock_Car::TYPE::HORIZONTAL ? car.listPos.front().x : car.listPos.front().y;
 }
 
-// One move through the pointer: press on the car's centre, drag along its axis, release.
+// One move as a finger makes it: a press on the car's centre, a drag along its axis, a release.
+Robot::Gesture GestureOf(const Unblock_Car& car, const CarMove& move) {
+    const Vec2 from = car.Centre();
+    const float length = DragLengthForCells(move.delta, CONFIG::sizeOfOneUnit);
+    const Vec2 to =
+        car.type == Unblock_Car::TYPE::HORIZONTAL ? from + Vec2{length, 0} : from + Vec2{0, length};
+    Robot::Gesture g;
+    g.kind = "drag";
+    g.points = {Robot::ScreenOfWorld(from), Robot::ScreenOfWorld(to)};
+    g.steps = 8;
+    g.settleFrames = 1;
+    return g;
+}
+
 bool PlayMove(Unblock_GameManager& manager, const CarMove& move, std::string* error) {
     if (move.car < 0 || move.car >= static_cast<int>(manager.listCars.size())) {
         *error = "move names car " + std::to_string(move.car);
@@ -60,11 +73,7 @@ bool PlayMove(Unblock_GameManager& manager, const CarMove& move, std::string* er
     }
     Unblock_Car* car = manager.listCars[move.car];
     const int before = LaneOffset(*car);
-    const Vec2 from = car->Centre();
-    const float length = DragLengthForCells(move.delta, CONFIG::sizeOfOneUnit);
-    const Vec2 to =
-        car->type == Unblock_Car::TYPE::HORIZONTAL ? from + Vec2{length, 0} : from + Vec2{0, length};
-    Robot::DragWorld(from, to, 8, 1);
+    Robot::Perform(GestureOf(*car, move));
     Robot::WaitFor([car] { return !Tweens::IsTweening(&car->transform()); }, 3.f);
     const int travelled = LaneOffset(*car) - before;
     if (travelled != move.delta) {
@@ -149,6 +158,25 @@ class Driver : public Kit::RobotDriver {
         return manager && manager->ui && manager->ui->winUI &&
                Robot::TapUI(manager->ui->winUI->nextButton, 2);
     }
+    Robot::NextMove NextMove() override {
+        Unblock_GameManager* manager = Unblock_GameManager::Instance();
+        if (WinShown()) return Robot::Won(manager->ui->winUI->nextButton);
+        UnBlock_UIController* ui = manager ? manager->ui : nullptr;
+        if (ui && ui->tutorialPopup && ui->tutorialPopup->gameObject->activeInHierarchy()) {
+            if (Tweens::IsTweening(ui->tutorialPopup->content))
+                return Robot::WaitingFor("the tutorial popup");
+            if (Transform* ok = ui->tutorialPopup->content->Find("OkButton"))
+                return Robot::Playing({{.kind = "close", .points = {Robot::ScreenOfUI(*ok)}}});
+        }
+        if (!Unblock::ReadyToPlay(Unblock_GameManager::levelCurrent))
+            return Robot::WaitingFor("the cars at rest");
+        int minimum = 0;
+        // Planned from where the cars stand; a tutorial step already made moves its car by nothing.
+        for (const CarMove& move : PlanMoves(*manager, &minimum))
+            if (move.delta != 0 && move.car >= 0 && move.car < static_cast<int>(manager->listCars.size()))
+                return Robot::Playing({GestureOf(*manager->listCars[move.car], move)});
+        return Robot::WaitingFor("the win popup");
+    }
     std::string Note() override {
         std::string note;
         if (tutorial_ && static_cast<int>(moves_.size()) != stated_)
@@ -167,6 +195,11 @@ class Driver : public Kit::RobotDriver {
 };
 
 }  // namespace
+
+Robot::NextMove NextMove() {
+    Driver driver;
+    return Kit::NextMoveOf(driver);
+}
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {
     Driver driver;

@@ -10,6 +10,8 @@
 namespace Velmora::Unblock {
 
 int Autoplay(const RobotOptions& options, std::ostream& out);
+// The robot's next move on the level the scene shows (for the browser test).
+Robot::NextMove NextMove();
 
 // The drag, in world units along the car's axis, that the game reads as `cells` cells (signed):
 // the middle of the band of lengths that truncate to that count.

@@ -18,6 +18,7 @@ const Velmora::GameModule& Module() {
         Kit::WireLevelTools(m, {},
                             Kit::ToolsOver([](const std::string&) { return ShippedRules(); },
                                            Kit::SurveyOptions{.every = 10}));
+        m.nextMove = [] { return NextMove(); };
         return m;
     }();
     return module;

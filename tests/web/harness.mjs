@@ -139,4 +139,27 @@ export class Finger {
     await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     await frames(this.page, 2);
   }
+  // A gesture as the page's query hook reports it ("move"): a tap on one point, or a press on the
+  // first point, moves through the others (`steps` a leg, or legs of at most `stepPage` pixels),
+  // `hold` frames still, and a release; one engine frame between the touch events.
+  async perform(gesture) {
+    const points = gesture.page;
+    if (points.length === 1) return this.tap(points[0]);
+    const touch = (type, [x, y]) => this.cdp.send("Input.dispatchTouchEvent",
+      { type, touchPoints: type === "touchEnd" ? [] : [{ x, y }] });
+    await touch("touchStart", points[0]);
+    await frames(this.page, 1);
+    for (let k = 1; k < points.length; k++) {
+      const [x0, y0] = points[k - 1], [x1, y1] = points[k];
+      const steps = gesture.steps > 0 ? gesture.steps
+        : Math.max(1, Math.ceil(Math.hypot(x1 - x0, y1 - y0) / Math.max(gesture.stepPage, 0.5)));
+      for (let i = 1; i <= steps; i++) {
+        await touch("touchMove", [x0 + (x1 - x0) * (i / steps), y0 + (y1 - y0) * (i / steps)]);
+        await frames(this.page, 1);
+      }
+    }
+    if (gesture.hold > 0) await frames(this.page, gesture.hold);
+    await touch("touchEnd", points.at(-1));
+    await frames(this.page, 2);
+  }
 }

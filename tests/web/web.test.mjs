@@ -16,6 +16,7 @@ import { decodePng, frameStats } from "./png.mjs";
 import { GAMES, homeButton, revealGame, settledLabels } from "./hub.mjs";
 import { winSortBallLevel } from "./sortball.mjs";
 import { winUnblockLevel } from "./unblock.mjs";
+import { playLevel, waitUntilPlaying } from "./play.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const DIST = process.env.VELMORA_WEB_DIST || path.resolve(here, "../../web-dist");
@@ -209,17 +210,64 @@ describe("the collection in a phone browser", () => {
   });
 });
 
+// What the hub shows of each game under its name: "N/M" (level reached of M) or "BEST n".
+async function hubProgress(page) {
+  const objects = (await query(page, "objects:")).objects;
+  const cardOf = (o) => o.path.slice(0, o.path.lastIndexOf("/"));
+  const shown = {};
+  // Every card's labels have the same path: the one nearest the name on the page is its own.
+  for (const name of objects.filter((o) => o.name === "Name" && o.text)) {
+    const levels = objects.filter((o) => o.name === "Level" && o.text && cardOf(o) === cardOf(name));
+    const gap = (o) => Math.hypot(o.page[0] - name.page[0], o.page[1] - name.page[1]);
+    shown[name.text] = levels.length ? levels.reduce((a, b) => (gap(b) < gap(a) ? b : a)).text : null;
+  }
+  return shown;
+}
+
+// The engine's frames per second over `seconds`, counted by the page's clock.
+async function frameRate(page, seconds) {
+  return evaluate(page, (s) => new Promise((resolve) => {
+    const start = performance.now(), frames0 = window.Module.velmoraEngineFrames;
+    setTimeout(() => resolve((window.Module.velmoraEngineFrames - frames0) * 1000 / (performance.now() - start)), s * 1000);
+  }), seconds);
+}
+
+// Which WebGL renderer the browser gave the page (on this machine: the software path).
+async function webglRenderer(page) {
+  return evaluate(page, () => {
+    const gl = document.createElement("canvas").getContext("webgl2");
+    if (!gl) return "no WebGL 2";
+    const info = gl.getExtension("WEBGL_debug_renderer_info");
+    return info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER);
+  });
+}
+
+// The gesture each game is played with. Block Puzzle has no levels and pays its score at game
+// over: its first cleared lines show that it responds.
+const GESTURES = {
+  "Tumbleway": "slide", "Ordering": "flick", "Unblock": "drag", "Tile Master": "tap", "Jigsaw": "drag",
+  "Sort Ball": "tap", "Bird Sort": "tap", "One Stroke": "drag", "Number Connect": "drag", "Block Puzzle": "drag",
+};
+const ENDLESS = "Block Puzzle";
+
 describe("every game from the hub, by touch", () => {
-  let context, page, log;
+  let context, page, log, first;
+  const rates = [];
   before(async () => {
     context = await phoneContext(browser);
     page = await context.newPage();
     log = watchPage(page);
     await page.goto(site.url);
     await openHub(page);
+    first = await hubProgress(page);
   });
   after(async () => {
     if (process.exitCode) console.log(log.slice(-60).join("\n"));
+    if (rates.length) {
+      const renderer = await webglRenderer(page).catch((e) => `unknown (${e.message})`);
+      for (const line of rates) console.log(line);
+      console.log(`web-frames: drawn by Chromium's WebGL 2 on "${renderer}" (no GPU here: the software path)`);
+    }
     await context?.close();
   });
 
@@ -228,38 +276,80 @@ describe("every game from the hub, by touch", () => {
   });
 
   // One game after another in the same page, as a player would: the list is dragged until the
-  // game is in reach, a tap opens it, its first screen is drawn, and its own Home button leads
-  // back to a hub that shows the list and the coins again.
+  // game is in reach, a tap opens it, its first level is won by touch with the moves its robot
+  // reports, the coins rise, and its own Home button leads back to a hub that shows the list, the
+  // coins and the progress.
   for (const [index, name] of GAMES.entries()) {
-    test(`${name}: opened by a tap, drawn, and back to the hub by its Home button`, { timeout: 180000 }, async (t) => {
-      const finger = await Finger.on(page);
-      const file = `game-${String(index + 1).padStart(2, "0")}-${name.toLowerCase().replace(/ /g, "-")}`;
-      const { at, drags } = await revealGame(page, finger, name);
-      if (drags > 0) {
-        t.diagnostic(`${name}: the list dragged ${drags} times to reach it`);
-        assertDrawn(await snapshot(page, `${file}-list.png`), `the hub scrolled to ${name}`);
-      }
-      // The last game lies below the first screen: only a drag brings it in reach.
-      if (name === GAMES.at(-1)) assert.ok(drags > 0, `${name} was in reach without scrolling`);
-      await finger.tap(at);
-      await waitForScene(page, name, 60000);
-      // Its own buttons are up once something on the screen takes taps.
-      await waitFor(page, "tappables", (a) => a.tappables.some((b) => /(^|\/)(Home|HomeButton)$/.test(b.path)),
-        { timeout: 30000, label: `${name}'s Home button` });
-      await frames(page, 60);  // the scene's entrance
-      assertDrawn(await snapshot(page, `${file}.png`), name);
+    test(`${name}: opened by a tap, level 1 won by touch and paid, Next, and back to the hub by its Home button`,
+      { timeout: 180000 }, async (t) => {
+        const finger = await Finger.on(page);
+        const file = `game-${String(index + 1).padStart(2, "0")}-${name.toLowerCase().replace(/ /g, "-")}`;
+        const { at, drags } = await revealGame(page, finger, name);
+        if (drags > 0) {
+          t.diagnostic(`${name}: the list dragged ${drags} times to reach it`);
+          assertDrawn(await snapshot(page, `${file}-list.png`), `the hub scrolled to ${name}`);
+        }
+        // The last game lies below the first screen: only a drag brings it in reach.
+        if (name === GAMES.at(-1)) assert.ok(drags > 0, `${name} was in reach without scrolling`);
+        const before = await coins(page);
+        await finger.tap(at);
+        await waitForScene(page, name, 60000);
+        // Its own buttons are up once something on the screen takes taps.
+        await waitFor(page, "tappables", (a) => a.tappables.some((b) => /(^|\/)(Home|HomeButton)$/.test(b.path)),
+          { timeout: 30000, label: `${name}'s Home button` });
+        await frames(page, 60);  // the scene's entrance
+        assertDrawn(await snapshot(page, `${file}.png`), name);
+        const fps = await frameRate(page, 2);
+        const state = await query(page, "state");
+        rates.push(`web-frames: ${name.padEnd(15)} level 1: ${fps.toFixed(1).padStart(5)} frames/s, engine logic ` +
+          `${state.logicMs} ms/frame, drawn at ${state.screen.width}x${state.screen.height}`);
 
-      const button = await homeButton(page);
-      await finger.tap(button.page);
-      await waitForScene(page, HUB_SCENE, 60000).catch((e) => {
-        throw new Error(`${name}: Home (${button.path} at ${button.page}) did not lead to the hub: ${e.message}`);
+        const score = async () => Number((await query(page, "object:Score")).text) || 0;
+        const scoreBefore = name === ENDLESS ? await score() : 0;
+        const played = await playLevel(page, finger, name === ENDLESS ? { done: async () => (await score()) > scoreBefore } : {});
+        assert.ok(played.moves > 0, `${name}: won without a move`);
+        // Its own kind of gesture, besides the taps that put a popup away.
+        assert.ok(played.kinds.includes(GESTURES[name]) && played.kinds.every((k) => k === GESTURES[name] || k === "close"),
+          `${name}: played by ${played.kinds}, not by ${GESTURES[name]}`);
+        await frames(page, 40);  // the win screen's entrance
+        assertDrawn(await snapshot(page, `${file}-won.png`), `${name} won`);
+        if (name === ENDLESS) {
+          t.diagnostic(`${name}: ${played.moves} drops, score ${await score()} (coins come at game over)`);
+        } else {
+          const paid = await waitFor(page, `pref:${COIN_KEY}`, (a) => a.int > before, { timeout: 30000, label: `${name}: coins for the win` });
+          t.diagnostic(`${name}: won in ${played.moves} moves (${played.kinds}), paid ${paid.int - before} coins`);
+        }
+
+        // Next, as a player goes on: the second level comes up and the robot has a move again.
+        const won = await query(page, "move");  // where Next is now, the win screen at rest
+        if (name !== ENDLESS) assert.equal(won.state, "won", `${name}: still won: ${JSON.stringify(won)}`);
+        if (name !== ENDLESS && won.gestures.length) {
+          for (const gesture of won.gestures) await finger.perform(gesture);
+          await waitUntilPlaying(page, finger, `${name}: level 2 in play`);
+        }
+
+        const button = await homeButton(page);
+        await finger.tap(button.page);
+        await waitForScene(page, HUB_SCENE, 60000).catch((e) => {
+          throw new Error(`${name}: Home (${button.path} at ${button.page}) did not lead to the hub: ${e.message}`);
+        });
+        const back = await settledLabels(page);
+        assert.deepEqual(back.map((o) => o.text), GAMES, `${name}: the hub lists every game again`);
+        assert.equal((await query(page, "object:Amount")).text, String(await coins(page)), `${name}: the hub shows the coins`);
+        const shown = (await hubProgress(page))[name];
+        if (name !== ENDLESS) assert.notEqual(shown, first[name], `${name}: the hub shows the progress (was ${first[name]})`);
+        t.diagnostic(`${name}: the hub shows ${shown} (was ${first[name]})`);
+        assertDrawn(await snapshot(page, `${file}-home.png`), `the hub after ${name}`);
       });
-      const back = await settledLabels(page);
-      assert.deepEqual(back.map((o) => o.text), GAMES, `${name}: the hub lists every game again`);
-      assert.equal((await query(page, "object:Amount")).text, String(await coins(page)), `${name}: the hub shows the coins`);
-      assertDrawn(await snapshot(page, `${file}-home.png`), `the hub after ${name}`);
-    });
   }
+
+  test("after a reload every game's progress and the coins are still there", async () => {
+    const saved = { coins: await coins(page), shown: await hubProgress(page) };
+    await page.reload();
+    await openHub(page);
+    assert.equal(await coins(page), saved.coins);
+    assert.deepEqual(await hubProgress(page), saved.shown);
+  });
 });
 
 describe("Sort Ball's first level, by touch", () => {

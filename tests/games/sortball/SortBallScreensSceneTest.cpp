@@ -65,6 +65,9 @@ TEST_F(SortBallScreens, WinOpensThePopupAfterADelayAndPaysEveryTime) {
     Robot::WaitSeconds(0.6f);
     EXPECT_TRUE(ui->winPopup->isShowing);
     EXPECT_EQ(GM_Utils::coin, coins + kWinCoins);
+    // The popup names the level as the play screen does.
+    EXPECT_EQ(ui->winPopup->levelText->text, "LEVEL 002");
+    EXPECT_EQ(ui->winPopup->levelText->text, ui->levelPlay->text);
     // Replay: the same level afresh, and its win pays again.
     ui->ReplayGameOnClick();
     Frames(3);

@@ -56,16 +56,6 @@ void CN_WinPopup::X2Coin() {
     if (!started) Toast::Show(kAdNotAvailable);
 }
 
-// ---- tutorial popup ----
-
-void CN_PopupTutorial::OnShow() {
-    Kit::UI::SlidePanelIn(gameObject, container, -1500, 0.3f);
-}
-
-void CN_PopupTutorial::OnClose() {
-    Kit::UI::SlidePanelOut(gameObject, container, -1500, 0.2f);
-}
-
 // ---- skin picker ----
 
 void CN_SkinPicker::OnShow() {
@@ -106,13 +96,13 @@ void CN_SkinPicker::PickBackground(const std::string& background) {
 // ---- the controller ----
 
 void CN_UIController::Awake() {
-    Instance = this;
+    ScreenController::Awake();
     ChangeSkin.Subscribe(this, [this](const std::string& skin) { SetSkin(skin); });
 }
 
 void CN_UIController::OnDestroy() {
     ChangeSkin.Unsubscribe(this);
-    if (Instance == this) Instance = nullptr;
+    ScreenController::OnDestroy();
 }
 
 void CN_UIController::OnHomeClicked() {
@@ -198,10 +188,7 @@ void CN_UIController::UpdateHint(int n) {
 }
 
 void CN_UIController::SplashScreen() {
-    if (!splashScreen) return;
-    Tweens::Kill(splashScreen);
-    splashScreen->color.a = 0.7f;
-    Tw::Fade(*splashScreen, 0.0f, 0.2f);
+    FlashSplash(0.7f, 0.2f);
 }
 
 void CN_UIController::OnShowWinUI() {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "games/kit/ScreenController.h"
 #include "games/kit/WinScreen.h"
 #include "games/kit/look/UIParticles.h"
 #include "platform/event.h"
@@ -40,11 +41,12 @@ class CN_WinPopup : public Kit::SlidingWinPopup {
     void X2Coin();
 };
 
+// Slides up from below (0.3 s) and back down (0.2 s), then hides.
 class CN_PopupTutorial : public Component {
   public:
     Transform* container = nullptr;
-    void OnShow();
-    void OnClose();
+    void OnShow() { Kit::UI::SlidePanelIn(gameObject, container, -1500, 0.3f); }
+    void OnClose() { Kit::UI::SlidePanelOut(gameObject, container, -1500, 0.2f); }
 };
 
 // The store button's picker: the button skins and the backgrounds; a tap applies and saves.
@@ -61,9 +63,8 @@ class CN_SkinPicker : public Component {
     void PickBackground(const std::string& background);
 };
 
-class CN_UIController : public Component {
+class CN_UIController : public Kit::ScreenController<CN_UIController> {
   public:
-    static inline CN_UIController* Instance = nullptr;
     static inline Event<const std::string&> ChangeSkin;
     // Set once the replay button has opened the rate prompt (once per run).
     static inline bool isShowRate = false;
@@ -74,7 +75,6 @@ class CN_UIController : public Component {
     Text* pHintText = nullptr;
     GameObject* pHintNumber = nullptr;
     GameObject* pIconAdHint = nullptr;
-    UIImage* splashScreen = nullptr;
     // The background picture: a world sprite behind the grid (the canvases draw over the world).
     SpriteRenderer* backgroundImage = nullptr;
     CN_WinPopup* win = nullptr;
@@ -84,13 +84,9 @@ class CN_UIController : public Component {
     GM_Rate* ratebox = nullptr;
     // The canvas that holds the win popup (the rate prompt is cloned under it).
     Transform* popupCanvas = nullptr;
-    UIImage* homeBtn = nullptr;
-    UIImage* replayBtn = nullptr;
-    UIImage* previousBtn = nullptr;
-    UIImage* hintBtn = nullptr;
-    UIImage* storeBtn = nullptr;
-    UIImage* levelBtn = nullptr;
-    UIImage* helpBtn = nullptr;
+    // The button pictures a skin replaces.
+    UIImage *homeBtn = nullptr, *replayBtn = nullptr, *previousBtn = nullptr, *hintBtn = nullptr,
+            *storeBtn = nullptr, *levelBtn = nullptr, *helpBtn = nullptr;
 
     // Buttons.
     void OnHomeClicked();

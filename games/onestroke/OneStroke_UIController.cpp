@@ -174,14 +174,6 @@ void OneStroke_AnimationButton::OnDestroy() {
 
 // ---- the controller ----
 
-void OneStroke_UIController::Awake() {
-    Instance = this;
-}
-
-void OneStroke_UIController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void OneStroke_UIController::PreviousOnClick() {
     if (auto* m = OneStroke_GameManager::Instance) m->UndoMovement();
 }
@@ -239,12 +231,7 @@ void OneStroke_UIController::UpdateBackText(int n) {
 
 void OneStroke_UIController::OpenSplashScreen() {
     if (levelName) levelName->text = "Level " + std::to_string(OneStroke_GameManager::pLevel);
-    if (!splashScreen) return;
-    UIImage* splash = splashScreen;
-    splash->gameObject->SetActive(true);
-    Tweens::Kill(splash);
-    splash->color.a = 0.6f;
-    Tw::Fade(*splash, 0.f, 0.2f)->OnComplete([splash] { splash->gameObject->SetActive(false); });
+    FlashSplash(0.6f, 0.2f, true);
 }
 
 void OneStroke_UIController::ShowNotify(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/ScreenController.h"
 #include "games/kit/rules/LevelPages.h"
 #include "platform/object.h"
 #include "platform/ui.h"
@@ -82,23 +83,18 @@ class OneStroke_AnimationButton : public Component {
     void OnDestroy() override;
 };
 
-class OneStroke_UIController : public Component {
+class OneStroke_UIController : public Kit::ScreenController<OneStroke_UIController> {
   public:
-    static inline OneStroke_UIController* Instance = nullptr;
-
-    Text* HintCount = nullptr;
-    Text* BackCount = nullptr;
+    Text *HintCount = nullptr, *BackCount = nullptr;  // free hints and undo steps, on their badges
     GameObject* adIconHint = nullptr;
     Text* levelName = nullptr;
     OneStroke_PopupWin* winPopup = nullptr;
     OneStroke_LevelSelectedUI* levelSelect = nullptr;
     OneStroke_Popup* popupNotify = nullptr;
-    OneStroke_Popup* tutorialRepeat = nullptr;
-    OneStroke_Popup* tutorialDir = nullptr;
+    OneStroke_Popup *tutorialRepeat = nullptr, *tutorialDir = nullptr;  // repeat-edge, one-way-edge
     OneStroke_Popup* popupLevel1 = nullptr;
     OneStroke_Popup* levelMissing = nullptr;  // a level file that cannot be read
     GM_Rate* ratebox = nullptr;
-    UIImage* splashScreen = nullptr;
 
     // Buttons.
     void PreviousOnClick();
@@ -121,9 +117,6 @@ class OneStroke_UIController : public Component {
     void OpenPopupLevel1();
     void ShowLevelMissing(int level);
     void HideLevelMissing();
-
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace Velmora::OneStroke

@@ -144,10 +144,7 @@ void SortBall_Settings::OnClickPolicy() {
 // ---- the game screen ----
 
 void SortBall_UIController::SplashFade() {
-    if (!splashScreen) return;
-    Tweens::Kill(splashScreen);
-    splashScreen->color.a = 0.5f;
-    Tw::Fade(*splashScreen, 0.0f, 0.2f);
+    FlashSplash(0.5f, 0.2f);
 }
 
 void SortBall_UIController::ShowLevelSelected() {

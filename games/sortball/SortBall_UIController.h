@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/ScreenController.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -70,18 +71,14 @@ class SortBall_Settings : public Component {
     void OnClickPolicy();
 };
 
-class SortBall_UIController : public Component {
+class SortBall_UIController : public Kit::ScreenController<SortBall_UIController> {
   public:
-    static inline SortBall_UIController* Instance = nullptr;
-
-    UIImage* splashScreen = nullptr;
     Text* levelPlay = nullptr;
     Text* playBackText = nullptr;
     SortBall_PopupWin* winPopup = nullptr;
     SortBall_LevelSelectedUI* levelSelectedUI = nullptr;
     SortBall_PopupController* popupController = nullptr;
-    SortBall_StoreManager* storeBallUI = nullptr;
-    SortBall_StoreManager* storeBackgroundUI = nullptr;
+    SortBall_StoreManager *storeBallUI = nullptr, *storeBackgroundUI = nullptr;  // the two skin stores
     SortBall_Settings* settings = nullptr;
 
     void SplashFade();
@@ -102,11 +99,6 @@ class SortBall_UIController : public Component {
     void BackToGameHub();
     void ShowPopup(const std::string& v);
     void ShowUIWin();
-
-    void Awake() override { Instance = this; }
-    void OnDestroy() override {
-        if (Instance == this) Instance = nullptr;
-    }
 };
 
 }  // namespace Velmora::SortBall

@@ -2,8 +2,9 @@
 # instrumentation and the sanitizers, so a target sees the loader it feeds, not only its own file.
 #
 # velmora_fuzz(NAME SOURCE file.cpp LIBS libs... CORPUS dirs...)
-#   a libFuzzer target; CORPUS names the shipped folders that seed it. Every target is listed in
-#   <build>/fuzz-targets.txt (name, then its corpus folders) for scripts/fuzz.sh; the binaries go
+#   a libFuzzer target; CORPUS names the shipped folders that seed it (or a level table built into
+#   the program, a C++ source: its string rows seed it). Every target is listed in
+#   <build>/fuzz-targets.txt (name, then its corpus entries) for scripts/fuzz.sh; the binaries go
 #   to <build>/fuzz-bin.
 option(VELMORA_FUZZ "Build the libFuzzer targets (clang; instruments the whole build)" OFF)
 

@@ -1,12 +1,15 @@
 // libFuzzer target: any bytes as keys and values of the preferences store, written through the
 // SQLite file and read back with every type. What was written comes back exactly; a read of the
 // wrong type gives the default; a set of keys written in one step reads back whole.
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "platform/preferences.h"
@@ -23,9 +26,22 @@ Velmora::PreferencesStore& Store() {
         // Every write is committed and synced: on a memory-backed folder that costs nothing.
         std::string pattern = access("/dev/shm", W_OK) == 0 ? "/dev/shm/velmora-prefs-fuzz-XXXXXX"
                                                             : "/tmp/velmora-prefs-fuzz-XXXXXX";
+        static const std::string folder = mkdtemp(pattern.data());
+        // Registered before the store's own destructor, so it runs after the store is closed.
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        const std::string path = folder + "/preferences.db";
+        // The file is made in WAL mode (kept in the file): a commit then appends to one log rather
+        // than creating and deleting a journal, which took most of the time. The store's own code
+        // runs as with any file.
+        sqlite3* db = nullptr;
+        Require(sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK);
+        sqlite3_close(db);
         std::string error;
-        auto opened =
-            Velmora::OpenSqlitePreferences(std::string(mkdtemp(pattern.data())) + "/preferences.db", &error);
+        auto opened = Velmora::OpenSqlitePreferences(path, &error);
         Require(opened != nullptr);
         return opened;
     }();

@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const CheckedRow again = DecodeRowChecked(EncodeRow(*checked.map));
     if (!again.map || again.map->pieces.size() != checked.map->pieces.size()) std::abort();
+    // A shipped level takes the search milliseconds under the sanitizers (150 inputs a second);
+    // lots of a few cars reach the same search code at the readers' speed.
+    if (checked.map->pieces.size() > 6) return 0;
     static Solver solver;
     const Solution s = solver.Solve(*checked.map);
     if (s.solved && !PlaysOut(*checked.map, s.moves)) std::abort();

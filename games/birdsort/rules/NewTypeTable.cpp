@@ -18,6 +18,34 @@ struct TableFile {
     std::vector<WhatNewOnBranch> newBranch;
 };
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(TableFile, newBranch)
+
+// nlohmann casts a fraction or an out-of-range number to int without a word (and a huge one is
+// undefined behaviour), so the whole-number keys are checked before the record is read.
+std::string CheckNumbers(const nlohmann::json& doc) {
+    if (!doc.is_object()) return {};  // the record reader names the wrong kind
+    auto rows = doc.find("newBranch");
+    if (rows == doc.end() || !rows->is_array()) return {};
+    int ignored = 0;
+    for (size_t i = 0; i < rows->size(); ++i) {
+        const nlohmann::json& row = (*rows)[i];
+        if (!row.is_object()) continue;
+        const std::string where = "newBranch[" + std::to_string(i) + "]: ";
+        for (const char* key :
+             {"whatLevel", "IdChimHaveKey", "IdCanhHaveLong", "IdChimHaveBoom", "BoomCountdown"})
+            if (auto why = Velmora::Kit::ReadJsonInt(row, key, false, ignored)) return where + *why;
+        for (const std::string key : {"chimHaveLong", "chimHaveKey"}) {
+            auto list = row.find(key);
+            if (list == row.end() || !list->is_array()) continue;
+            for (size_t k = 0; k < list->size(); ++k) {
+                const std::string name = key + "[" + std::to_string(k) + "]";
+                const nlohmann::json one = {{name, (*list)[k]}};
+                if (auto why = Velmora::Kit::ReadJsonInt(one, name.c_str(), false, ignored))
+                    return where + *why;
+            }
+        }
+    }
+    return {};
+}
 }  // namespace
 
 const WhatNewOnBranch* NewTypeTable::Row(int level) const {
@@ -85,8 +113,14 @@ std::string NewTypeTable::ToJsonText() const {
 }
 
 std::optional<NewTypeTable> ParseNewTypeTable(std::string_view text, std::string* error) {
+    nlohmann::json doc;
+    if (!Velmora::Json::ParseDocument(text, doc, error)) return std::nullopt;
+    if (std::string why = CheckNumbers(doc); !why.empty()) {
+        if (error) *error = why;
+        return std::nullopt;
+    }
     TableFile file;
-    if (!Velmora::Json::Parse(text, file, error)) return std::nullopt;
+    if (!Velmora::Json::Convert(doc, file, error)) return std::nullopt;
     NewTypeTable table;
     table.newBranch = std::move(file.newBranch);
     return table;

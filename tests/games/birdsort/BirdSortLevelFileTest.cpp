@@ -3,6 +3,7 @@
 #include "games/birdsort/rules/BirdSortBoard.h"
 #include "games/birdsort/rules/GameLevelData.h"
 #include "games/birdsort/rules/LevelGenerator.h"
+#include "games/birdsort/rules/NewTypeTable.h"
 
 namespace {
 
@@ -50,6 +51,35 @@ TEST(BirdSortLevelFile, BrokenFilesAreRefusedWithTheReason) {
         EXPECT_NE(r.error.find("Level_Bird_Data/lvl9: "), std::string::npos) << r.error;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.text << " -> " << r.error;
     }
+}
+
+// The first case is what the fuzzer found: a number only a double holds, cast to int (undefined).
+TEST(BirdSortLevelFile, FeatureTableRefusesNumbersAnIntCannotHold) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {R"({"newBranch":[{"IdCanhHaveLong":99999999999999999997}]})",
+         "newBranch[0]: \"IdCanhHaveLong\" is not a whole number"},
+        {R"({"newBranch":[{"whatLevel":3},{"whatLevel":4.5}]})",
+         "newBranch[1]: \"whatLevel\" is not a whole number"},
+        {R"({"newBranch":[{"BoomCountdown":2147483648}]})", "\"BoomCountdown\" is too large"},
+        {R"({"newBranch":[{"IdChimHaveBoom":-2147483649}]})", "\"IdChimHaveBoom\" is out of range"},
+        {R"({"newBranch":[{"chimHaveKey":[1,2,-1e300]}]})", "\"chimHaveKey[2]\" is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        EXPECT_FALSE(ParseNewTypeTable(c.text, &why)) << c.text;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.text << " -> " << why;
+    }
+    std::string why;
+    const auto table = ParseNewTypeTable(
+        R"({"newBranch":[{"whatLevel":7,"isBoom":true,"IdChimHaveBoom":2,"BoomCountdown":-3,"chimHaveKey":[1,4]}]})",
+        &why);
+    ASSERT_TRUE(table) << why;
+    EXPECT_EQ(table->Boom_GetChimIDHaveBoom(7), 2);
+    EXPECT_EQ(table->newBranch[0].chimHaveKey, (std::vector<int>{1, 4}));
 }
 
 TEST(BirdSortLevelFile, FingerprintIgnoresKindNamesAndBranchOrder) {

@@ -68,6 +68,28 @@ inline std::string CheckDepth(std::string_view text) {
     return {};
 }
 
+// A number written with a fraction or an exponent beyond what an int holds: nlohmann would cast
+// it into an int key, which is undefined behaviour, and no record here keeps such a value in a
+// float key. Gives its path ("cells[1]", "layers[0].x") through `path`.
+inline bool FindHugeFloat(const nlohmann::json& j, std::string& path) {
+    auto prefix = [&path](std::string step) {
+        path = std::move(step) + (path.empty() || path[0] == '[' ? "" : ".") + path;
+        return true;
+    };
+    if (j.is_number_float()) {
+        const double v = j.get<double>();
+        return !(v > -2147483649.0 && v < 2147483648.0);
+    }
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (FindHugeFloat(it.value(), path)) return prefix(it.key());
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i)
+            if (FindHugeFloat(j[i], path)) return prefix("[" + std::to_string(i) + "]");
+    }
+    return false;
+}
+
 template <class T>
 bool Converts(const nlohmann::json& j) {
     try {
@@ -127,10 +149,14 @@ inline bool ParseDocument(std::string_view text, nlohmann::json& out, std::strin
 
 // Converts a document into a record that has from_json (for example through
 // NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT, which leaves missing keys at their defaults).
-// false + error ("width: type must be number, but is string") on a wrong-typed value; out is then
-// left as it was.
+// false + error ("width: type must be number, but is string") on a wrong-typed value or a
+// fractional number no int holds ("cells[1]: number out of range"); out is then left as it was.
 template <class T>
 bool Convert(const nlohmann::json& document, T& out, std::string* error) {
+    if (std::string path; Detail::FindHugeFloat(document, path)) {
+        if (error) *error = (path.empty() ? "" : path + ": ") + "number out of range";
+        return false;
+    }
     try {
         T value{};
         document.get_to(value);

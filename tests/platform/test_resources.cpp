@@ -166,6 +166,9 @@ TEST(JsonParse, RejectsBadInputWithWhereAndWhyAndLeavesTheRecordAlone) {
         {R"({"name": 7})", "name: type must be string, but is number"},
         {"[1, 2]", "type must be object, but is array"},
         {"7", "type must be object, but is number"},
+        // Cast into an int these were undefined behaviour (found by the fuzzer).
+        {R"({"width": 1e20})", "width: number out of range"},
+        {R"({"cells": [1, -2147483649.5]})", "cells[1]: number out of range"},
     };
     for (const Case& c : cases) {
         LevelRecord level;

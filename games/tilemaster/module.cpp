@@ -10,14 +10,26 @@
 #include "games/tilemaster/rules/TilemasterTools.h"
 
 namespace Velmora::Tilemaster {
+namespace {
+
+// The kit's verify, solve and bench over the rules; the survey adds the shares over many deals to
+// the kit's random walks.
+Kit::LevelToolSet Tools() {
+    Kit::LevelToolSet tools = Kit::ToolsOver(ShippedRules, std::nullopt, kToolGroup);
+    tools.survey = [](const std::string& dir, std::ostream& out) {
+        return Kit::Survey(ShippedRules(dir), out, {},
+                           [dir](std::ostream& o) { return SurveyDeals(dir, o); });
+    };
+    return tools;
+}
+
+}  // namespace
+
 const Velmora::GameModule& Module() {
     static const GameModule module = Kit::WithNextMove(
-        Kit::MakeModule(
-            {"tilemaster", kSceneName, kShippedLevelCount, Board::GAME, "Match three, keep the tray free",
-             Art::Avatar, RegisterScenes, Autoplay},
-            LevelFilePath,
-            {VerifyLevels, [](const std::string& dir, std::ostream& out) { return SurveyLevels(dir, out); },
-             SolveLevel, BenchSolve}),
+        Kit::MakeModule({"tilemaster", kSceneName, kShippedLevelCount, Board::GAME,
+                         "Match three, keep the tray free", Art::Avatar, RegisterScenes, Autoplay},
+                        LevelFilePath, Tools()),
         NextMove);
     return module;
 }

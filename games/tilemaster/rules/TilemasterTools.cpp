@@ -1,8 +1,10 @@
 #include "games/tilemaster/rules/TilemasterTools.h"
 
 #include <algorithm>
-#include <chrono>
+#include <array>
 #include <iomanip>
+#include <map>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <vector>
@@ -18,8 +20,7 @@
 namespace Velmora::Tilemaster {
 namespace {
 
-constexpr int kGroup = 20;  // levels per summary group
-constexpr uint64_t kVerifySeed = 7;
+constexpr int kGroup = kToolGroup;
 constexpr uint64_t kSurveySeed = 1000;
 
 std::string GroupLabel(int group) {
@@ -101,94 +102,179 @@ std::string Percent(double share) {
     return s.str();
 }
 
-}  // namespace
+// What the summary adds: tiles and layers of the good levels per group, and the boards seen.
+struct Tally {
+    std::vector<int> fewest, most, lowLayers, highLayers;
+    std::map<std::string, int> boards;  // BoardKey -> first level
+    std::vector<std::string> repeats;   // "27 as 19"
+    Tally()
+        : fewest(Groups(), 1 << 30),
+          most(Groups(), 0),
+          lowLayers(Groups(), 1 << 30),
+          highLayers(Groups(), 0) {}
+    static size_t Groups() { return (kShippedLevelCount + kGroup - 1) / kGroup; }
+};
 
-int VerifyLevels(const std::string& assetsDir, std::ostream& out) {
-    constexpr int kDeals = 3;
-    int failures = 0;
-    std::vector<int> fewest((kShippedLevelCount + kGroup - 1) / kGroup, 1 << 30), most(fewest.size(), 0);
-    std::vector<int> lowLayers(fewest.size(), 1 << 30), highLayers(fewest.size(), 0);
-    ProgressLine progress("verifying tilemaster", kShippedLevelCount);
-    for (int number = 1; number <= kShippedLevelCount; ++number) {
-        progress.Update(number - 1);
-        auto fail = [&](const std::string& reason) {
-            out << "tilemaster level " << number << ": " << reason << "\n";
-            ++failures;
-        };
-        const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-        if (!loaded.ok()) {
-            fail(loaded.error);
-            continue;
-        }
-        const TileLayout layout = TileLayout::FromLevel(*loaded.level);
-        const int tiles = layout.Count();
-        if (tiles == 0 || tiles % 3 != 0) {
-            fail(std::to_string(tiles) + " tiles, not a multiple of 3");
-            continue;
-        }
-        const std::vector<int> perLayer = layout.TilesPerLayer();
-        if (layout.HEI() < 2 || layout.HEI() > 6 ||
-            std::any_of(perLayer.begin(), perLayer.end(), [](int n) { return n == 0; })) {
-            fail(std::to_string(layout.HEI()) + " layers (some may be empty); a level has 2 to 6");
-            continue;
-        }
-        if (number == 1) {
-            if (std::string reason = CheckTutorialLayout(layout); !reason.empty()) {
-                fail(reason);
-                continue;
-            }
-        }
-        int won = 0;
-        std::string replayError;
-        for (int d = 0; d < kDeals; ++d) {
-            const std::vector<int> kinds = SeededDeal(tiles, number, kVerifySeed + d);
-            const DealSolveResult r = SolveDeal(layout, kinds);
-            if (!r.winnable()) continue;
-            if (std::string e = Replay(layout, kinds, number + 3, r.picks); !e.empty())
-                replayError = e;
-            else
-                ++won;
-        }
-        if (!replayError.empty()) {
-            fail("the solver's picks do not replay: " + replayError);
-            continue;
-        }
-        if (won == 0) {
-            fail("the solver wins none of " + std::to_string(kDeals) + " seeded deals");
-            continue;
-        }
-        const size_t g = static_cast<size_t>((number - 1) / kGroup);
-        fewest[g] = std::min(fewest[g], tiles);
-        most[g] = std::max(most[g], tiles);
-        lowLayers[g] = std::min(lowLayers[g], layout.HEI());
-        highLayers[g] = std::max(highLayers[g], layout.HEI());
+Kit::Loaded<TileLevel> LoadShipped(const std::string& assetsDir, int number) {
+    Kit::Loaded<TileLevel> out;
+    const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
+    if (!loaded.ok()) {
+        out.error = loaded.error;
+        return out;
     }
-    progress.Finish();
-    const int levelFailures = failures;
-    // The test map, read through the shared tile-map model as the board's test loader reads it.
-    const LevelLoadResult map = Kit::LoadLevelFile(TiledFilePath(assetsDir, 1), ParseTiledLevel);
-    std::string mapError = map.ok() ? CheckTutorialLayout(TileLayout::FromLevel(*map.level)) : map.error;
-    if (!mapError.empty()) {
-        out << "tilemaster test map: " << mapError << "\n";
-        ++failures;
-    }
-    out << "tilemaster: " << kShippedLevelCount - levelFailures << "/" << kShippedLevelCount
-        << " levels good (tile counts multiples of 3, solver wins seeded deals, level 1's and the test "
-           "map's hand order wins every deal); tiles and layers per "
-        << kGroup << " levels:";
-    for (size_t g = 0; g < fewest.size(); ++g) {
-        out << " " << GroupLabel(static_cast<int>(g)) << " ";
-        if (most[g] == 0)
-            out << "none";
-        else
-            out << fewest[g] << ".." << most[g] << " tiles " << lowLayers[g] << ".." << highLayers[g]
-                << " layers";
-        out << (g + 1 < fewest.size() ? "," : "\n");
-    }
-    return failures == 0 ? 0 : 1;
+    TileLevel level;
+    level.number = number;
+    level.layout = TileLayout::FromLevel(*loaded.level);
+    level.kinds = SeededDeal(level.layout.Count(), number, kVerifySeed);
+    out.level = std::move(level);
+    return out;
 }
 
-int SurveyLevels(const std::string& assetsDir, std::ostream& out, int deals) {
+// The format and size rules, and level 1's tutorial (with the test map, read through the shared
+// tile-map model as the board's test loader reads it).
+std::string Validate(const std::string& assetsDir, const TileLevel& level) {
+    const TileLayout& layout = level.layout;
+    const int tiles = layout.Count();
+    if (tiles == 0 || tiles % 3 != 0) return std::to_string(tiles) + " tiles, not a multiple of 3";
+    const std::vector<int> perLayer = layout.TilesPerLayer();
+    if (layout.HEI() < 2 || layout.HEI() > 6 ||
+        std::any_of(perLayer.begin(), perLayer.end(), [](int n) { return n == 0; }))
+        return std::to_string(layout.HEI()) + " layers (some may be empty); a level has 2 to 6";
+    if (level.number != 1) return {};
+    if (std::string reason = CheckTutorialLayout(layout); !reason.empty()) return reason;
+    const LevelLoadResult map = Kit::LoadLevelFile(TiledFilePath(assetsDir, 1), ParseTiledLevel);
+    const std::string mapError =
+        map.ok() ? CheckTutorialLayout(TileLayout::FromLevel(*map.level)) : map.error;
+    return mapError.empty() ? std::string{} : "the test map: " + mapError;
+}
+
+std::string Summary(const Tally& t) {
+    std::string s = "level 1's and the test map's hand order wins every deal; tiles and layers per " +
+                    std::to_string(kGroup) + " levels:";
+    for (size_t g = 0; g < t.fewest.size(); ++g) {
+        s += " " + GroupLabel(static_cast<int>(g)) + " ";
+        s += t.most[g] == 0
+                 ? std::string("none")
+                 : std::to_string(t.fewest[g]) + ".." + std::to_string(t.most[g]) + " tiles " +
+                       std::to_string(t.lowLayers[g]) + ".." + std::to_string(t.highLayers[g]) + " layers";
+        if (g + 1 < t.fewest.size()) s += ",";
+    }
+    if (!t.repeats.empty()) {
+        s += "; " + std::to_string(t.repeats.size()) + " levels repeat an earlier level's board:";
+        for (size_t i = 0; i < t.repeats.size(); ++i) s += (i ? ", " : " ") + t.repeats[i];
+    }
+    return s;
+}
+
+// The board's tiles in doubled coordinates, where an odd layer's half-cell shift is one step: a
+// tile of layer z at column x, row y sits at (2x + z % 2, 2y + z % 2), and tiles of neighbouring
+// layers overlap exactly when both coordinates differ by one.
+std::string BoardText(const TileLayout& layout, int flipX, int flipY) {
+    std::vector<std::array<int, 3>> cells;
+    int minX = 1 << 30, minY = 1 << 30;
+    for (const TilePlace& p : layout.Places()) {
+        const int x = flipX * (2 * p.X + p.Z % 2), y = flipY * (2 * p.Y + p.Z % 2);
+        cells.push_back({p.Z, x, y});
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+    }
+    // Moved by whole cells only, so that a layer keeps its parity.
+    auto evenFloor = [](int v) { return v >= 0 ? v / 2 * 2 : -((-v + 1) / 2 * 2); };
+    const int dx = evenFloor(minX), dy = evenFloor(minY);
+    for (auto& c : cells) c[1] -= dx, c[2] -= dy;
+    std::sort(cells.begin(), cells.end());
+    std::string text;
+    for (const auto& c : cells)
+        text += std::to_string(c[0]) + ":" + std::to_string(c[1]) + "," + std::to_string(c[2]) + " ";
+    return text;
+}
+
+// The rules of play over one deal, without the tools' reading and summary.
+TilemasterRules PlayRules() {
+    TilemasterRules r;
+    // Played past the tutorial's gate: the solver's picks are not the hand's order.
+    r.start = [](const TileLevel& level) { return TilePlay(level.layout, level.kinds, level.number + 3); };
+    r.moves = [](const TilePlay& play) {
+        std::vector<int> picks;
+        if (play.IsWon() || play.IsLost()) return picks;
+        for (int t = 0; t < play.TileCount(); ++t)
+            if (play.CheckPick(t) == PickRefusal::None) picks.push_back(t);
+        return picks;
+    };
+    r.apply = [](TilePlay& play, const int& tile) { return play.PickAndSettle(tile); };
+    r.won = [](const TilePlay& play) { return play.IsWon(); };
+    r.solve = [](const TileLevel& level) {
+        const DealSolveResult found = SolveDeal(level.layout, level.kinds);
+        Kit::Solved<int> out;
+        out.solved = found.winnable();
+        out.optimal = out.solved;  // every win picks every tile once
+        out.moves = found.picks;
+        out.states = found.nodes;
+        if (!out.solved)
+            out.error = std::string("the seeded deal is ") +
+                        (found.verdict == DealSolveResult::Verdict::Undecided ? "undecided" : "not winnable");
+        return out;
+    };
+    r.describe = [](const TilePlay& play, const int& tile) {
+        const TilePlace& p = play.Tile(tile).place;
+        return "tile " + std::to_string(tile) + " (kind " + std::to_string(play.Tile(tile).ID) + ", column " +
+               std::to_string(p.X) + ", row " + std::to_string(p.Y) + ", layer " + std::to_string(p.Z) + ")";
+    };
+    return r;
+}
+
+// Two more seeded deals of the level: where the solver wins one, its picks must play out too.
+std::string OtherDealsProblem(const TileLevel& level) {
+    static const TilemasterRules play = PlayRules();
+    for (uint64_t d = 1; d <= 2; ++d) {
+        TileLevel other = level;
+        other.kinds = SeededDeal(level.layout.Count(), level.number, kVerifySeed + d);
+        const Kit::Solved<int> found = play.solve(other);
+        if (!found.solved) continue;
+        if (std::string why = Kit::SolutionProblem(play, other, found); !why.empty())
+            return "deal " + std::to_string(d + 1) + ": " + why;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string BoardKey(const TileLevel& level) {
+    std::string best;
+    for (int flipX : {1, -1})
+        for (int flipY : {1, -1}) {
+            std::string text = BoardText(level.layout, flipX, flipY);
+            if (best.empty() || text < best) best = std::move(text);
+        }
+    return std::to_string(PictureSet(level.number).size()) + " kinds" +
+           (level.number == 1 ? " tutorial" : "") + " | " + best;
+}
+
+TilemasterRules ShippedRules(const std::string& assetsDir) {
+    auto tally = std::make_shared<Tally>();
+    TilemasterRules r = PlayRules();
+    r.game = "tilemaster";
+    r.levelCount = kShippedLevelCount;
+    r.parallel = true;
+    r.load = [assetsDir](int number) { return LoadShipped(assetsDir, number); };
+    r.validate = [assetsDir](int, const TileLevel& level) { return Validate(assetsDir, level); };
+    r.checkSolution = [tally](int number, const TileLevel& level, const Kit::Solved<int>&) {
+        if (std::string why = OtherDealsProblem(level); !why.empty()) return why;
+        const size_t g = static_cast<size_t>((number - 1) / kGroup);
+        const TileLayout& layout = level.layout;
+        tally->fewest[g] = std::min(tally->fewest[g], layout.Count());
+        tally->most[g] = std::max(tally->most[g], layout.Count());
+        tally->lowLayers[g] = std::min(tally->lowLayers[g], layout.HEI());
+        tally->highLayers[g] = std::max(tally->highLayers[g], layout.HEI());
+        if (auto [at, fresh] = tally->boards.emplace(BoardKey(level), number); !fresh)
+            tally->repeats.push_back(std::to_string(number) + " as " + std::to_string(at->second));
+        return std::string{};
+    };
+    r.summaryNote = [tally] { return Summary(*tally); };
+    return r;
+}
+
+int SurveyDeals(const std::string& assetsDir, std::ostream& out, int deals) {
     const size_t groups = (kShippedLevelCount + kGroup - 1) / kGroup;
     std::vector<Stats> solver(groups), reachable(groups), greedy(groups), covered(groups);
     std::vector<int> undecided(groups, 0);
@@ -250,57 +336,6 @@ int SurveyLevels(const std::string& assetsDir, std::ostream& out, int deals) {
         out << "\n";
     }
     return weak.empty() ? 0 : 1;
-}
-
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out) {
-    const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, level));
-    if (!loaded.ok()) {
-        out << "tilemaster level " << level << ": " << loaded.error << "\n";
-        return 1;
-    }
-    const TileLayout layout = TileLayout::FromLevel(*loaded.level);
-    const std::vector<int> kinds = SeededDeal(layout.Count(), level, kVerifySeed);
-    const DealSolveResult r = SolveDeal(layout, kinds);
-    if (!r.winnable()) {
-        out << "tilemaster level " << level << ": the seeded deal is "
-            << (r.verdict == DealSolveResult::Verdict::Undecided ? "undecided" : "not winnable") << "\n";
-        return 1;
-    }
-    out << "tilemaster level " << level << ": " << r.picks.size()
-        << " picks (tile, kind; tiles in creation order), " << r.nodes << " picks searched\n";
-    for (int t : r.picks) out << t << "," << kinds[t] << "\n";
-    return 0;
-}
-
-int BenchSolve(const std::string& assetsDir, std::ostream& out) {
-    constexpr int kDeals = 20;
-    double totalMs = 0;
-    long nodes = 0;
-    for (int g = 0; g * kGroup < kShippedLevelCount; ++g) {
-        double ms = 0;
-        for (int number = g * kGroup + 1; number <= std::min(kShippedLevelCount, (g + 1) * kGroup);
-             ++number) {
-            const LevelLoadResult loaded = LoadLevelFile(LevelFilePath(assetsDir, number));
-            if (!loaded.ok()) {
-                out << "tilemaster level " << number << ": " << loaded.error << "\n";
-                return 1;
-            }
-            const TileLayout layout = TileLayout::FromLevel(*loaded.level);
-            for (int d = 0; d < kDeals; ++d) {
-                const std::vector<int> kinds = SeededDeal(layout.Count(), number, kSurveySeed + d);
-                const auto start = std::chrono::steady_clock::now();
-                nodes += SolveDeal(layout, kinds).nodes;
-                ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                          .count();
-            }
-        }
-        out << "tilemaster solve levels " << GroupLabel(g) << ": " << ms / (kGroup * kDeals)
-            << " ms a deal\n";
-        totalMs += ms;
-    }
-    out << "tilemaster solve total: " << totalMs << " ms for " << kShippedLevelCount * kDeals << " deals, "
-        << nodes << " picks searched\n";
-    return 0;
 }
 
 }  // namespace Velmora::Tilemaster

@@ -1,27 +1,48 @@
 #pragma once
-// Command-line work on the shipped levels: `velmora levels verify tilemaster` (quick),
-// `velmora levels survey tilemaster` (the winnable share over many deals), `velmora solve
-// tilemaster N` and `velmora bench solve tilemaster`.
+// The level tools over the kit's rules contract: `levels verify tilemaster`, `levels survey
+// tilemaster`, `solve tilemaster N` and `bench solve tilemaster`. Every build deals the pictures
+// anew, so a level is proved on one seeded deal (the one `solve` prints); a move is a tile index
+// in creation order.
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "games/kit/rules/LevelTools.h"
+#include "games/tilemaster/rules/TilePlay.h"
 
 namespace Velmora::Tilemaster {
 
-// Loads every shipped level and checks it: tile count a multiple of 3, 2 to 6 layers, level 1's
-// forced tutorial order winning every deal, and the solver winning seeded deals, replayed
-// through the game's own pick rule. One line per failing level and a summary (tiles and layers
-// per 20 levels). Returns 0 when every level is good.
-int VerifyLevels(const std::string& assetsDir, std::ostream& out);
+// Levels per line of the verify summary and of bench solve.
+constexpr int kToolGroup = 20;
 
-// For every shipped level, `deals` seeded deals: the share the solver wins without aids, and the
-// share a player who looks no further than the next pick wins (how much planning a level asks).
-// Prints min and mean per 20 levels and every level under 95%.
-int SurveyLevels(const std::string& assetsDir, std::ostream& out, int deals = 200);
+struct TileLevel {
+    int number = 0;
+    TileLayout layout;
+    std::vector<int> kinds;  // the proved deal: SeededDeal(tiles, number, kVerifySeed)
+};
+constexpr uint64_t kVerifySeed = 7;
 
-// Prints the picks that win one seeded deal of level `level` (tile indexes in creation order).
-int SolveLevel(const std::string& assetsDir, int level, std::ostream& out);
+using TilemasterRules = Kit::LevelRules<TileLevel, TilePlay, int>;
 
-// Times the solver over seeded deals of every shipped level.
-int BenchSolve(const std::string& assetsDir, std::ostream& out);
+// The shipped levels under assetsDir. Beyond the kit's checks: a tile count that is a multiple of
+// 3, 2 to 6 layers with none empty, on level 1 (and the test map that stands in for it) few enough
+// tiles that the hand's forced order wins whatever the deal, which it does over 100 deals, and the
+// solver's picks playing out on two more seeded deals wherever it wins them. The summary adds
+// tiles and layers per kToolGroup levels and the levels whose board repeats an earlier one
+// (BoardKey): not a failure, since a level is a family of deals rather than one puzzle, but the
+// shipped set should not hold many.
+TilemasterRules ShippedRules(const std::string& assetsDir);
+
+// The same text for two levels a player cannot tell apart but by the pictures they are dealt: the
+// same cells up to moving the whole board and its mirror images (left-right, top-bottom, both:
+// the covering rule looks at the four overlapping cells, which mirror onto each other), the same
+// count of picture kinds to deal from (8 or 10, by the level number), and the tutorial or not.
+std::string BoardKey(const TileLevel& level);
+
+// The survey's own measures: for every shipped level, `deals` seeded deals: the share the solver
+// wins without aids, the same picking only tiles nothing is drawn over, and the share a player
+// who looks no further than the next pick wins (how much planning a level asks). Min and mean per
+// kToolGroup levels and every level under its target.
+int SurveyDeals(const std::string& assetsDir, std::ostream& out, int deals = 200);
 
 }  // namespace Velmora::Tilemaster

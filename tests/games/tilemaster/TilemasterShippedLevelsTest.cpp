@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
+#include "games/tilemaster/rules/TiledLevel.h"
 #include "games/tilemaster/rules/TilemasterTools.h"
+#include "tests/games/tilemaster/TilemasterTestBoards.h"
+#include "tests/platform/services_test_support.h"
 
 namespace Velmora::Tilemaster {
 namespace {
@@ -27,8 +32,87 @@ std::string ReadFile(const std::string& path) {
 
 TEST(TilemasterShippedLevels, EveryLevelVerifies) {
     std::ostringstream out;
-    EXPECT_EQ(VerifyLevels(AssetsDir(), out), 0) << out.str();
-    EXPECT_NE(out.str().find("200/200 levels good"), std::string::npos) << out.str();
+    EXPECT_EQ(Kit::Verify(ShippedRules(AssetsDir()), out), 0) << out.str();
+    EXPECT_NE(out.str().find("tilemaster verify: 200 levels, 200 good, 0 failures, 200 shortest"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("tiles and layers per 20 levels: 1-20 9.."), std::string::npos) << out.str();
+}
+
+TEST(TilemasterShippedLevels, VerifyRefusesSeededBadLevelsByNumber) {
+    Velmora::Testing::ScratchDir scratch;
+    const std::string dir = scratch.path();
+    std::filesystem::create_directories(std::filesystem::path(dir) / "Level");
+    std::filesystem::create_directories(std::filesystem::path(dir) / "Tiled");
+    for (int n = 1; n <= kShippedLevelCount; ++n)
+        std::filesystem::copy_file(LevelFilePath(AssetsDir(), n), LevelFilePath(dir, n));
+    std::filesystem::copy_file(TiledFilePath(AssetsDir(), 1), TiledFilePath(dir, 1));
+    auto rewrite = [&](int number, const std::function<void(Level&)>& change) {
+        Level level = *LoadLevelFile(LevelFilePath(dir, number)).level;
+        change(level);
+        std::ofstream(LevelFilePath(dir, number), std::ios::trunc) << level.ToJsonText();
+    };
+    // Level 1 grows a tile on its top layer beyond the three triples the hand's order can hold;
+    // level 7 loses one tile; level 9 gets a third layer with nothing on it; level 12 is cut short.
+    rewrite(1, [](Level& l) {
+        std::vector<int> cells(static_cast<size_t>(l.width * l.height), 0);
+        l.layerData.push_back(JoinLayerData(cells));
+    });
+    rewrite(7, [](Level& l) {
+        std::vector<int> cells = ParseLayerData(l.layerData.back());
+        *std::find(cells.begin(), cells.end(), 0) = kNoTile;
+        l.layerData.back() = JoinLayerData(cells);
+    });
+    rewrite(9, [](Level& l) {
+        l.layerData.push_back(
+            JoinLayerData(std::vector<int>(static_cast<size_t>(l.width * l.height), kNoTile)));
+    });
+    std::ofstream(LevelFilePath(dir, 12), std::ios::trunc) << "{\"width\": 3, \"height\":";
+    std::ostringstream out;
+    EXPECT_EQ(Kit::Verify(ShippedRules(dir), out), 1);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("tilemaster level 1: 15 tiles: the tutorial's forced order needs at most 9"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("tilemaster level 7: "), std::string::npos) << text;
+    EXPECT_NE(text.find("not a multiple of 3"), std::string::npos) << text;
+    EXPECT_NE(text.find("tilemaster level 9: 3 layers (some may be empty); a level has 2 to 6"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("tilemaster level 12: "), std::string::npos) << text;
+    EXPECT_NE(text.find("tilemaster verify: 200 levels, 196 good, 4 failures"), std::string::npos) << text;
+}
+
+TEST(TilemasterShippedLevels, VerifyRefusesABrokenTestMapAsLevelOne) {
+    Velmora::Testing::ScratchDir scratch;
+    const std::string dir = scratch.path();
+    std::filesystem::create_directories(std::filesystem::path(dir) / "Level");
+    for (int n = 1; n <= kShippedLevelCount; ++n)
+        std::filesystem::copy_file(LevelFilePath(AssetsDir(), n), LevelFilePath(dir, n));
+    scratch.Write("Tiled/lvl1.json", "{\"layers\": [");
+    std::ostringstream out;
+    EXPECT_EQ(Kit::Verify(ShippedRules(dir), out), 1);
+    EXPECT_NE(out.str().find("tilemaster level 1: the test map: "), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("199 good, 1 failures"), std::string::npos) << out.str();
+}
+
+TEST(TilemasterShippedLevels, BoardKeyMatchesMovedAndMirroredBoardsOnly) {
+    using Testing::MakeLayout;
+    auto key = [](int number, const TileLayout& layout) { return BoardKey(TileLevel{number, layout, {}}); };
+    // An L of three with one tile on the odd layer above its corner.
+    const TileLayout board = MakeLayout({{"##..", "#...", "...."}, {"#...", "....", "...."}});
+    const std::string k = key(4, board);
+    EXPECT_EQ(key(4, MakeLayout({{"....", ".##.", ".#.."}, {"....", ".#..", "...."}})), k) << "moved";
+    // Left-right: the odd tile's half-cell shift flips with the board, so it sits one column left.
+    EXPECT_EQ(key(4, MakeLayout({{"..##", "...#", "...."}, {"..#.", "....", "...."}})), k) << "mirrored";
+    EXPECT_EQ(key(4, MakeLayout({{"....", "#...", "##.."}, {"....", "#...", "...."}})), k) << "upside down";
+    // The same cells with the odd tile on another corner of the L cover other tiles.
+    EXPECT_NE(key(4, MakeLayout({{"##..", "#...", "...."}, {".#..", "....", "...."}})), k);
+    EXPECT_NE(key(4, MakeLayout({{"##..", "#...", "...."}, {"....", "#...", "...."}})), k);
+    // Ten kinds to deal from is another family of deals than eight; level 1 plays the tutorial.
+    EXPECT_EQ(key(3, board), k);
+    EXPECT_NE(key(5, board), k);
+    EXPECT_NE(key(1, board), k);
 }
 
 TEST(TilemasterShippedLevels, TheGeneratorWritesTheShippedBytesAgain) {

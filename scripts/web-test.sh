@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The browser test: builds the web version (the libraries are cached per machine), serves it on
 # 127.0.0.1 and plays it in Debian's Chromium as a phone (390 x 844 at a pixel ratio of 3, touch):
-# start-up, hub, Unblock level 1 won by touch, coins and level kept over a reload, every game opened
-# from the hub and left by its Home button, Sort Ball level 1 won by touch, the cached visit's first
-# frame, offline play; then the download sizes as sent.
+# start-up, hub, Unblock level 1 won by its tutorial, coins and level kept over a reload, every game
+# opened from the hub, its level 1 won by touch with the moves its robot reports (frame rates
+# printed), Next and Home, every game's progress kept over a reload, Sort Ball won by its guide, the
+# cached visit's first frame and hub, offline play; then the download sizes as sent.
 # Screenshots: build/web-artifacts/ (VELMORA_WEB_ARTIFACTS).
 set -euo pipefail
 cd "$(dirname "$0")/.."

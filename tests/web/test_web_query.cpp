@@ -177,6 +177,30 @@ TEST_F(WebQueryObjects, StateAndPreferencesReadWhatTheAppHolds) {
     EXPECT_EQ(Ask("prefstring:name")["string"], "Ruby");
 }
 
+// The robot's next move, as the browser test makes it: every point where a touch must land on
+// the page, and the pace of the stroke in page pixels.
+TEST_F(WebQueryObjects, TheNextMoveIsReportedInPagePixelsWithItsPace) {
+    EXPECT_EQ(Ask("move")["state"], "none");
+    Robot::Gesture drag{
+        .kind = "drag", .points = {{300, 600}, {600, 600}, {600, 1200}}, .stepPixels = 30, .holdFrames = 2};
+    WebQuery::SetMoveSource([&] { return Robot::Playing({{.points = {{90, 2532 - 30}}}, drag}); });
+    json move = Ask("move");
+    EXPECT_EQ(move["state"], "play");
+    ASSERT_EQ(move["gestures"].size(), 2u);
+    EXPECT_EQ(move["gestures"][0]["kind"], "tap");
+    EXPECT_EQ(move["gestures"][0]["page"], json::parse("[[30, 10]]"));
+    const json& g = move["gestures"][1];
+    EXPECT_EQ(g["kind"], "drag");
+    EXPECT_EQ(g["page"], json::parse("[[100, 644], [200, 644], [200, 444]]"));
+    EXPECT_EQ(g["stepPage"], 10);
+    EXPECT_EQ(g["steps"], 0);
+    EXPECT_EQ(g["hold"], 2);
+    WebQuery::SetMoveSource([] { return Robot::WaitingFor("the cars at rest"); });
+    EXPECT_EQ(Ask("move")["why"], "the cars at rest");
+    EXPECT_TRUE(Ask("move")["gestures"].empty());
+    WebQuery::SetMoveSource({});
+}
+
 TEST_F(WebQueryObjects, MalformedQueriesAnswerAnErrorAndChangeNothing) {
     for (const char* what : {"", "states", "object:", "pref:", "prefstring:", "nothing:here", ":"}) {
         json answer = Ask(what);

@@ -1,6 +1,9 @@
 // The collection in a phone-sized Chromium: it loads and fills the screen, the hub appears, a
-// tap opens Unblock, level 1 is won by touch, the coins rise by 50 and survive a reload; then the
-// same page plays offline once it has been visited. Screenshots go to VELMORA_WEB_ARTIFACTS.
+// tap opens Unblock, level 1 is won by its tutorial by touch, the coins rise by 50 and survive a
+// reload; every game is opened from the hub, its first level won by touch with the moves its robot
+// reports through the page (frame rates printed), Next, Home, and every game's progress survives a
+// reload; then the cached visit's timing, offline play and the rest. Screenshots go to
+// VELMORA_WEB_ARTIFACTS.
 //
 //   node --test tests/web/web.test.mjs      (scripts/web-test.sh builds, installs and runs it)
 import { after, before, describe, test } from "node:test";
@@ -410,8 +413,11 @@ describe("a second visit, from the browser's cache", () => {
       assert.ok(await controlled(), "the second visit is served by the service worker");
       const times = await evaluate(page, () => window.velmoraTimes);
       assert.ok(times.firstFrame > 0 && times.hub > times.firstFrame, `times seen: ${JSON.stringify(times)}`);
+      // The loading screen's bar fills for 5 s from its first frame; the hub should follow at once.
+      const afterFill = times.hub - times.firstFrame - 5000;
       const line = `web-timing: cached visit: first drawn frame ${times.firstFrame.toFixed(0)} ms after navigation ` +
-        `(target 1000), the hub at ${times.hub.toFixed(0)} ms (the loading fill takes 5000)`;
+        `(target 1000: ${times.firstFrame < 1000 ? "within" : "OVER"}), the hub at ${times.hub.toFixed(0)} ms, ` +
+        `${afterFill.toFixed(0)} ms after the loading screen's 5 s fill ended`;
       console.log(line);
       t.diagnostic(line);
     } finally {

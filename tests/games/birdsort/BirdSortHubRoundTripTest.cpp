@@ -18,6 +18,7 @@
 #include "platform/robot.h"
 #include "tests/platform/engine_fixture.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 using namespace Velmora;
 
@@ -71,6 +72,20 @@ TEST_F(BirdSortFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheLevel
     MenuPanel::openMenu = nullptr;
     GM_Utils::loaded = wasLoaded;
     DataPlayer::Reload();
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(BirdSortFromTheHub, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    PlayerPrefs::Use(nullptr);
+    Resources::SetSearchPaths(
+        {(std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal().string()});
+    DataPlayer::Reload();
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(BirdSort::Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 25);
+    EXPECT_EQ(r.kinds.count("tap"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tests/platform/engine_fixture.h"
 #include "tests/platform/services_test_support.h"
 #include "tests/support/button_rules.h"
+#include "tests/support/next_move.h"
 
 namespace Velmora::BlockFit {
 namespace {
@@ -340,6 +341,17 @@ TEST_F(BlockPuzzleScene, TheRobotPlaysWholeGamesAndEachGameOverPaysThatGamesScor
     options.games = 2;
     EXPECT_EQ(Autoplay(options, out), 0) << out.str();
     EXPECT_NE(out.str().find("2 games, 2 ended, paid and replayed"), std::string::npos) << out.str();
+}
+
+// The browser test's way into a first game: nothing but the drops the robot reports, until the
+// first lines score (the game has no levels and pays its score at game over).
+TEST_F(BlockPuzzleScene, ItsRobotsReportedDropsScoreOnAFirstVisit) {
+    const auto scored = [] { return BoardManager::Instance && BoardManager::Instance->SCORE() > 0; };
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(Module(), scored);
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_GT(r.moves, 0);
+    EXPECT_EQ(r.kinds, std::set<std::string>{"drag"});
 }
 
 }  // namespace

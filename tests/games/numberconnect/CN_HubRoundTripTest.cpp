@@ -9,6 +9,7 @@
 #include "hub/MenuPanel.h"
 #include "tests/games/numberconnect/CN_SceneFixture.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 namespace Velmora::ChainsNumber::Testing {
 namespace {
@@ -64,6 +65,16 @@ TEST_F(CN_FromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLevelAn
     DataGW::Clear();
     MenuPanel::openMenu = nullptr;
     GM_Utils::loaded = wasLoaded;
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(CN_FromTheHub, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 50);
+    EXPECT_EQ(r.kinds.count("drag"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "hub/MenuPanel.h"
 #include "tests/games/onestroke/OneStrokeSceneFixture.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 namespace Velmora::OneStroke::Testing {
 namespace {
@@ -55,6 +56,16 @@ TEST_F(OneStrokeFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewL
     EXPECT_EQ(FindObjectOfType<MenuPanel>()->coin->text, "235");
     DataGW::Clear();
     MenuPanel::openMenu = nullptr;
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(OneStrokeFromTheHub, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 135);
+    EXPECT_EQ(r.kinds.count("drag"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "tests/games/ordering/OrderingSceneFixture.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 namespace OrderingTesting {
 namespace {
@@ -52,6 +53,16 @@ TEST_F(OrderingFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLe
     DataGW::Clear();
     MenuPanel::openMenu = nullptr;
     GM_Utils::loaded = wasLoaded;
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(OrderingFromTheHub, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(ORB_Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 50);
+    EXPECT_EQ(r.kinds.count("flick"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

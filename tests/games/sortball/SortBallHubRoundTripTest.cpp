@@ -7,6 +7,7 @@
 #include "hub/MenuPanel.h"
 #include "tests/games/sortball/SortBallSceneFixture.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 namespace Velmora::SortBall::Testing {
 namespace {
@@ -53,6 +54,16 @@ TEST_F(SortBallFromTheHub, EntersFromItsButtonWinsGoesHomeAndTheHubShowsTheNewLe
     DataGW::Clear();
     MenuPanel::openMenu = nullptr;
     GM_Utils::loaded = wasLoaded;
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(SortBallFromTheHub, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 35);
+    EXPECT_EQ(r.kinds.count("tap"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "tests/platform/engine_fixture.h"
 #include "tests/platform/services_test_support.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 namespace Velmora::Tilemaster {
 namespace {
@@ -362,6 +363,16 @@ TEST_F(TilemasterScene, TheRobotTurnsToTheAidsOnADealThatCannotBeWonWithoutThem)
     Autoplay(options, out);
     EXPECT_NE(out.str().find("1/1 levels won"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("judged unwinnable without aids"), std::string::npos) << out.str();
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(TilemasterScene, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 100);
+    EXPECT_EQ(r.kinds.count("tap"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

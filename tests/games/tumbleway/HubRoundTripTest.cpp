@@ -5,6 +5,7 @@
 #include "hub/MenuPanel.h"
 #include "tests/games/tumbleway/SceneFixture.h"
 #include "tests/support/hub_entry.h"
+#include "tests/support/next_move.h"
 
 namespace Velmora::Tumbleway::Testing {
 namespace {
@@ -43,6 +44,16 @@ TEST_F(TumblewayFromTheHub, EntersFromItsButtonAndHomeShowsTheNewLevel) {
     EXPECT_TRUE(WinThroughInput());
     DataGW::Clear();
     MenuPanel::openMenu = nullptr;
+}
+
+// The browser test's way through a first visit: nothing but the moves the robot reports.
+TEST_F(TumblewayFromTheHub, ItsRobotsReportedMovesWinLevelOneOnAFirstVisitAndNextGoesOn) {
+    const Velmora::Testing::FirstLevelByMoves r = Velmora::Testing::PlayFirstLevelByMoves(Module());
+    ASSERT_TRUE(r.entered);
+    EXPECT_TRUE(r.won) << "waiting for " << r.stuck;
+    EXPECT_EQ(r.paid, 50);
+    EXPECT_EQ(r.kinds.count("slide"), 1u);
+    EXPECT_TRUE(r.wentOn) << "waiting for " << r.stuck;
 }
 
 }  // namespace

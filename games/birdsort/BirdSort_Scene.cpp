@@ -9,6 +9,7 @@
 #include "games/birdsort/GameManage.h"
 #include "games/birdsort/GameUIControl.h"
 #include "games/kit/WinScreen.h"
+#include "games/kit/look/BurstShape.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "hub/Toast.h"
@@ -117,15 +118,14 @@ GameObject* BoomTemplate(Transform* parent) {
     boom->timeTxt->sortingLayer = LayerFront();
     boom->timeTxt->sortingOrder = 13;
     GameObject* vfx = GameObject::Create("Vfx", &o->transform);
-    auto* burst = vfx->AddComponent<ParticleBurst>();
-    burst->sprite = Art::Sparkle();
-    burst->count = 40;
-    burst->lifetime = 1.1f;
-    burst->speedMin = 2;
-    burst->speedMax = 6;
-    burst->sizeMin = 0.15f;
-    burst->sizeMax = 0.4f;
-    burst->gravity = -2;
+    auto* burst = Kit::Shape(vfx->AddComponent<ParticleBurst>(), Art::Sparkle(),
+                             {.count = 40,
+                              .lifetime = 1.1f,
+                              .speedMin = 2,
+                              .speedMax = 6,
+                              .sizeMin = 0.15f,
+                              .sizeMax = 0.4f,
+                              .gravity = -2});
     burst->sortingLayer = LayerFront();
     burst->sortingOrder = 14;
     WorldSprite("Smoke", &vfx->transform, Art::Halo(), {0, 0}, {1.6f, 1.6f}, LayerFront(), 11);
@@ -261,14 +261,9 @@ void BuildGameScene() {
 
     GameObject* fx = GameObject::Create("WinFX");
     fx->transform.SetPosition({0, 2, 0});
-    auto* burst = fx->AddComponent<ParticleBurst>();
-    burst->sprite = Art::Sparkle();
-    burst->count = 60;
-    burst->lifetime = 1.6f;
-    burst->speedMin = 3;
-    burst->speedMax = 8;
-    burst->sizeMin = 0.15f;
-    burst->sizeMax = 0.4f;
+    auto* burst = Kit::Shape(
+        fx->AddComponent<ParticleBurst>(), Art::Sparkle(),
+        {.count = 60, .lifetime = 1.6f, .speedMin = 3, .speedMax = 8, .sizeMin = 0.15f, .sizeMax = 0.4f});
     burst->sortingLayer = LayerFront();
     burst->sortingOrder = 20;
 

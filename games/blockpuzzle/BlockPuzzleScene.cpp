@@ -14,6 +14,7 @@
 #include "games/blockpuzzle/rules/ShapeCatalogue.h"
 #include "games/blockpuzzle/rules/Tutorial.h"
 #include "games/kit/WinScreen.h"
+#include "games/kit/look/BurstShape.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "hub/Toast.h"
@@ -94,17 +95,15 @@ GameObject* EffectTemplate(Transform* parent) {
     GameObject* o = Node(parent, "BreakEffect", Kit::UI::Place{{10, 10}});
     auto* effect = o->AddComponent<BreakEffect>();
     // A tile's worth of shards, thrown all round and falling within about half a second.
-    auto* burst = o->AddComponent<Kit::UIParticleBurst>();
-    burst->sprite = Art::Shard();
-    burst->count = 10;
-    burst->lifetime = 0.55f;
-    burst->speedMin = 180;
-    burst->speedMax = 420;
-    burst->sizeMin = 14;
-    burst->sizeMax = 26;
-    burst->gravity = -900;
-    burst->spreadDegrees = 360;
-    effect->burst = burst;
+    effect->burst = Kit::Shape(o->AddComponent<Kit::UIParticleBurst>(), Art::Shard(),
+                               {.count = 10,
+                                .lifetime = 0.55f,
+                                .speedMin = 180,
+                                .speedMax = 420,
+                                .sizeMin = 14,
+                                .sizeMax = 26,
+                                .gravity = -900,
+                                .spreadDegrees = 360});
     return o;
 }
 

@@ -183,10 +183,10 @@ CN_LevelSelectUI* BuildLevelSelect(Transform* canvas) {
     GameObject* layer = Layer(canvas, "LevelSelect", 0.7f);
     layer->SetActive(false);
     auto* select = layer->AddComponent<CN_LevelSelectUI>();
-    select->LevelMax = kLevelCount;
+    select->levels = kLevelCount;
     UIImage* panel = PanelOn(&layer->transform, {980, 1540});
     Transform* p = &panel->transform();
-    select->chapterText = Label(p, "Chapter", "CHAPTER 1", 76, true, {600, 100}, {0, -110}, kTop);
+    select->caption = Label(p, "Chapter", "CHAPTER 1", 76, true, {600, 100}, {0, -110}, kTop);
     GameObject* grid = Node(p, "Levels", {880, 1080}, {0, 10}, kCentre);
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
@@ -201,12 +201,15 @@ CN_LevelSelectUI* BuildLevelSelect(Transform* canvas) {
         button->targetGraphic = face;
         button->pressedScale = 1;
         o->AddComponent<CN_AnimationButton>();
-        auto* lb = o->AddComponent<CN_LevelButton>();
-        lb->levelText = Label(&o->transform, "Text", "1", 56, true, {140, 80}, {0, 8});
-        lb->background = face;
-        lb->btn = button;
-        lb->lockIcon = Picture(&o->transform, "Lock", Art::Icon("lock", 64), {46, 46}, {0, -40})->gameObject;
-        select->levelButtons.push_back(lb);
+        auto* lb = o->AddComponent<Kit::LevelButton>();
+        lb->numbers = {Label(&o->transform, "Text", "1", 56, true, {140, 80}, {0, 8})};
+        lb->numberColours = {Color::White(), Color::Hex(0x3A2500), Color::Hex(0x6F7A99)};
+        lb->face = face;
+        lb->faces = {Art::LevelFace("passed"), Art::LevelFace("current"), Art::LevelFace("locked")};
+        lb->button = button;
+        lb->shows[2] = {
+            Picture(&o->transform, "Lock", Art::Icon("lock", 64), {46, 46}, {0, -40})->gameObject};
+        select->buttons.push_back(lb);
     }
     const Color dark = Color::Hex(0x3A4566);
     select->previous =
@@ -420,7 +423,7 @@ void RegisterScenes() {
         PlayLevel(380);
         if (auto* ui = CN_UIController::Instance) ui->OnOpenLevelUI();
         if (auto* ui = CN_UIController::Instance; ui && ui->levelselect) {
-            ui->levelselect->currentChapter = ui->levelselect->maxChapter - 1;
+            ui->levelselect->pages.current = ui->levelselect->pages.pages - 1;
             ui->levelselect->Refresh();
         }
     });

@@ -140,15 +140,20 @@ GameObject* LevelButtonTemplate(Transform* parent) {
     auto* button = o->AddComponent<Button>();
     button->targetGraphic = face;
     o->AddComponent<OneStroke_AnimationButton>();
-    auto* lb = o->AddComponent<OneStroke_LevelButton>();
-    lb->buttonBackground = face;
-    lb->levelPassed = Label(&o->transform, "Passed", "1", 54, true, {140, 80}, {0, 6});
-    lb->levelCurrent = Label(&o->transform, "Current", "1", 60, true, {140, 80}, {0, 6});
-    lb->levelCurrent->color = Art::Ink();
-    lb->levelLocked = Label(&o->transform, "Locked", "1", 44, true, {140, 70}, {0, 22});
-    lb->levelLocked->color = Palette::kTextMuted;
-    lb->lockIcon = Picture(&o->transform, "Lock", Art::Glyph("lock", true), {46, 46}, {0, -34})->gameObject;
-    lb->lockIcon->GetComponent<UIImage>()->color = Palette::kTextMuted;
+    auto* lb = o->AddComponent<Kit::LevelButton>();
+    Text* passed = Label(&o->transform, "Passed", "1", 54, true, {140, 80}, {0, 6});
+    Text* current = Label(&o->transform, "Current", "1", 60, true, {140, 80}, {0, 6});
+    current->color = Art::Ink();
+    Text* locked = Label(&o->transform, "Locked", "1", 44, true, {140, 70}, {0, 22});
+    locked->color = Palette::kTextMuted;
+    GameObject* lock =
+        Picture(&o->transform, "Lock", Art::Glyph("lock", true), {46, 46}, {0, -34})->gameObject;
+    lock->GetComponent<UIImage>()->color = Palette::kTextMuted;
+    lb->numbers = {passed, current, locked};
+    lb->shows = {{{passed->gameObject}, {current->gameObject}, {locked->gameObject, lock}}};
+    lb->face = face;
+    const OneStroke_Data& data = OneStroke_Data::Shipped();
+    lb->faces = {data.btnPassedSprite, data.btnCurrentSprite, data.btnLockedSprite};
     return o;
 }
 
@@ -252,19 +257,19 @@ OneStroke_LevelSelectedUI* LevelSelect(Transform* canvas, OneStroke_UIController
     GameObject* layer = DimLayer(canvas, "LevelSelect", 0.7f);
     auto* select = layer->AddComponent<OneStroke_LevelSelectedUI>();
     Transform* panel = PanelOn(layer, {980, 1500});
-    select->stageName = Label(panel, "Stage", "Stage 1", 72, true, {560, 100}, {0, -105}, {0.5f, 1});
+    select->caption = Label(panel, "Stage", "Stage 1", 72, true, {560, 100}, {0, -105}, {0.5f, 1});
     GameObject* grid = Node(panel, "Levels", {880, 1060}, {0, 20});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
     layout->columns = 5;
     layout->cellSize = {150, 150};
     layout->spacing = {26, 26};
-    select->contentLevel = &grid->transform;
-    select->levelButtonTemplate = LevelButtonTemplate;
-    select->previousStageBtn = MakeButton(panel, "Previous", Art::RoundFace(true), Art::Glyph("left", false),
-                                          {140, 140}, {140, 130}, {0, 0}, nullptr);
-    select->nextStageBtn = MakeButton(panel, "Next", Art::RoundFace(true), Art::Glyph("right", false),
-                                      {140, 140}, {-140, 130}, {1, 0}, nullptr);
+    select->buttonParent = &grid->transform;
+    select->buttonTemplate = LevelButtonTemplate;
+    select->previous = MakeButton(panel, "Previous", Art::RoundFace(true), Art::Glyph("left", false),
+                                  {140, 140}, {140, 130}, {0, 0}, nullptr);
+    select->next = MakeButton(panel, "Next", Art::RoundFace(true), Art::Glyph("right", false), {140, 140},
+                              {-140, 130}, {1, 0}, nullptr);
     MakeButton(panel, "Close", Art::RoundFace(false), Art::Glyph("close", true), {124, 124}, {-90, -100},
                {1, 1}, [ui] { ui->BackToGame(); });
     layer->SetActive(false);
@@ -414,7 +419,7 @@ void RegisterScenes() {
     RegisterView("LevelSelect", [](OneStroke_GameManager* m) { m->ui->OpenLevelSelect(); });
     RegisterView("LevelSelectLast", [](OneStroke_GameManager* m) {
         m->ui->OpenLevelSelect();
-        m->ui->levelSelect->PreviousStageOnClick();
+        m->ui->levelSelect->Previous();
     });
     RegisterView("HowToPlay", [](OneStroke_GameManager* m) { m->ui->Tutorial(); });
     RegisterView("OneWay", [](OneStroke_GameManager* m) { m->ui->ShowTutorialDir(); });

@@ -69,89 +69,24 @@ void OneStroke_PopupWin::NextClickButton() {
 
 // ---- level select ----
 
-void OneStroke_LevelButton::Init(int id, bool current, bool passed, bool locked) {
-    ID = id;
-    for (Text* t : {levelPassed, levelCurrent, levelLocked})
-        if (t) t->text = std::to_string(id);
-    const OneStroke_Data& data = OneStroke_GameManager::Instance && OneStroke_GameManager::Instance->data
-                                     ? *OneStroke_GameManager::Instance->data
-                                     : OneStroke_Data::Shipped();
-    auto only = [this](Text* shown) {
-        for (Text* t : {levelPassed, levelCurrent, levelLocked})
-            if (t) t->gameObject->SetActive(t == shown);
+OneStroke_LevelSelectedUI::OneStroke_LevelSelectedUI() {
+    perPage = 30;
+    rule = kPageRule;
+    opensAt = [] { return OneStroke_GameManager::LevelUnlock; };
+    lookOf = [](int level) { return Kit::LookAgainst(level, OneStroke_GameManager::LevelUnlock); };
+    pick = [](int level) {
+        OneStroke_GameManager::SetLevelCurrent(level);
+        if (auto* m = OneStroke_GameManager::Instance) m->SetUp(true, false);
     };
-    if (locked) {
-        only(levelLocked);
-        if (buttonBackground) buttonBackground->sprite = data.btnLockedSprite;
-    }
-    if (passed) {
-        only(levelPassed);
-        if (buttonBackground) buttonBackground->sprite = data.btnPassedSprite;
-    }
-    if (current) {
-        only(levelCurrent);
-        if (buttonBackground) buttonBackground->sprite = data.btnCurrentSprite;
-    }
-    if (lockIcon) lockIcon->SetActive(locked && !passed && !current);
-    if (auto* button = GetComponent<Button>()) {
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([this] { LevelButtonOnClicked(); });
-    }
-}
-
-void OneStroke_LevelButton::LevelButtonOnClicked() {
-    if (ID > OneStroke_GameManager::LevelUnlock) {
-        Log::Debug("Level Locked");
-        return;
-    }
-    OneStroke_GameManager::SetLevelCurrent(ID);
-    if (auto* m = OneStroke_GameManager::Instance) m->SetUp(true, false);
-}
-
-void OneStroke_LevelSelectedUI::Start() {
-    if (nextStageBtn) nextStageBtn->onClick.AddListener([this] { NextStageOnClick(); });
-    if (previousStageBtn) previousStageBtn->onClick.AddListener([this] { PreviousStageOnClick(); });
+    captionOf = [](const Kit::LevelPages& pages) { return "Stage " + std::to_string(pages.current + 1); };
+    turned = [] {
+        if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
+    };
 }
 
 void OneStroke_LevelSelectedUI::OnEnable() {
-    pages = Kit::LevelPages::Open(levelPerStage, OneStroke_GameManager::AllLevel,
-                                  OneStroke_GameManager::LevelUnlock, kPageRule);
-    stageCurrent = pages.current;
-    stageMax = pages.pages;
-    if (listBtn.empty() && levelButtonTemplate && contentLevel)
-        for (int k = 0; k < levelPerStage; ++k)
-            listBtn.push_back(
-                Instantiate(levelButtonTemplate, contentLevel)->GetComponent<OneStroke_LevelButton>());
-    RefreshSelectUI();
-}
-
-void OneStroke_LevelSelectedUI::RefreshSelectUI() {
-    pages.current = stageCurrent;
-    if (stageName) stageName->text = "Stage " + std::to_string(stageCurrent + 1);
-    const int unlocked = OneStroke_GameManager::LevelUnlock;
-    for (size_t k = 0; k < listBtn.size(); ++k) {
-        OneStroke_LevelButton* b = listBtn[k];
-        if (!b) continue;
-        const int id = pages.LevelAt(int(k));
-        b->gameObject->SetActive(pages.Offered(int(k)));
-        b->Init(id, id == unlocked, id<unlocked, id> unlocked);
-    }
-}
-
-void OneStroke_LevelSelectedUI::NextStageOnClick() {
-    pages.current = stageCurrent;
-    pages.Next();
-    stageCurrent = pages.current;
-    if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
-    RefreshSelectUI();
-}
-
-void OneStroke_LevelSelectedUI::PreviousStageOnClick() {
-    pages.current = stageCurrent;
-    pages.Previous();
-    stageCurrent = pages.current;
-    if (auto* ui = OneStroke_UIController::Instance) ui->OpenSplashScreen();
-    RefreshSelectUI();
+    levels = OneStroke_GameManager::AllLevel;
+    LevelSelect::OnEnable();
 }
 
 // ---- button feedback ----

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "games/kit/LevelSelect.h"
 #include "games/kit/ScreenController.h"
 #include "games/kit/rules/LevelPages.h"
 #include "platform/object.h"
@@ -42,36 +43,10 @@ class OneStroke_PopupWin : public Component {
     void NextClickButton();
 };
 
-class OneStroke_LevelButton : public Component {
+class OneStroke_LevelSelectedUI : public Kit::LevelSelect {
   public:
-    Text* levelPassed = nullptr;
-    Text* levelCurrent = nullptr;
-    Text* levelLocked = nullptr;
-    GameObject* lockIcon = nullptr;
-    UIImage* buttonBackground = nullptr;
-    int ID = 0;
-    void Init(int id, bool current, bool passed, bool locked);
-    void LevelButtonOnClicked();
-};
-
-class OneStroke_LevelSelectedUI : public Component {
-  public:
-    Template levelButtonTemplate;
-    Transform* contentLevel = nullptr;
-    Text* stageName = nullptr;
-    int levelPerStage = 30;
-    std::vector<OneStroke_LevelButton*> listBtn;
-    int stageCurrent = 0;
-    int stageMax = 0;
-    Kit::LevelPages pages;
-    Button* nextStageBtn = nullptr;
-    Button* previousStageBtn = nullptr;
-
-    void Start() override;
-    void OnEnable() override;
-    void RefreshSelectUI();
-    void NextStageOnClick();
-    void PreviousStageOnClick();
+    OneStroke_LevelSelectedUI();
+    void OnEnable() override;  // the level count is read as it opens
 };
 
 // One Stroke's pages: 30 levels each, a short last page (26 pages for 758 levels).

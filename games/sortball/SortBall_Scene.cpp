@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "games/kit/WinScreen.h"
+#include "games/kit/look/BurstShape.h"
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "games/sortball/SortBall_Art.h"
@@ -120,16 +121,10 @@ GameObject* TubeTemplate(Transform* parent) {
 
     GameObject* fx = GameObject::Create("WinParticle", &o->transform);
     fx->transform.SetLocalPosition({0, 2.5f, 0});
-    auto* burst = fx->AddComponent<ParticleBurst>();
-    burst->sprite = Art::Sparkle();
-    burst->count = 28;
-    burst->lifetime = 0.9f;
-    burst->speedMin = 2;
-    burst->speedMax = 5;
-    burst->sizeMin = 0.12f;
-    burst->sizeMax = 0.3f;
-    burst->sortingOrder = 8;
-    tube->WinParticle = burst;
+    tube->WinParticle = Kit::Shape(
+        fx->AddComponent<ParticleBurst>(), Art::Sparkle(),
+        {.count = 28, .lifetime = 0.9f, .speedMin = 2, .speedMax = 5, .sizeMin = 0.12f, .sizeMax = 0.3f});
+    tube->WinParticle->sortingOrder = 8;
 
     GameObject* hand = GameObject::Create("Hand", &o->transform);
     // The house hand, its fingertip where the old picture's was.
@@ -155,17 +150,24 @@ GameObject* TubeTemplate(Transform* parent) {
     return o;
 }
 
+// A level button: its number in the look of a passed, the current or a locked level (with a
+// padlock), on the face of that look.
 GameObject* LevelButtonTemplate(Transform* parent) {
     UI::FeelScope feel(Feel);
-    Button* button = UI::FaceButton(parent, "LevelButton", {{150, 150}}, Art::LevelFace("locked"), nullptr);
-    GameObject* o = button->gameObject;
-    auto* lb = o->AddComponent<SortBall_LevelButton>();
-    lb->buttonBackground = o->GetComponent<UIImage>();
-    lb->levelPassed = UI::Label(&o->transform, "Passed", {{140, 80}, {0, 6}}, "1", 54, true);
-    lb->levelCurrent = UI::Label(&o->transform, "Current", {{140, 80}, {0, 6}}, "1", 60, true);
-    lb->levelLocked =
+    Button* press = UI::FaceButton(parent, "LevelButton", {{150, 150}}, Art::LevelFace("locked"), nullptr);
+    GameObject* o = press->gameObject;
+    auto* button = o->AddComponent<Kit::LevelButton>();
+    Text* passed = UI::Label(&o->transform, "Passed", {{140, 80}, {0, 6}}, "1", 54, true);
+    Text* current = UI::Label(&o->transform, "Current", {{140, 80}, {0, 6}}, "1", 60, true);
+    Text* locked =
         UI::Label(&o->transform, "Locked", {{140, 80}, {0, 14}}, "1", 48, true, Palette::kTextMuted);
-    lb->lockIcon = UI::Picture(&o->transform, "Lock", {{48, 48}, {0, -38}}, Art::Glyph("lock"))->gameObject;
+    GameObject* lock =
+        UI::Picture(&o->transform, "Lock", {{48, 48}, {0, -38}}, Art::Glyph("lock"))->gameObject;
+    button->numbers = {passed, current, locked};
+    button->shows = {{{passed->gameObject}, {current->gameObject}, {locked->gameObject, lock}}};
+    button->face = o->GetComponent<UIImage>();
+    const SortBall_Data& data = SortBall_Data::Shipped();
+    button->faces = {data.btnPassedSprite, data.btnCurrentSprite, data.btnLockedSprite};
     return o;
 }
 
@@ -254,7 +256,7 @@ SortBall_LevelSelectedUI* BuildLevelSelect(Transform* canvas) {
     Veil(layer, 0.6f);
     auto* select = layer->AddComponent<SortBall_LevelSelectedUI>();
     GameObject* panel = PanelOn(&layer->transform, {980, 1540});
-    select->stageName =
+    Text* stage =
         UI::Label(&panel->transform, "Stage", {{600, 100}, {0, -110}, {0.5f, 1}}, "STAGE 1", 76, true);
     GameObject* grid = UI::Node(&panel->transform, "Levels", {{880, 1100}, {0, 10}});
     auto* layout = grid->AddComponent<LayoutGroup>();
@@ -263,14 +265,13 @@ SortBall_LevelSelectedUI* BuildLevelSelect(Transform* canvas) {
     layout->cellSize = {150, 150};
     layout->spacing = {30, 36};
     layout->paddingTop = 20;
-    select->contentLevel = &grid->transform;
-    select->levelButtonTemplate = LevelButtonTemplate;
-    select->previousStageBtn =
-        UI::FaceButton(&panel->transform, "Previous", {{140, 140}, {150, 140}, {0, 0}}, RoundFace(),
-                       GlyphMarks("left", 140), [select] { select->PreviousStageOnClick(); });
-    select->nextStageBtn =
-        UI::FaceButton(&panel->transform, "Next", {{140, 140}, {-150, 140}, {1, 0}}, RoundFace(),
-                       GlyphMarks("right", 140), [select] { select->NextStageOnClick(); });
+    select->buttonParent = &grid->transform;
+    select->buttonTemplate = LevelButtonTemplate;
+    select->caption = stage;
+    select->previous = UI::FaceButton(&panel->transform, "Previous", {{140, 140}, {150, 140}, {0, 0}},
+                                      RoundFace(), GlyphMarks("left", 140), nullptr);
+    select->next = UI::FaceButton(&panel->transform, "Next", {{140, 140}, {-150, 140}, {1, 0}}, RoundFace(),
+                                  GlyphMarks("right", 140), nullptr);
     UI::FaceButton(&panel->transform, "HowToPlay", {{140, 140}, {0, 140}, {0.5f, 0}}, DarkFace(),
                    GlyphMarks("help", 140), [] {
                        if (auto* ui = SortBall_UIController::Instance) ui->ShowTutorial();

@@ -227,58 +227,60 @@ GameObject* BuildPause(Transform* canvas, TW_UIController* ui, Transform** butto
     return root;
 }
 
-GameObject* LevelButtonTemplate(Transform* parent, int index) {
+// A level button: an open tile with its number and a small star, a locked tile with a padlock and
+// the number below it, and the current level's frame with its crown star.
+Kit::LevelButton* LevelButtonTemplate(Transform* parent, int index) {
     constexpr Vec2 kCell{180, 180};
     Button* press = UI::FaceButton(parent, "Level" + std::to_string(index), {kCell}, Art::White(), nullptr);
     press->GetComponent<UIImage>()->color = Color::Clear();  // takes the press over the whole cell
-    GameObject* o = press->gameObject;
-    auto* button = o->AddComponent<TW_LevelButton>();
-    button->btn = press;
+    auto* button = press->gameObject->AddComponent<Kit::LevelButton>();
+    button->button = press;
+    Transform* o = &press->transform();
 
-    GameObject* open = UI::Picture(&o->transform, "Unlock", {kCell}, Art::LevelTile(true, false))->gameObject;
-    button->level1 = UI::Line(&open->transform, "Number", {{170, 100}, {0, 6}}, "1", 68, true);
-    button->unlockObject = open;
-    button->starPass =
+    GameObject* open = UI::Picture(o, "Unlock", {kCell}, Art::LevelTile(true, false))->gameObject;
+    Text* openNumber = UI::Line(&open->transform, "Number", {{170, 100}, {0, 6}}, "1", 68, true);
+    GameObject* starPass =
         UI::Picture(&open->transform, "StarPass", {{44, 44}, {0, 30}, {0.5f, 0}}, Art::Star(true))
             ->gameObject;
 
-    GameObject* shut = UI::Picture(&o->transform, "Lock", {kCell}, Art::LevelTile(false, false))->gameObject;
-    button->level2 =
+    GameObject* shut = UI::Picture(o, "Lock", {kCell}, Art::LevelTile(false, false))->gameObject;
+    Text* shutNumber =
         UI::Line(&shut->transform, "Number", {{170, 60}, {0, -42}}, "1", 44, true, Palette::kTextMuted);
     UI::Picture(&shut->transform, "Padlock", {{84, 84}, {0, 26}}, Art::Padlock());
-    button->lockObject = shut;
 
-    GameObject* current = UI::Picture(&o->transform, "StarCurrent", {kCell}, Art::LevelFrame())->gameObject;
+    GameObject* current = UI::Picture(o, "StarCurrent", {kCell}, Art::LevelFrame())->gameObject;
     UI::Picture(&current->transform, "Star", {{80, 80}, {0, 0}, {0.5f, 1}}, Art::Star(true));
-    button->starCurrent = current;
-    return o;
+
+    button->numbers = {openNumber, shutNumber};
+    button->shows = {{{open, starPass}, {open, current}, {shut}}};
+    return button;
 }
 
 TW_LevelSelected* BuildLevelPicker(Transform* canvas) {
     GameObject* root = UI::Layer(canvas, "LevelSelect");
     auto* picker = root->AddComponent<TW_LevelSelected>();
-    picker->levelMax = kLevelCount;
-    Transform* content =
+    picker->levels = kLevelCount;
+    Transform* panel =
         &SlicedPanel(&root->transform, "Content", {{960, 1560}, {-2.f * Canvas::Size().x, 40}})->transform();
-    picker->content = content;
-    UI::Line(content, "Title", {{800, 120}, {0, -100}, {0.5f, 1}}, "SELECT LEVEL", 84, true);
-    picker->chapterText =
-        UI::Line(content, "Chapter", {{800, 70}, {0, -190}, {0.5f, 1}}, "", 48, false, Palette::kTextMuted);
+    picker->panel = panel;
+    UI::Line(panel, "Title", {{800, 120}, {0, -100}, {0.5f, 1}}, "SELECT LEVEL", 84, true);
+    picker->caption =
+        UI::Line(panel, "Chapter", {{800, 70}, {0, -190}, {0.5f, 1}}, "", 48, false, Palette::kTextMuted);
     const int columns = 4, rows = 5;
     const float cell = 180, gap = 26;
     for (int i = 0; i < columns * rows; ++i) {
-        GameObject* b = LevelButtonTemplate(content, i);
+        Kit::LevelButton* b = LevelButtonTemplate(panel, i);
         int col = i % columns, row = i / columns;
-        b->transform.anchoredPosition = {(col - (columns - 1) / 2.f) * (cell + gap),
-                                         -20 - (row - (rows - 1) / 2.f) * (cell + gap)};
-        picker->levels.push_back(b->GetComponent<TW_LevelButton>());
+        b->transform().anchoredPosition = {(col - (columns - 1) / 2.f) * (cell + gap),
+                                           -20 - (row - (rows - 1) / 2.f) * (cell + gap)};
+        picker->buttons.push_back(b);
     }
     const Vec2 bottom{0.5f, 0};
-    picker->back = UI::FaceButton(content, "PreviousChapter", {{160, 160}, {-300, 120}, bottom},
-                                  Art::IconButton(Art::Icon::Left), nullptr);
-    picker->next = UI::FaceButton(content, "NextChapter", {{160, 160}, {300, 120}, bottom},
+    picker->previous = UI::FaceButton(panel, "PreviousChapter", {{160, 160}, {-300, 120}, bottom},
+                                      Art::IconButton(Art::Icon::Left), nullptr);
+    picker->next = UI::FaceButton(panel, "NextChapter", {{160, 160}, {300, 120}, bottom},
                                   Art::IconButton(Art::Icon::Right), nullptr);
-    picker->close = UI::FaceButton(content, "Close", {{160, 160}, {0, 120}, bottom},
+    picker->close = UI::FaceButton(panel, "Close", {{160, 160}, {0, 120}, bottom},
                                    Art::IconButton(Art::Icon::Close, false), nullptr);
     root->SetActive(false);
     return picker;

@@ -257,8 +257,8 @@ TEST_F(CN_Scene, LevelSelectChaptersAndLockedLevels) {
         Open(c.playing);
         ui->OnOpenLevelUI();
         Frames(2);
-        EXPECT_EQ(ui->levelselect->currentChapter, c.chapter) << c.playing;
-        EXPECT_EQ(ui->levelselect->maxChapter, 14);
+        EXPECT_EQ(ui->levelselect->pages.current, c.chapter) << c.playing;
+        EXPECT_EQ(ui->levelselect->pages.pages, 14);
         Reset();
     }
     Open(35);
@@ -268,21 +268,21 @@ TEST_F(CN_Scene, LevelSelectChaptersAndLockedLevels) {
     // Previous from the second chapter, twice: the first, then round to the last.
     select->previous->Click();
     select->previous->Click();
-    EXPECT_EQ(select->currentChapter, 13);
+    EXPECT_EQ(select->pages.current, 13);
     int shown = 0;
-    for (CN_LevelButton* b : select->levelButtons) shown += b->gameObject->activeSelf();
+    for (Kit::LevelButton* b : select->buttons) shown += b->gameObject->activeSelf();
     EXPECT_EQ(shown, 6);
-    EXPECT_EQ(select->levelButtons.front()->ID, 391);
-    EXPECT_EQ(select->levelButtons[5]->ID, 396);
-    EXPECT_TRUE(select->levelButtons.front()->isLocked);
-    EXPECT_TRUE(select->levelButtons.front()->lockIcon->activeSelf());
+    EXPECT_EQ(select->buttons.front()->ID, 391);
+    EXPECT_EQ(select->buttons[5]->ID, 396);
+    EXPECT_TRUE(!select->buttons.front()->Open());
+    EXPECT_TRUE(select->buttons.front()->transform().Find("Lock")->gameObject->activeSelf());
     // A locked level refuses the click; an unlocked one is played and the select closes.
-    ASSERT_TRUE(Robot::TapUI(select->levelButtons.front()->gameObject));
+    ASSERT_TRUE(Robot::TapUI(select->buttons.front()->gameObject));
     EXPECT_EQ(CN_GameManager::pLevel, 35);
     EXPECT_TRUE(select->gameObject->activeSelf());
     select->next->Click();
     select->next->Click();  // chapter 2: 31..60
-    ASSERT_TRUE(Robot::TapUI(select->levelButtons[1]->gameObject));
+    ASSERT_TRUE(Robot::TapUI(select->buttons[1]->gameObject));
     EXPECT_EQ(CN_GameManager::pLevel, 32);
     EXPECT_FALSE(select->gameObject->activeSelf());
     EXPECT_EQ(PlayerPrefs::GetInt(CN_GameManager::MAXKEY), 35);

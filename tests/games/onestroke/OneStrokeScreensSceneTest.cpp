@@ -30,9 +30,12 @@ TEST(OneStrokePages, ThirtyAPageAndAShortLastPage) {
 
 class OneStrokeScreens : public OneStrokeScene {
   protected:
-    std::vector<OneStroke_LevelButton*> Shown() const {
-        std::vector<OneStroke_LevelButton*> out;
-        for (auto* b : ui->levelSelect->listBtn)
+    static bool Shows(const Kit::LevelButton* button, const std::string& look) {
+        return button->transform().Find(look)->gameObject->activeSelf();
+    }
+    std::vector<Kit::LevelButton*> Shown() const {
+        std::vector<Kit::LevelButton*> out;
+        for (auto* b : ui->levelSelect->buttons)
             if (b->gameObject->activeSelf()) out.push_back(b);
         return out;
     }
@@ -44,24 +47,24 @@ TEST_F(OneStrokeScreens, LevelSelectOpensOnThePageOfTheHighestLevelAndWrapsRound
         Open(reached);
         ui->OpenLevelSelect();
         Frames(2);
-        EXPECT_EQ(ui->levelSelect->stageName->text, reached == 30 ? "Stage 1" : "Stage 2");
-        auto* current = ui->levelSelect->listBtn[size_t((reached - 1) % 30)];
+        EXPECT_EQ(ui->levelSelect->caption->text, reached == 30 ? "Stage 1" : "Stage 2");
+        auto* current = ui->levelSelect->buttons[size_t((reached - 1) % 30)];
         EXPECT_EQ(current->ID, reached);
-        EXPECT_TRUE(current->levelCurrent->gameObject->activeSelf());
-        EXPECT_FALSE(current->levelLocked->gameObject->activeSelf());
+        EXPECT_TRUE(Shows(current, "Current"));
+        EXPECT_FALSE(Shows(current, "Locked"));
     }
-    ui->levelSelect->PreviousStageOnClick();
-    ui->levelSelect->PreviousStageOnClick();
-    EXPECT_EQ(ui->levelSelect->stageName->text, "Stage 26");
+    ui->levelSelect->Previous();
+    ui->levelSelect->Previous();
+    EXPECT_EQ(ui->levelSelect->caption->text, "Stage 26");
     const auto last = Shown();
     ASSERT_EQ(last.size(), 8u);
     EXPECT_EQ(last.front()->ID, 751);
     EXPECT_EQ(last.back()->ID, 758);
-    EXPECT_TRUE(last.back()->levelLocked->gameObject->activeSelf());
-    ui->levelSelect->NextStageOnClick();
-    EXPECT_EQ(ui->levelSelect->stageName->text, "Stage 1");
+    EXPECT_TRUE(Shows(last.back(), "Locked"));
+    ui->levelSelect->Next();
+    EXPECT_EQ(ui->levelSelect->caption->text, "Stage 1");
     EXPECT_EQ(Shown().size(), 30u);
-    EXPECT_TRUE(Shown()[0]->levelPassed->gameObject->activeSelf());
+    EXPECT_TRUE(Shows(Shown()[0], "Passed"));
 }
 
 TEST_F(OneStrokeScreens, ALockedLevelButtonDoesNothingAndAnOpenOnePlaysThatLevel) {
@@ -69,10 +72,10 @@ TEST_F(OneStrokeScreens, ALockedLevelButtonDoesNothingAndAnOpenOnePlaysThatLevel
     Open(5);
     ui->OpenLevelSelect();
     Frames(2);
-    Robot::TapUI(ui->levelSelect->listBtn[8]->gameObject, 2);  // level 9: locked
+    Robot::TapUI(ui->levelSelect->buttons[8]->gameObject, 2);  // level 9: locked
     EXPECT_EQ(OneStroke_GameManager::pLevel, 5);
     EXPECT_TRUE(ui->levelSelect->gameObject->activeSelf());
-    Robot::TapUI(ui->levelSelect->listBtn[1]->gameObject, 2);  // level 2: passed
+    Robot::TapUI(ui->levelSelect->buttons[1]->gameObject, 2);  // level 2: passed
     EXPECT_EQ(OneStroke_GameManager::pLevel, 2);
     EXPECT_FALSE(ui->levelSelect->gameObject->activeSelf());
     EXPECT_EQ(ui->levelName->text, "Level 2");
@@ -94,7 +97,7 @@ TEST_F(OneStrokeScreens, AMissingLevelSaysSoAndOffersHomeAndTheLevelSelect) {
     EXPECT_TRUE(home);
     Robot::TapUI(ui->levelMissing->content->Find("Levels")->gameObject, 2);
     EXPECT_TRUE(ui->levelSelect->gameObject->activeSelf());
-    Robot::TapUI(ui->levelSelect->listBtn[0]->gameObject, 2);
+    Robot::TapUI(ui->levelSelect->buttons[0]->gameObject, 2);
     EXPECT_TRUE(manager->levelMain);
     EXPECT_FALSE(ui->levelMissing->IsShowing());
     MenuPanel::openMenu = nullptr;

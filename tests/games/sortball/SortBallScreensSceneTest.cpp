@@ -42,10 +42,13 @@ class SortBallScreens : public SortBallScene {
         ASSERT_TRUE(Robot::WaitFor([this] { return !ui->winPopup->gameObject->activeSelf(); }, 1.0f));
         Frames(2);
     }
-    SortBall_LevelButton* LevelButton(int id) {
-        for (auto* b : ui->levelSelectedUI->listBtn)
+    Kit::LevelButton* LevelButton(int id) {
+        for (auto* b : ui->levelSelectedUI->buttons)
             if (b->ID == id && b->gameObject->activeSelf()) return b;
         return nullptr;
+    }
+    static bool Shows(const Kit::LevelButton* button, const std::string& look) {
+        return button->transform().Find(look)->gameObject->activeSelf();
     }
     void OpenLevelSelect() {
         ui->ShowLevelSelected();
@@ -95,7 +98,7 @@ TEST_F(SortBallScreens, NextGoesOnFromTheFirstLevelsAndJumpsToTheHighestLevelLat
         Open(c.reached, 20);
         if (c.played != c.reached) {
             OpenLevelSelect();
-            SortBall_LevelButton* button = LevelButton(c.played);
+            Kit::LevelButton* button = LevelButton(c.played);
             ASSERT_NE(button, nullptr);
             ASSERT_TRUE(Robot::TapUI(button->gameObject, 3));
             ASSERT_EQ(manager->pLevel, c.played);
@@ -154,14 +157,14 @@ TEST_F(SortBallScreens, LevelSelectOpensOnThePageOfTheHighestLevelAndWrapsRound)
         Open(c.reached, c.allLevel);
         OpenLevelSelect();
         auto* select = ui->levelSelectedUI;
-        EXPECT_EQ(select->stageCurrent, c.stage);
-        EXPECT_EQ(select->stageMax, c.pages);
-        EXPECT_EQ(select->stageName->text, "STAGE " + std::to_string(c.stage + 1));
-        SortBall_LevelButton* current = LevelButton(c.reached);
+        EXPECT_EQ(select->pages.current, c.stage);
+        EXPECT_EQ(select->pages.pages, c.pages);
+        EXPECT_EQ(select->caption->text, "STAGE " + std::to_string(c.stage + 1));
+        Kit::LevelButton* current = LevelButton(c.reached);
         ASSERT_NE(current, nullptr);
-        EXPECT_TRUE(current->levelCurrent->gameObject->activeSelf());
-        EXPECT_FALSE(current->levelLocked->gameObject->activeSelf());
-        EXPECT_EQ(current->buttonBackground->sprite, manager->data->btnCurrentSprite);
+        EXPECT_TRUE(Shows(current, "Current"));
+        EXPECT_FALSE(Shows(current, "Locked"));
+        EXPECT_EQ(current->face->sprite, manager->data->btnCurrentSprite);
         Reset();
         PlayerPrefs::Use(nullptr);
     }
@@ -170,21 +173,21 @@ TEST_F(SortBallScreens, LevelSelectOpensOnThePageOfTheHighestLevelAndWrapsRound)
     Open(30, 650);
     OpenLevelSelect();
     auto* select = ui->levelSelectedUI;
-    ASSERT_TRUE(Robot::TapUI(select->previousStageBtn->gameObject, 2));
-    EXPECT_EQ(select->stageCurrent, 21);
+    ASSERT_TRUE(Robot::TapUI(select->previous->gameObject, 2));
+    EXPECT_EQ(select->pages.current, 21);
     int shown = 0;
-    for (auto* b : select->listBtn) shown += b->gameObject->activeSelf() ? 1 : 0;
+    for (auto* b : select->buttons) shown += b->gameObject->activeSelf() ? 1 : 0;
     EXPECT_EQ(shown, 20);  // 631..650
-    ASSERT_TRUE(Robot::TapUI(select->nextStageBtn->gameObject, 2));
-    EXPECT_EQ(select->stageCurrent, 0);
+    ASSERT_TRUE(Robot::TapUI(select->next->gameObject, 2));
+    EXPECT_EQ(select->pages.current, 0);
     // A locked level does nothing; a passed one is played.
-    ASSERT_TRUE(Robot::TapUI(select->nextStageBtn->gameObject, 2));
+    ASSERT_TRUE(Robot::TapUI(select->next->gameObject, 2));
     ASSERT_NE(LevelButton(35), nullptr);
-    EXPECT_TRUE(LevelButton(35)->levelLocked->gameObject->activeSelf());
+    EXPECT_TRUE(Shows(LevelButton(35), "Locked"));
     ASSERT_TRUE(Robot::TapUI(LevelButton(35)->gameObject, 2));
     EXPECT_EQ(manager->pLevel, 30);
     EXPECT_TRUE(select->gameObject->activeSelf());
-    ASSERT_TRUE(Robot::TapUI(select->previousStageBtn->gameObject, 2));
+    ASSERT_TRUE(Robot::TapUI(select->previous->gameObject, 2));
     ASSERT_NE(LevelButton(7), nullptr);
     ASSERT_TRUE(Robot::TapUI(LevelButton(7)->gameObject, 2));
     EXPECT_EQ(manager->pLevel, 7);

@@ -99,7 +99,7 @@ TEST_F(TumblewayBadLevels, ABadFileChosenBehindClosedDoorsOpensThemOnAPlayableBo
             ASSERT_TRUE(Robot::TapUI(Robot::FindActive("Levels")));
             ASSERT_TRUE(Robot::WaitFor([] { return M().ui->levelSelected->OnScreen(); }, 3.f));
             Frames(30);
-            ASSERT_TRUE(Robot::TapUI(M().ui->levelSelected->levels[7]->gameObject));  // level 8
+            ASSERT_TRUE(Robot::TapUI(M().ui->levelSelected->buttons[7]->gameObject));  // level 8
         }
         // The doors open again on the level being played, which can be played to its win.
         EXPECT_TRUE(WaitForLevel(playing, 5.f));

@@ -14,26 +14,31 @@ TW_LevelSelected* MakePicker(int count, int levelMax, bool unlockAll = false) {
     GameObject* root = GameObject::CreateUI("Picker", nullptr);
     root->SetActive(false);
     auto* picker = root->AddComponent<TW_LevelSelected>();
-    picker->levelMax = levelMax;
+    picker->levels = levelMax;
     picker->isUnlockAll = unlockAll;
     picker->next = GameObject::CreateUI("Next", &root->transform)->AddComponent<Button>();
-    picker->back = GameObject::CreateUI("Back", &root->transform)->AddComponent<Button>();
+    picker->previous = GameObject::CreateUI("Back", &root->transform)->AddComponent<Button>();
     for (int i = 0; i < count; ++i) {
         GameObject* o = GameObject::CreateUI("Button" + std::to_string(i), &root->transform);
-        auto* button = o->AddComponent<TW_LevelButton>();
-        button->btn = o->AddComponent<Button>();
-        button->lockObject = GameObject::CreateUI("Lock", &o->transform);
-        button->unlockObject = GameObject::CreateUI("Unlock", &o->transform);
-        button->starCurrent = GameObject::CreateUI("Current", &o->transform);
-        button->starPass = GameObject::CreateUI("Pass", &o->transform);
-        picker->levels.push_back(button);
+        auto* button = o->AddComponent<Kit::LevelButton>();
+        button->button = o->AddComponent<Button>();
+        GameObject* lock = GameObject::CreateUI("Lock", &o->transform);
+        GameObject* unlock = GameObject::CreateUI("Unlock", &o->transform);
+        GameObject* current = GameObject::CreateUI("Current", &o->transform);
+        GameObject* pass = GameObject::CreateUI("Pass", &o->transform);
+        button->shows = {{{unlock, pass}, {unlock, current}, {lock}}};
+        picker->buttons.push_back(button);
     }
     return picker;
 }
 
+bool Shows(const Kit::LevelButton* button, const std::string& look) {
+    return button->transform().Find(look)->gameObject->activeSelf();
+}
+
 std::vector<int> ShownIds(const TW_LevelSelected& picker) {
     std::vector<int> ids;
-    for (TW_LevelButton* b : picker.levels) {
+    for (Kit::LevelButton* b : picker.buttons) {
         if (b->gameObject->activeSelf()) ids.push_back(b->ID);
     }
     return ids;
@@ -44,21 +49,21 @@ TEST_F(TumblewayScreens, PickerOpensOnTheChapterOfTheHighestLevelAndWraps) {
     TW_LevelSelected* picker = MakePicker(20, 100);
     picker->gameObject->SetActive(true);
     Frames(1);
-    EXPECT_EQ(picker->currentChapter, 1);
-    EXPECT_EQ(picker->maxChapter, 5);
+    EXPECT_EQ(picker->pages.current, 1);
+    EXPECT_EQ(picker->pages.pages, 5);
     EXPECT_EQ(ShownIds(*picker).front(), 21);
     EXPECT_EQ(ShownIds(*picker).back(), 40);
-    EXPECT_TRUE(picker->levels[19]->starCurrent->activeSelf());
-    EXPECT_TRUE(picker->levels[19]->passed);
-    EXPECT_FALSE(picker->levels[18]->starCurrent->activeSelf());
-    picker->currentChapter = 4;
+    EXPECT_TRUE(Shows(picker->buttons[19], "Current"));
+    EXPECT_TRUE(picker->buttons[19]->Open());
+    EXPECT_FALSE(Shows(picker->buttons[18], "Current"));
+    picker->pages.current = 4;
     picker->next->Click();
-    EXPECT_EQ(picker->currentChapter, 0);
-    picker->back->Click();
-    EXPECT_EQ(picker->currentChapter, 4);
+    EXPECT_EQ(picker->pages.current, 0);
+    picker->previous->Click();
+    EXPECT_EQ(picker->pages.current, 4);
     EXPECT_EQ(ShownIds(*picker).front(), 81);
-    EXPECT_FALSE(picker->levels[0]->passed);  // 81 is beyond the highest level
-    EXPECT_TRUE(picker->levels[0]->lockObject->activeSelf());
+    EXPECT_FALSE(picker->buttons[0]->Open());  // 81 is beyond the highest level
+    EXPECT_TRUE(Shows(picker->buttons[0], "Lock"));
 }
 
 TEST_F(TumblewayScreens, LastChapterHidesTheButtonsPastTheLastLevel) {
@@ -66,14 +71,14 @@ TEST_F(TumblewayScreens, LastChapterHidesTheButtonsPastTheLastLevel) {
     TW_LevelSelected* picker = MakePicker(30, 100, /*unlockAll=*/true);
     picker->gameObject->SetActive(true);
     Frames(1);
-    EXPECT_EQ(picker->maxChapter, 4);
-    picker->currentChapter = 3;
-    picker->RefreshUI();
+    EXPECT_EQ(picker->pages.pages, 4);
+    picker->pages.current = 3;
+    picker->Refresh();
     std::vector<int> ids = ShownIds(*picker);
     ASSERT_EQ(ids.size(), 10u);
     EXPECT_EQ(ids.front(), 91);
     EXPECT_EQ(ids.back(), 100);
-    for (TW_LevelButton* b : picker->levels) EXPECT_TRUE(b->passed) << b->ID;  // unlock-all
+    for (Kit::LevelButton* b : picker->buttons) EXPECT_TRUE(b->Open()) << b->ID;  // unlock-all
 }
 
 TEST_F(TumblewayScreens, ScenePickerOffersEveryLevelAndPlaysAReachedOne) {
@@ -82,17 +87,17 @@ TEST_F(TumblewayScreens, ScenePickerOffersEveryLevelAndPlaysAReachedOne) {
     Frames(60);
     TW_LevelSelected* picker = M().ui->levelSelected;
     ASSERT_TRUE(picker->OnScreen());
-    EXPECT_EQ(picker->maxChapter * static_cast<int>(picker->levels.size()), kLevelCount);
+    EXPECT_EQ(picker->pages.pages * static_cast<int>(picker->buttons.size()), kLevelCount);
     EXPECT_EQ(ShownIds(*picker).back(), 40);
     // A locked level does nothing; a reached one is played, the highest level stays.
     picker->next->Click();
     Frames(20);
-    ASSERT_TRUE(Robot::TapUI(picker->levels[0]->gameObject));
+    ASSERT_TRUE(Robot::TapUI(picker->buttons[0]->gameObject));
     Frames(30);
     EXPECT_EQ(M().level, 40);
-    picker->back->Click();
+    picker->previous->Click();
     Frames(20);
-    ASSERT_TRUE(Robot::TapUI(picker->levels[4]->gameObject));  // level 25
+    ASSERT_TRUE(Robot::TapUI(picker->buttons[4]->gameObject));  // level 25
     ASSERT_TRUE(WaitForLevel(25));
     EXPECT_FALSE(picker->OnScreen());
     EXPECT_EQ(PlayerPrefs::GetInt(TW_GameManager::kLevelKey), 40);
@@ -102,7 +107,7 @@ TEST_F(TumblewayScreens, ScenePickerOffersEveryLevelAndPlaysAReachedOne) {
     Frames(60);
     picker->next->Click();
     Frames(20);
-    EXPECT_TRUE(picker->levels[0]->passed);
+    EXPECT_TRUE(picker->buttons[0]->Open());
 }
 
 TEST_F(TumblewayScreens, DebugLevelEntryOnlyWithDebugAndRefusesBadNumbers) {

@@ -1,0 +1,105 @@
+// The kit's level select: the page it opens, what each look shows, presses on open and locked
+// levels, page turns that wrap, and buttons made from a template on the first opening.
+#include <gtest/gtest.h>
+
+#include "games/kit/LevelSelect.h"
+#include "tests/platform/engine_fixture.h"
+
+namespace Velmora::Kit {
+namespace {
+
+class LevelSelectTest : public Testing::EngineTest {
+  protected:
+    // A select of 10 levels in pages of 4, opening at `reached`; levels past it are locked.
+    LevelSelect* Make(int reached, bool fromTemplate = false) {
+        GameObject* root = GameObject::CreateUI("Select", nullptr);
+        root->SetActive(false);
+        auto* select = root->AddComponent<LevelSelect>();
+        select->levels = 10;
+        select->rule = {PageRule::Count::RoundUp, true};
+        select->opensAt = [reached] { return reached; };
+        select->lookOf = [reached](int level) {
+            return level == reached  ? LevelLook::Current
+                   : level < reached ? LevelLook::Passed
+                                     : LevelLook::Locked;
+        };
+        select->pick = [this](int level) { picked.push_back(level); };
+        select->turned = [this] { ++turns; };
+        select->captionOf = [](const LevelPages& pages) {
+            return "PAGE " + std::to_string(pages.current + 1);
+        };
+        select->caption = GameObject::CreateUI("Caption", &root->transform)->AddComponent<Text>();
+        select->next = GameObject::CreateUI("Next", &root->transform)->AddComponent<Button>();
+        select->previous = GameObject::CreateUI("Previous", &root->transform)->AddComponent<Button>();
+        auto button = [](Transform* parent) {
+            GameObject* o = GameObject::CreateUI("Level", parent);
+            o->AddComponent<Button>();
+            auto* b = o->AddComponent<LevelButton>();
+            b->numbers = {o->AddComponent<Text>()};
+            b->numberColours = {Color::White(), Color::Black(), Color::Hex(0x777777)};
+            GameObject* open = GameObject::CreateUI("Open", &o->transform);
+            GameObject* star = GameObject::CreateUI("Star", &o->transform);
+            GameObject* lock = GameObject::CreateUI("Lock", &o->transform);
+            b->shows = {{{open}, {open, star}, {lock}}};
+            return o;
+        };
+        if (fromTemplate) {
+            select->perPage = 4;
+            select->buttonParent = &root->transform;
+            select->buttonTemplate = button;
+        } else {
+            for (int i = 0; i < 4; ++i)
+                select->buttons.push_back(button(&root->transform)->GetComponent<LevelButton>());
+        }
+        root->SetActive(true);
+        Frames(1);
+        return select;
+    }
+    static bool Shows(const LevelButton* b, const char* name) {
+        return b->transform().Find(name)->gameObject->activeSelf();
+    }
+    std::vector<int> picked;
+    int turns = 0;
+};
+
+TEST_F(LevelSelectTest, OpensOnThePageOfTheReachedLevelAndEachLookShowsItsOwn) {
+    for (bool fromTemplate : {false, true}) {
+        SCOPED_TRACE(fromTemplate ? "made from the template" : "given buttons");
+        World::Clear();
+        LevelSelect* select = Make(6, fromTemplate);
+        ASSERT_EQ(select->buttons.size(), 4u);
+        EXPECT_EQ(select->pages.current, 1);
+        EXPECT_EQ(select->pages.pages, 3);
+        EXPECT_EQ(select->caption->text, "PAGE 2");
+        LevelButton* passed = select->buttons[0];  // level 5
+        LevelButton* current = select->buttons[1];
+        LevelButton* locked = select->buttons[2];
+        EXPECT_EQ(passed->numbers[0]->text, "5");
+        EXPECT_TRUE(Shows(passed, "Open") && !Shows(passed, "Star") && !Shows(passed, "Lock"));
+        EXPECT_TRUE(Shows(current, "Open") && Shows(current, "Star"));  // shared by two looks: shown
+        EXPECT_TRUE(Shows(locked, "Lock") && !Shows(locked, "Open"));
+        EXPECT_EQ(current->numbers[0]->color, Color::Black());
+        EXPECT_EQ(locked->numbers[0]->color, Color::Hex(0x777777));
+    }
+}
+
+TEST_F(LevelSelectTest, OnlyOpenLevelsArePickedAndPageTurnsWrapAndHideWhatIsPastTheEnd) {
+    LevelSelect* select = Make(6);
+    select->buttons[2]->GetComponent<Button>()->Click();  // level 7: locked
+    select->buttons[1]->GetComponent<Button>()->Click();
+    select->buttons[0]->GetComponent<Button>()->Click();
+    EXPECT_EQ(picked, (std::vector<int>{6, 5}));
+    select->next->Click();  // the last page: 9 and 10
+    EXPECT_EQ(select->caption->text, "PAGE 3");
+    EXPECT_TRUE(select->buttons[1]->gameObject->activeSelf());
+    EXPECT_FALSE(select->buttons[2]->gameObject->activeSelf());
+    select->next->Click();
+    EXPECT_EQ(select->pages.current, 0);
+    select->previous->Click();
+    EXPECT_EQ(select->pages.current, 2);
+    EXPECT_EQ(turns, 3);
+    EXPECT_EQ(select->buttons[0]->ID, 9);
+}
+
+}  // namespace
+}  // namespace Velmora::Kit

@@ -53,29 +53,18 @@ GameObject* VideoBadge(Transform* button) {
 
 // ---- templates ----
 
-SpriteRenderer* WorldSprite(const std::string& name, Transform* parent, SpritePtr sprite, Vec2 pos, Vec2 size,
-                            int layer, int order) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->transform.SetLocalPosition({pos.x, pos.y, 0});
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->SetSize(size);
-    sr->sortingLayer = layer;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 GameObject* ChimTemplate(Transform* parent) {
     GameObject* o = GameObject::Create("Chim", parent);
     auto* chim = o->AddComponent<ChimElement>();
     const int front = LayerFront();
     chim->theKey =
-        WorldSprite("TheKey", &o->transform, Art::BranchKey(), {0.3f, -0.26f}, {0.6f, 0.6f}, front, 8);
-    chim->singleKey =
-        WorldSprite("SingleKey", &o->transform, Art::CageKey(0), {-0.28f, -0.26f}, {0.6f, 0.6f}, front, 8);
+        UI::WorldSprite(&o->transform, "TheKey", {0.3f, -0.26f}, {0.6f, 0.6f}, Art::BranchKey(), 8, front);
+    chim->singleKey = UI::WorldSprite(&o->transform, "SingleKey", {-0.28f, -0.26f}, {0.6f, 0.6f},
+                                      Art::CageKey(0), 8, front);
     chim->singleLock =
-        WorldSprite("SingleLock", &o->transform, Art::Cage(), {0, 0.04f}, {1.1f, 1.18f}, front, 6);
-    chim->okhoa = WorldSprite("Okhoa", &o->transform, Art::Padlock(0), {0, -0.3f}, {0.48f, 0.48f}, front, 7);
+        UI::WorldSprite(&o->transform, "SingleLock", {0, 0.04f}, {1.1f, 1.18f}, Art::Cage(), 6, front);
+    chim->okhoa =
+        UI::WorldSprite(&o->transform, "Okhoa", {0, -0.3f}, {0.48f, 0.48f}, Art::Padlock(0), 7, front);
     for (SpriteRenderer* sr : {chim->theKey, chim->singleKey, chim->singleLock, chim->okhoa})
         sr->gameObject->SetActive(false);
     return o;
@@ -88,7 +77,7 @@ GameObject* CanhCayTemplate(Transform* parent) {
     hit->SetSize({Art::kBranchWorldLength, 1.8f});
     hit->offset = {Art::kBranchWorldLength / 2, 0.45f};
     branch->hit = hit;
-    WorldSprite("Sprite", &o->transform, Art::Branch(), {0, 0}, {Art::kBranchWorldLength, 0.7f}, 0, 0);
+    UI::WorldSprite(&o->transform, "Sprite", {0, 0}, {Art::kBranchWorldLength, 0.7f}, Art::Branch(), 0, 0);
     for (int i = 0; i < 4; ++i) {
         GameObject* pos = GameObject::Create("Pos" + std::to_string(i), &o->transform);
         pos->transform.SetLocalPosition({0.78f + 1.0f * static_cast<float>(i), 0.5f, 0});
@@ -97,10 +86,10 @@ GameObject* CanhCayTemplate(Transform* parent) {
     branch->dauV = Art::MarkSame();
     branch->dauX = Art::MarkDifferent();
     branch->dau =
-        WorldSprite("Dau", &o->transform, branch->dauX, {2.3f, 1.5f}, {0.55f, 0.55f}, LayerFront(), 4);
+        UI::WorldSprite(&o->transform, "Dau", {2.3f, 1.5f}, {0.55f, 0.55f}, branch->dauX, 4, LayerFront());
     branch->dau->gameObject->SetActive(false);
-    branch->theLock =
-        WorldSprite("Lock", &o->transform, Art::BranchLock(), {2.3f, 0.5f}, {1.2f, 1.2f}, LayerFront(), 10);
+    branch->theLock = UI::WorldSprite(&o->transform, "Lock", {2.3f, 0.5f}, {1.2f, 1.2f}, Art::BranchLock(),
+                                      10, LayerFront());
     branch->theLock->gameObject->SetActive(false);
     return o;
 }
@@ -109,7 +98,7 @@ GameObject* BoomTemplate(Transform* parent) {
     GameObject* o = GameObject::Create("Boom", parent);
     auto* boom = o->AddComponent<Bird_Boom>();
     boom->boomSpr =
-        WorldSprite("Bomb", &o->transform, Art::Bomb(), {-0.02f, 0}, {0.66f, 0.66f}, LayerFront(), 12);
+        UI::WorldSprite(&o->transform, "Bomb", {-0.02f, 0}, {0.66f, 0.66f}, Art::Bomb(), 12, LayerFront());
     GameObject* text = GameObject::Create("Time", &o->transform);
     text->transform.SetLocalPosition({-0.04f, -0.04f, 0});
     boom->timeTxt = text->AddComponent<TextRenderer>();
@@ -128,7 +117,7 @@ GameObject* BoomTemplate(Transform* parent) {
                               .gravity = -2});
     burst->sortingLayer = LayerFront();
     burst->sortingOrder = 14;
-    WorldSprite("Smoke", &vfx->transform, Art::Halo(), {0, 0}, {1.6f, 1.6f}, LayerFront(), 11);
+    UI::WorldSprite(&vfx->transform, "Smoke", {0, 0}, {1.6f, 1.6f}, Art::Halo(), 11, LayerFront());
     vfx->SetActive(false);
     boom->boomVfx = vfx;
     return o;

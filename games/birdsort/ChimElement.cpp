@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/birdsort/BirdSort_Art.h"
+#include "games/kit/look/KitUI.h"
 #include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/random.h"
@@ -14,19 +15,9 @@ namespace Art = Velmora::BirdSort::Art;
 
 namespace {
 
-constexpr float kPerchY = 0.5f;
+namespace KitUI = Velmora::Kit::UI;
 
-SpriteRenderer* Child(const std::string& name, Transform* parent, SpritePtr sprite, Vec2 pos, Vec2 size,
-                      int order, int layer) {
-    GameObject* o = GameObject::Create(name, parent);
-    o->transform.SetLocalPosition({pos.x, pos.y, 0});
-    auto* sr = o->AddComponent<SpriteRenderer>();
-    sr->sprite = std::move(sprite);
-    sr->SetSize(size);
-    sr->sortingOrder = order;
-    sr->sortingLayer = layer;
-    return sr;
-}
+constexpr float kPerchY = 0.5f;
 
 // A little of each bird's own: its animations start at different moments, so a branch of birds
 // does not breathe and blink as one.
@@ -44,8 +35,9 @@ Template BirdPrefap(int kind) {
         const float size = Art::kBirdWorldSize * (boss ? 1.12f : 1.f);
         GameObject* root = GameObject::Create("chim" + std::to_string(kind + 1), parent);
         GameObject* bodyObj = GameObject::Create("Body", &root->transform);
-        SpriteRenderer* outline = Child("Outline", &root->transform, Art::BirdOutline(kind), {0, 0},
-                                        Vec2{size, size} * (152.f / 128.f), 0, layer);
+        SpriteRenderer* outline =
+            KitUI::WorldSprite(&root->transform, "Outline", {0, 0}, Vec2{size, size} * (152.f / 128.f),
+                               Art::BirdOutline(kind), 0, layer);
         outline->gameObject->SetActive(false);
         auto* body = bodyObj->AddComponent<SpriteRenderer>();
         body->sprite = Art::BirdBody(kind);
@@ -53,10 +45,10 @@ Template BirdPrefap(int kind) {
         body->sortingOrder = 1;
         body->sortingLayer = layer;
         const float px = size / 128.f;
-        Child("Wing", &bodyObj->transform, Art::BirdWing(kind), Vec2{6, -8} * px, Vec2{64, 40} * px, 2,
-              layer);
-        SpriteRenderer* lid = Child("Eyelid", &bodyObj->transform, Art::BirdEyelid(kind), Vec2{28, 24} * px,
-                                    Vec2{24, 24} * px, 3, layer);
+        KitUI::WorldSprite(&bodyObj->transform, "Wing", Vec2{6, -8} * px, Vec2{64, 40} * px,
+                           Art::BirdWing(kind), 2, layer);
+        SpriteRenderer* lid = KitUI::WorldSprite(&bodyObj->transform, "Eyelid", Vec2{28, 24} * px,
+                                                 Vec2{24, 24} * px, Art::BirdEyelid(kind), 3, layer);
         lid->gameObject->SetActive(false);
         root->AddComponent<Phase>()->offset = Random::Range(0.f, 2.4f);
 

@@ -285,6 +285,18 @@ Camera* CreateMainCamera(float orthographicSize) {
     return cam;
 }
 
+SpriteRenderer* WorldSprite(Transform* parent, const std::string& name, Vec2 position, Vec2 size,
+                            SpritePtr sprite, int order, int layer) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->transform.SetLocalPosition({position.x, position.y, 0});
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = std::move(sprite);
+    sr->SetSize(size);
+    sr->sortingLayer = layer;
+    sr->sortingOrder = order;
+    return sr;
+}
+
 SpriteRenderer* WorldBackdrop(SpritePtr sprite) {
     auto* renderer = GameObject::Create("Background")->AddComponent<SpriteRenderer>();
     renderer->sprite = std::move(sprite);

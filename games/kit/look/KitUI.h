@@ -127,6 +127,11 @@ class FeelScope {
 // Shows a short message through the shell's toast (nothing when none is installed).
 void ShowToast(const std::string& text);
 
+// A sprite in the world under `parent` at `position` (local), drawn `size` units large, in sorting
+// `order` of `layer`.
+SpriteRenderer* WorldSprite(Transform* parent, const std::string& name, Vec2 position, Vec2 size,
+                            SpritePtr sprite, int order, int layer = 0);
+
 // The game screens' camera: orthographic (9.6 units half height unless the game says otherwise) at
 // z -10 over the house background colour, made the main camera.
 Camera* CreateMainCamera(float orthographicSize = 9.6f);

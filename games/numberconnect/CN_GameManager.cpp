@@ -5,6 +5,7 @@
 
 #include "ads/ADSManager.h"
 #include "ads/MediationManager.h"
+#include "games/kit/look/KitUI.h"
 #include "games/numberconnect/CN_Art.h"
 #include "games/numberconnect/CN_Point.h"
 #include "games/numberconnect/CN_SoundManager.h"
@@ -249,15 +250,7 @@ void CN_GameManager::LateUpdate() {
 }
 
 void CN_GameManager::FitBackground() {
-    if (!backgroundSr || !Camera::main) return;
-    const Camera& cam = *Camera::main;
-    const float h = cam.orthographicSize * 2.02f;
-    const float w = std::max(h * cam.aspect(), h * 9.f / 16.f);
-    const Vec2 native = backgroundSr->sprite ? backgroundSr->sprite->WorldSize() : Vec2{9, 16};
-    const float scale = std::max(w / std::max(native.x, 0.01f), h / std::max(native.y, 0.01f));
-    backgroundSr->SetSize({native.x * scale, native.y * scale});
-    const Vec3 c = cam.transform().position();
-    backgroundSr->transform().SetPosition({c.x, c.y, 0});
+    if (backgroundSr && Camera::main) Kit::UI::CoverView(*backgroundSr, *Camera::main);
 }
 
 // ---- drawing the chain ----

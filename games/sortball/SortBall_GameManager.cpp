@@ -4,6 +4,7 @@
 
 #include "ads/ADSManager.h"
 #include "games/kit/StoredLevel.h"
+#include "games/kit/look/KitUI.h"
 #include "games/sortball/SortBall_Art.h"
 #include "games/sortball/SortBall_BallAgent.h"
 #include "games/sortball/SortBall_Pooling.h"
@@ -88,16 +89,7 @@ void SortBall_GameManager::LateUpdate() {
 }
 
 void SortBall_GameManager::FitBackground() {
-    if (!background || !Camera::main) return;
-    const Camera& cam = *Camera::main;
-    const float h = cam.orthographicSize * 2.02f;
-    const float w = std::max(h * cam.aspect(), h * 9.f / 16.f);
-    // Keep the picture's own proportions and cover the whole view.
-    const Vec2 native = background->sprite ? background->sprite->WorldSize() : Vec2{9, 16};
-    const float scale = std::max(w / std::max(native.x, 0.01f), h / std::max(native.y, 0.01f));
-    background->SetSize({native.x * scale, native.y * scale});
-    const Vec3 c = cam.transform().position();
-    background->transform().SetPosition({c.x, c.y, 0});
+    if (background && Camera::main) Kit::UI::CoverView(*background, *Camera::main);
 }
 
 // ---- set-up ----

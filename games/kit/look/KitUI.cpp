@@ -304,6 +304,16 @@ SpriteRenderer* WorldBackdrop(SpritePtr sprite) {
     return renderer;
 }
 
+void CoverView(SpriteRenderer& backdrop, const Camera& camera) {
+    const float h = camera.orthographicSize * 2.02f;
+    const float w = std::max(h * camera.aspect(), h * 9.f / 16.f);
+    const Vec2 native = backdrop.sprite ? backdrop.sprite->WorldSize() : Vec2{9, 16};
+    const float scale = std::max(w / std::max(native.x, 0.01f), h / std::max(native.y, 0.01f));
+    backdrop.SetSize({native.x * scale, native.y * scale});
+    const Vec3 c = camera.transform().position();
+    backdrop.transform().SetPosition({c.x, c.y, 0});
+}
+
 UIImage* Backdrop(Transform* canvas, SpritePtr sprite) {
     UIImage* image = Picture(canvas, "Background", {{0, 0}}, std::move(sprite));
     image->transform().StretchToParent();

@@ -137,6 +137,10 @@ SpriteRenderer* WorldSprite(Transform* parent, const std::string& name, Vec2 pos
 Camera* CreateMainCamera(float orthographicSize = 9.6f);
 // The world's background picture ("Background", behind everything at sorting order -100).
 SpriteRenderer* WorldBackdrop(SpritePtr sprite);
+// Sizes a world backdrop to cover the camera's whole view (a hair over, and never narrower than a
+// 9:16 phone, so no edge shows on any window) in its picture's own proportions, centred under the
+// camera. Run it after the camera moves or the window changes.
+void CoverView(SpriteRenderer& backdrop, const Camera& camera);
 // A picture stretched over a canvas ("Background"), behind what is built on it after; it takes no
 // pointer.
 UIImage* Backdrop(Transform* canvas, SpritePtr sprite);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/kit/look/KitUI.h"
+#include "platform/sprites.h"
 #include "platform/tween.h"
 #include "tests/platform/engine_fixture.h"
 
@@ -126,6 +127,39 @@ TEST_F(KitUITest, BarsHugTheEdgesInsideTheMarginAndCountersShowTheirNumber) {
     EXPECT_EQ(coins.value->text, "298");
     coins.Set(348);
     EXPECT_EQ(coins.value->text, "348");
+}
+
+Image Blank(int width, int height) {
+    return Image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0xFFFFFFFFu)};
+}
+
+TEST_F(KitUITest, ABackdropCoversTheCamerasViewInItsOwnProportions) {
+    Camera* cam = UI::CreateMainCamera(5);
+    cam->transform().SetPosition({1, -2, -10});
+    struct Case {
+        int width, height, pictureW, pictureH;
+    };
+    // A phone, a wide window with a square picture, a taller phone than 9:16, and a wide picture.
+    for (const Case& c : {Case{1080, 1920, 90, 160}, Case{1920, 1080, 100, 100}, Case{1080, 2400, 90, 160},
+                          Case{1080, 1920, 300, 100}}) {
+        Screen::width = c.width;
+        Screen::height = c.height;
+        SpriteRenderer* backdrop =
+            UI::WorldBackdrop(Sprites::FromImage("backdrop", Blank(c.pictureW, c.pictureH), 10));
+        UI::CoverView(*backdrop, *cam);
+        const Vec2 size = backdrop->size();
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        EXPECT_GE(size.y, 10.f) << what;
+        EXPECT_GE(size.x, std::max(10.f * cam->aspect(), 10.f * 9 / 16)) << what;
+        EXPECT_NEAR(size.x / size.y, static_cast<float>(c.pictureW) / c.pictureH, 1e-4f) << what;
+        EXPECT_EQ(backdrop->transform().position(), (Vec3{1, -2, 0})) << what;
+    }
+    // The 9:16 picture on a 9:16 phone fits exactly, a hair over the view.
+    Screen::width = 1080;
+    Screen::height = 1920;
+    SpriteRenderer* phone = UI::WorldBackdrop(Sprites::FromImage("phone", Blank(90, 160), 10));
+    UI::CoverView(*phone, *cam);
+    EXPECT_NEAR(phone->size().y, 10.1f, 1e-4f);
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ constexpr float kSquareArea = 60, kTileArea = 20;
 
 // ---- templates ----
 
+// A square trigger that the dragged shape's tiles meet the board's squares with.
+void TriggerArea(GameObject* o, float side) {
+    auto* area = o->AddComponent<BoxCollider2D>();
+    area->isTrigger = true;
+    area->SetSize({side, side});
+}
+
 GameObject* SquareTemplate(Transform* parent) {
     GameObject* o = Node(parent, "Square", Kit::UI::Place{{91, 91}});
     auto* square = o->AddComponent<SquareBoard>();
@@ -52,13 +59,9 @@ GameObject* SquareTemplate(Transform* parent) {
     square->normalSp = Art::Square();
     square->shadowSp = Art::Preview();
     square->square = Picture(&o->transform, "Picture", Kit::UI::Place{{91, 91}}, square->normalSp);
-    square->square->raycastTarget = false;
     square->shadow = Picture(&o->transform, "Preview", Kit::UI::Place{{91, 91}}, square->shadowSp);
-    square->shadow->raycastTarget = false;
     square->shadow->gameObject->SetActive(false);
-    auto* area = o->AddComponent<BoxCollider2D>();
-    area->isTrigger = true;
-    area->SetSize({kSquareArea, kSquareArea});
+    TriggerArea(o, kSquareArea);
     return o;
 }
 
@@ -67,16 +70,11 @@ GameObject* TileTemplate(Transform* parent) {
     auto* tile = o->AddComponent<ShapeTile>();
     tile->rectTransform = &o->transform;
     UIImage* shadow = Picture(&o->transform, "Shadow", Kit::UI::Place{{91, 91}, {0, -6}}, Art::TileShadow());
-    shadow->raycastTarget = false;
     tile->shadow = shadow->gameObject;
     tile->image = Picture(&o->transform, "Picture", Kit::UI::Place{{91, 91}}, Art::Tile(0));
-    tile->image->raycastTarget = false;
     tile->highLight = Picture(&o->transform, "Highlight", Kit::UI::Place{{91, 91}}, Art::TileHighlight());
-    tile->highLight->raycastTarget = false;
     tile->highLight->gameObject->SetActive(false);
-    auto* body = o->AddComponent<BoxCollider2D>();
-    body->isTrigger = true;
-    body->SetSize({kTileArea, kTileArea});
+    TriggerArea(o, kTileArea);
     return o;
 }
 
@@ -216,8 +214,7 @@ void BuildGameScene() {
 
     GameObject* boardObj = Node(root, "Board", Kit::UI::Place{{kBoardFrame, kBoardFrame}, {0, kBoardY}});
     Picture(&boardObj->transform, "Frame", Kit::UI::Place{{kBoardFrame, kBoardFrame}},
-            Art::BoardFrame(int(kBoardFrame)))
-        ->raycastTarget = false;
+            Art::BoardFrame(int(kBoardFrame)));
     GameObject* squares = Node(&boardObj->transform, "Squares", Kit::UI::Place{{910, 910}});
     auto* board = boardObj->AddComponent<BoardManager>();
     board->parentBoard = &squares->transform;
@@ -264,7 +261,6 @@ void BuildGameScene() {
     UIImage* hand =
         Picture(root, "TutorialHand", Kit::UI::Place{{float(handSprite->width), float(handSprite->height)}},
                 handSprite);
-    hand->raycastTarget = false;
     hand->transform().pivot = handSprite->pivot;
     hand->gameObject->SetActive(false);
     board->handTutorial = hand->gameObject;

@@ -12,8 +12,10 @@
 
 namespace Velmora::Tilemaster {
 
-// Levels per line of the verify summary and of bench solve.
+// Levels per line of the verify summary, the survey and bench solve, and the label of group g
+// (from 0): "1-20".
 constexpr int kToolGroup = 20;
+std::string ToolGroupLabel(int group);
 
 struct TileLevel {
     int number = 0;

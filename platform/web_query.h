@@ -14,10 +14,11 @@
 //   "pref:KEY"           {"key", "has", "int"}: an integer of the preferences store
 //   "prefstring:KEY"     {"key", "has", "string"}
 //   "move"               the robot player's next move in the game on screen, as data: {"state":
-//                         "play" | "wait" | "won" | "none" (no game's robot here), "why", "gestures":
-//                         [{"kind", "page": [[x, y], ...], "steps", "stepPage", "hold"}]}: press on
-//                         the first point, move through the others (`steps` frames a leg, or legs of
-//                         at most `stepPage` page pixels a frame when 0), hold `hold` frames, release
+//                         "play" | "wait" | "won" | "none" (no robot in this build), "why" (what a
+//                         wait is for), "gestures": [{"kind", "page": [[x, y], ...], "steps",
+//                         "stepPage", "hold"}]}: press on the first point, move through the others
+//                         (`steps` frames a leg, or legs of at most `stepPage` page pixels a frame
+//                         when 0), hold `hold` frames, release. Once won, the tap on Next.
 //
 // An object is {"name", "found", "screen": [x, y], "page": [x, y], "pageSize": [w, h], "origin",
 // "text"}:

@@ -84,4 +84,17 @@ struct RobotTiming {
 // won in its least moves, 1 when one was not, 2 when nothing could be played.
 int RunRobot(RobotDriver& driver, const RobotOptions& options, std::ostream& out, RobotTiming timing = {});
 
+// A game's two robot entry points over a driver made from a seed: the run's own, and seed 1 for
+// the browser's next move (the first level plays the same either way).
+template <class Driver>
+Robot::NextMove SeededNextMove() {
+    Driver driver(1);
+    return NextMoveOf(driver);
+}
+template <class Driver>
+int RunSeededRobot(const RobotOptions& options, std::ostream& out) {
+    Driver driver(options.seed);
+    return RunRobot(driver, options, out);
+}
+
 }  // namespace Velmora::Kit

@@ -177,13 +177,11 @@ class CN_Driver : public Kit::RobotDriver {
 }  // namespace
 
 Robot::NextMove NextMove() {
-    CN_Driver driver(1);
-    return Kit::NextMoveOf(driver);
+    return Kit::SeededNextMove<CN_Driver>();
 }
 
 int Autoplay(const RobotOptions& o, std::ostream& out) {
-    CN_Driver driver(o.seed);
-    return Kit::RunRobot(driver, o, out);
+    return Kit::RunSeededRobot<CN_Driver>(o, out);
 }
 
 }  // namespace Velmora::ChainsNumber

@@ -156,13 +156,11 @@ class Driver : public Kit::RobotDriver {
 }  // namespace
 
 Robot::NextMove NextMove() {
-    Driver driver(1);
-    return Kit::NextMoveOf(driver);
+    return Kit::SeededNextMove<Driver>();
 }
 
 int Autoplay(const RobotOptions& options, std::ostream& out) {
-    Driver driver(options.seed);
-    return Kit::RunRobot(driver, options, out);
+    return Kit::RunSeededRobot<Driver>(options, out);
 }
 
 }  // namespace Velmora::OneStroke

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 
+#include "games/tilemaster/rules/BoardKey.h"
 #include "games/tilemaster/rules/DealSolver.h"
 #include "games/tilemaster/rules/PictureDeal.h"
 #include "games/tilemaster/rules/Silhouettes.h"
@@ -214,16 +217,64 @@ Level TestMapLevel() {
     return d.ToLevel(1);
 }
 
+namespace {
+
+struct Candidate {
+    Design design;
+    int distance;  // from the level's target tile count
+    int recent;    // how often its outline served the last few levels
+    uint64_t tie;
+};
+
+// The first of the sorted candidates whose solver sample wins enough deals, or the best of the
+// first 24 tried; `passOver` names boards that may not be taken again (they are not tried), and
+// `slack`, when not negative, keeps to candidates that near the target.
+GeneratedLevel PickCandidate(const std::vector<Candidate>& candidates, int number, uint64_t seed,
+                             const std::set<std::string>& passOver, int slack) {
+    const int sample = 40;
+    const int needed = number <= 30 ? sample : sample - 1;
+    bool chosen = false;
+    GeneratedLevel best;
+    int tried = 0;
+    for (size_t i = 0; i < candidates.size() && tried < 24 && !chosen; ++i) {
+        if (slack >= 0 && candidates[i].distance > slack) continue;
+        const Design& d = candidates[i].design;
+        const TileLayout layout = TileLayout::FromCells(d.columns, d.rows, d.cells);
+        if (!passOver.empty() && passOver.count(BoardKey(layout, number))) continue;
+        ++tried;
+        const WinShare share =
+            MeasureWinShare(layout, number, sample, seed + static_cast<uint64_t>(number) * 31);
+        if (share.won > best.measured.won || best.design.cells.empty()) {
+            best.design = d;
+            best.measured = share;
+        }
+        chosen = share.won >= needed;
+    }
+    if (!best.design.cells.empty()) best.level = best.design.ToLevel(number);
+    return best;
+}
+
+std::string KeyOf(const GeneratedLevel& g) {
+    return BoardKey(TileLayout::FromCells(g.design.columns, g.design.rows, g.design.cells), g.level.level);
+}
+
+}  // namespace
+
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int done)>& progress) {
     std::vector<GeneratedLevel> levels;
     std::mt19937_64 rng(seed);
     const auto& outlines = Silhouettes();
+    // A level whose board repeats an earlier level's is the same puzzle again. The first pass
+    // draws every level; the repeats are then drawn again from their own candidates, passing over
+    // every board the set holds, so that no other level changes.
+    std::map<std::string, int> firstWithBoard;
+    std::map<int, std::vector<Candidate>> repeats;  // level number -> its sorted candidates
     for (int number = 1; number <= count; ++number) {
         if (progress) progress(number - 1);
-        GeneratedLevel g;
         if (number == 1) {
             // A small pyramid of nine: six below, two on them, one on top.
+            GeneratedLevel g;
             g.design.silhouette = "tutorial";
             g.design.layers = 3;
             g.design.columns = 3;
@@ -232,17 +283,12 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                               {0, 0, kNoTile, kNoTile, kNoTile, kNoTile},
                               {kNoTile, kNoTile, kNoTile, kNoTile, 0, kNoTile}};
             g.level = g.design.ToLevel(1);
+            firstWithBoard.emplace(KeyOf(g), 1);
             levels.push_back(g);
             continue;
         }
         const int target = TargetTiles(number);
         const int layers = TargetLayers(number);
-        struct Candidate {
-            Design design;
-            int distance;
-            int recent;  // how often its outline served the last few levels
-            uint64_t tie;
-        };
         auto recentUse = [&](const std::string& name) {
             int n = 0;
             for (size_t i = levels.size() > 6 ? levels.size() - 6 : 0; i < levels.size(); ++i)
@@ -270,23 +316,38 @@ std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
             if (a.recent != b.recent) return a.recent < b.recent;
             return a.tie < b.tie;
         });
-        const int sample = 40;
-        const int needed = number <= 30 ? sample : sample - 1;
-        bool chosen = false;
-        GeneratedLevel best;
-        for (size_t i = 0; i < candidates.size() && i < 24 && !chosen; ++i) {
-            const TileLayout layout = TileLayout::FromCells(
-                candidates[i].design.columns, candidates[i].design.rows, candidates[i].design.cells);
-            const WinShare share =
-                MeasureWinShare(layout, number, sample, seed + static_cast<uint64_t>(number) * 31);
-            if (share.won > best.measured.won || best.design.cells.empty()) {
-                best.design = candidates[i].design;
-                best.measured = share;
-            }
-            chosen = share.won >= needed;
+        GeneratedLevel g = PickCandidate(candidates, number, seed, {}, -1);
+        if (!firstWithBoard.emplace(KeyOf(g), number).second) repeats[number] = std::move(candidates);
+        levels.push_back(std::move(g));
+    }
+    std::set<std::string> taken;
+    for (const auto& [key, number] : firstWithBoard) taken.insert(key);
+    for (const auto& [number, candidates] : repeats) {
+        // The same place in the curve: the same layers and kinds, the tile count near the target.
+        const int slack = std::max(3, TargetTiles(number) / 8);
+        GeneratedLevel g = PickCandidate(candidates, number, seed, taken, slack);
+        if (g.design.cells.empty()) {
+            // Tall boards run out of fresh stackings near the target: a repeat may also rest an
+            // upper tile on one of the four under it.
+            std::mt19937_64 draw(seed ^ (static_cast<uint64_t>(number) * 0x9E3779B97F4A7C15ull));
+            std::vector<Candidate> looser;
+            for (const Silhouette& outline : outlines)
+                for (LayerPattern pattern :
+                     {LayerPattern::Full, LayerPattern::Ring, LayerPattern::Core, LayerPattern::Stripes}) {
+                    Design d = StackDesign(outline.name, TargetLayers(number), 1, pattern);
+                    if (d.cells.empty()) continue;
+                    const int n = d.TileCount();
+                    looser.push_back({std::move(d), std::abs(n - TargetTiles(number)), 0, draw()});
+                }
+            std::sort(looser.begin(), looser.end(), [](const Candidate& a, const Candidate& b) {
+                return a.distance != b.distance ? a.distance < b.distance : a.tie < b.tie;
+            });
+            g = PickCandidate(looser, number, seed, taken, slack);
         }
-        best.level = best.design.ToLevel(number);
-        levels.push_back(best);
+        if (g.design.cells.empty()) g = PickCandidate(candidates, number, seed, taken, -1);
+        if (g.design.cells.empty()) continue;  // nothing fresh left: the repeat stays, and verify says so
+        taken.insert(KeyOf(g));
+        levels[static_cast<size_t>(number) - 1] = std::move(g);
     }
     if (progress) progress(count);
     return levels;

@@ -65,7 +65,9 @@ struct GeneratedLevel {
 // The layout of the test map "Tiled/lvl1" (played as level 1 when the board's `isTest` is on).
 Level TestMapLevel();
 
-// Levels 1..count from `seed`. The same seed gives the same levels.
+// Levels 1..count from `seed`. The same seed gives the same levels, and no two share a board
+// (BoardKey): a level that would repeat an earlier one's board is drawn again from the same
+// layers and tile count, and the other levels stay as they were.
 std::vector<GeneratedLevel> GenerateLevels(uint64_t seed, int count,
                                            const std::function<void(int done)>& progress = {});
 

@@ -1,15 +1,13 @@
 #include "games/tilemaster/rules/TilemasterTools.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <memory>
 #include <vector>
 
+#include "games/tilemaster/rules/BoardKey.h"
 #include "games/tilemaster/rules/DealSolver.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
-#include "games/tilemaster/rules/PictureDeal.h"
 #include "games/tilemaster/rules/TilePlay.h"
 #include "games/tilemaster/rules/TiledLevel.h"
 
@@ -44,11 +42,9 @@ std::string CheckTutorialLayout(const TileLayout& layout) {
     return {};
 }
 
-// What the summary adds: tiles and layers of the good levels per group, and the boards seen.
+// What the summary adds: tiles and layers of the good levels per group.
 struct Tally {
     std::vector<int> fewest, most, lowLayers, highLayers;
-    std::map<std::string, int> boards;  // BoardKey -> first level
-    std::vector<std::string> repeats;   // "27 as 19"
     Tally()
         : fewest(Groups(), 1 << 30),
           most(Groups(), 0),
@@ -101,34 +97,7 @@ std::string Summary(const Tally& t) {
                        std::to_string(t.lowLayers[g]) + ".." + std::to_string(t.highLayers[g]) + " layers";
         if (g + 1 < t.fewest.size()) s += ",";
     }
-    if (!t.repeats.empty()) {
-        s += "; " + std::to_string(t.repeats.size()) + " levels repeat an earlier level's board:";
-        for (size_t i = 0; i < t.repeats.size(); ++i) s += (i ? ", " : " ") + t.repeats[i];
-    }
     return s;
-}
-
-// The board's tiles in doubled coordinates, where an odd layer's half-cell shift is one step: a
-// tile of layer z at column x, row y sits at (2x + z % 2, 2y + z % 2), and tiles of neighbouring
-// layers overlap exactly when both coordinates differ by one.
-std::string BoardText(const TileLayout& layout, int flipX, int flipY) {
-    std::vector<std::array<int, 3>> cells;
-    int minX = 1 << 30, minY = 1 << 30;
-    for (const TilePlace& p : layout.Places()) {
-        const int x = flipX * (2 * p.X + p.Z % 2), y = flipY * (2 * p.Y + p.Z % 2);
-        cells.push_back({p.Z, x, y});
-        minX = std::min(minX, x);
-        minY = std::min(minY, y);
-    }
-    // Moved by whole cells only, so that a layer keeps its parity.
-    auto evenFloor = [](int v) { return v >= 0 ? v / 2 * 2 : -((-v + 1) / 2 * 2); };
-    const int dx = evenFloor(minX), dy = evenFloor(minY);
-    for (auto& c : cells) c[1] -= dx, c[2] -= dy;
-    std::sort(cells.begin(), cells.end());
-    std::string text;
-    for (const auto& c : cells)
-        text += std::to_string(c[0]) + ":" + std::to_string(c[1]) + "," + std::to_string(c[2]) + " ";
-    return text;
 }
 
 // The rules of play over one deal, without the tools' reading and summary.
@@ -186,17 +155,6 @@ std::string ToolGroupLabel(int group) {
     return std::to_string(first) + "-" + std::to_string(std::min(first + kGroup - 1, kShippedLevelCount));
 }
 
-std::string BoardKey(const TileLevel& level) {
-    std::string best;
-    for (int flipX : {1, -1})
-        for (int flipY : {1, -1}) {
-            std::string text = BoardText(level.layout, flipX, flipY);
-            if (best.empty() || text < best) best = std::move(text);
-        }
-    return std::to_string(PictureSet(level.number).size()) + " kinds" +
-           (level.number == 1 ? " tutorial" : "") + " | " + best;
-}
-
 TilemasterRules ShippedRules(const std::string& assetsDir) {
     auto tally = std::make_shared<Tally>();
     TilemasterRules r = PlayRules();
@@ -205,6 +163,8 @@ TilemasterRules ShippedRules(const std::string& assetsDir) {
     r.parallel = true;
     r.load = [assetsDir](int number) { return LoadShipped(assetsDir, number); };
     r.validate = [assetsDir](int, const TileLevel& level) { return Validate(assetsDir, level); };
+    // A repeated board is the same family of deals again: the same puzzle.
+    r.canonical = [](const TileLevel& level) { return BoardKey(level.layout, level.number); };
     r.checkSolution = [tally](int number, const TileLevel& level, const Kit::Solved<int>&) {
         if (std::string why = OtherDealsProblem(level); !why.empty()) return why;
         const size_t g = static_cast<size_t>((number - 1) / kGroup);
@@ -213,8 +173,6 @@ TilemasterRules ShippedRules(const std::string& assetsDir) {
         tally->most[g] = std::max(tally->most[g], layout.Count());
         tally->lowLayers[g] = std::min(tally->lowLayers[g], layout.HEI());
         tally->highLayers[g] = std::max(tally->highLayers[g], layout.HEI());
-        if (auto [at, fresh] = tally->boards.emplace(BoardKey(level), number); !fresh)
-            tally->repeats.push_back(std::to_string(number) + " as " + std::to_string(at->second));
         return std::string{};
     };
     r.summaryNote = [tally] { return Summary(*tally); };

@@ -29,17 +29,10 @@ using TilemasterRules = Kit::LevelRules<TileLevel, TilePlay, int>;
 // The shipped levels under assetsDir. Beyond the kit's checks: a tile count that is a multiple of
 // 3, 2 to 6 layers with none empty, on level 1 (and the test map that stands in for it) few enough
 // tiles that the hand's forced order wins whatever the deal, which it does over 100 deals, and the
-// solver's picks playing out on two more seeded deals wherever it wins them. The summary adds
-// tiles and layers per kToolGroup levels and the levels whose board repeats an earlier one
-// (BoardKey): not a failure, since a level is a family of deals rather than one puzzle, but the
-// shipped set should not hold many.
+// solver's picks playing out on two more seeded deals wherever it wins them. A level whose board
+// repeats an earlier one (BoardKey) is the same puzzle again. The summary adds tiles and layers
+// per kToolGroup levels.
 TilemasterRules ShippedRules(const std::string& assetsDir);
-
-// The same text for two levels a player cannot tell apart but by the pictures they are dealt: the
-// same cells up to moving the whole board and its mirror images (left-right, top-bottom, both:
-// the covering rule looks at the four overlapping cells, which mirror onto each other), the same
-// count of picture kinds to deal from (8 or 10, by the level number), and the tutorial or not.
-std::string BoardKey(const TileLevel& level);
 
 // The survey's own measures: for every shipped level, `deals` seeded deals: the share the solver
 // wins without aids, the same picking only tiles nothing is drawn over, and the share a player

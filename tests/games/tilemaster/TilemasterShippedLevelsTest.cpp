@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
+#include "games/tilemaster/rules/BoardKey.h"
 #include "games/tilemaster/rules/LevelGenerator.h"
 #include "games/tilemaster/rules/LevelLoader.h"
 #include "games/tilemaster/rules/TiledLevel.h"
@@ -96,9 +98,43 @@ TEST(TilemasterShippedLevels, VerifyRefusesABrokenTestMapAsLevelOne) {
     EXPECT_NE(out.str().find("199 good, 1 failures"), std::string::npos) << out.str();
 }
 
+TEST(TilemasterShippedLevels, VerifyRefusesALevelThatRepeatsAnEarlierBoard) {
+    Velmora::Testing::ScratchDir scratch;
+    const std::string dir = scratch.path();
+    std::filesystem::create_directories(std::filesystem::path(dir) / "Level");
+    std::filesystem::create_directories(std::filesystem::path(dir) / "Tiled");
+    for (int n = 1; n <= kShippedLevelCount; ++n)
+        std::filesystem::copy_file(LevelFilePath(AssetsDir(), n), LevelFilePath(dir, n));
+    std::filesystem::copy_file(TiledFilePath(AssetsDir(), 1), TiledFilePath(dir, 1));
+    // Level 40 (8 kinds, like level 30) takes level 30's board.
+    std::filesystem::copy_file(LevelFilePath(AssetsDir(), 30), LevelFilePath(dir, 40),
+                               std::filesystem::copy_options::overwrite_existing);
+    std::ostringstream out;
+    EXPECT_EQ(Kit::Verify(ShippedRules(dir), out), 1);
+    EXPECT_NE(out.str().find("tilemaster level 40: the same puzzle as level 30"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("199 good, 1 failures"), std::string::npos) << out.str();
+}
+
+TEST(TilemasterShippedLevels, TheGeneratorDrawsNoBoardTwice) {
+    const auto levels = GenerateLevels(kShippedLevelSeed, kShippedLevelCount);
+    std::map<std::string, int> seen;
+    for (const GeneratedLevel& g : levels) {
+        const TileLayout layout = TileLayout::FromLevel(g.level);
+        const auto [at, fresh] = seen.emplace(BoardKey(layout, g.level.level), g.level.level);
+        EXPECT_TRUE(fresh) << "level " << g.level.level << " repeats level " << at->second;
+        // A redrawn level keeps its place in the curve: its layers and a count near the target.
+        EXPECT_EQ(layout.HEI(), TargetLayers(g.level.level)) << "level " << g.level.level;
+        if (g.level.level > 1)
+            EXPECT_LE(std::abs(layout.Count() - TargetTiles(g.level.level)),
+                      std::max(3, TargetTiles(g.level.level) / 8))
+                << "level " << g.level.level;
+    }
+}
+
 TEST(TilemasterShippedLevels, BoardKeyMatchesMovedAndMirroredBoardsOnly) {
     using Testing::MakeLayout;
-    auto key = [](int number, const TileLayout& layout) { return BoardKey(TileLevel{number, layout, {}}); };
+    auto key = [](int number, const TileLayout& layout) { return BoardKey(layout, number); };
     // An L of three with one tile on the odd layer above its corner.
     const TileLayout board = MakeLayout({{"##..", "#...", "...."}, {"#...", "....", "...."}});
     const std::string k = key(4, board);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -321,28 +322,75 @@ SpritePtr IconBlockButton(Icon icon, int size, Color color) {
         });
 }
 
+namespace {
+
+void PaintPanel(Painter& p, float w, float h, float r, Color top, Color bottom) {
+    const RectF body{8, 6, w - 16, h - 20};
+    p.Shadow({10, 16, w - 20, h - 22}, r, 12, Color(0, 0, 0, 0.40f));
+    p.FillRoundedRectGradient(body, r, top, bottom);
+    TopLight(p, body, r, 0.08f);
+    p.StrokeRoundedRect(body, r, 3, Color(1, 1, 1, 0.12f));
+}
+float PanelRadius(float w, float h) {
+    return std::min(64.f, std::min(w, h) * 0.22f);
+}
+
+void PaintFrame(Painter& p, float w, float h, float r, Color accent) {
+    const RectF body{8, 6, w - 16, h - 20};
+    p.Shadow({12, 16, w - 24, h - 22}, r, 12, Color(0, 0, 0, 0.45f));
+    p.FillRoundedRectGradient(body, r, Shade(Palette::kPanel, 0.06f), Shade(Palette::kPanel, -0.18f));
+    TopLight(p, body, r, 0.06f);
+    p.StrokeRoundedRect(body, r, 6, accent.WithAlpha(0.95f));
+}
+float FrameRadius(float w, float h) {
+    return std::min(64.f, std::min(w, h) * 0.12f);
+}
+
+// A face whose columns between its two rounded ends are all alike (the gradients run down), painted
+// at full height but only as wide as its ends and a short middle; sliced left and right only, the
+// middle stretches across and each row stays as painted. Faces too narrow to gain are painted whole.
+SpritePtr SlicedAcross(const std::string& what, int width, int height, float radius, Color colour,
+                       const std::function<void(Painter&, float w)>& paint) {
+    const int end = int(std::ceil(radius)) + 36;  // the corner, its stroke and the shadow's blur
+    const int narrow = 2 * end + 8;
+    const bool whole = width <= narrow;
+    const int painted = whole ? width : narrow;
+    const std::string key = Key(what + "-r" + std::to_string(int(radius * 100)) + (whole ? "-whole" : ""),
+                                painted, height, colour);
+    SpritePtr sprite = Sprites::Paint(key, painted, height, [&](Painter& p) { paint(p, float(painted)); });
+    if (!whole) {
+        sprite->border[0] = sprite->border[2] = float(end);
+        sprite->border[1] = sprite->border[3] = 0;
+    }
+    return sprite;
+}
+
+}  // namespace
+
 SpritePtr Panel(int width, int height, Color top, Color bottom) {
     return Sprites::Paint(Key("panel", width, height, top) + Hex(bottom), width, height, [=](Painter& p) {
         const float w = float(width), h = float(height);
-        const float r = std::min(64.f, std::min(w, h) * 0.22f);
-        const RectF body{8, 6, w - 16, h - 20};
-        p.Shadow({10, 16, w - 20, h - 22}, r, 12, Color(0, 0, 0, 0.40f));
-        p.FillRoundedRectGradient(body, r, top, bottom);
-        TopLight(p, body, r, 0.08f);
-        p.StrokeRoundedRect(body, r, 3, Color(1, 1, 1, 0.12f));
+        PaintPanel(p, w, h, PanelRadius(w, h), top, bottom);
     });
+}
+
+SpritePtr SlicedPanel(int width, int height, Color top, Color bottom) {
+    const float r = PanelRadius(float(width), float(height));
+    return SlicedAcross("slicedpanel" + Hex(bottom), width, height, r, top,
+                        [=](Painter& p, float w) { PaintPanel(p, w, float(height), r, top, bottom); });
 }
 
 SpritePtr Frame(int width, int height, Color accent) {
     return Sprites::Paint(Key("frame", width, height, accent), width, height, [=](Painter& p) {
         const float w = float(width), h = float(height);
-        const float r = std::min(64.f, std::min(w, h) * 0.12f);
-        const RectF body{8, 6, w - 16, h - 20};
-        p.Shadow({12, 16, w - 24, h - 22}, r, 12, Color(0, 0, 0, 0.45f));
-        p.FillRoundedRectGradient(body, r, Shade(Palette::kPanel, 0.06f), Shade(Palette::kPanel, -0.18f));
-        TopLight(p, body, r, 0.06f);
-        p.StrokeRoundedRect(body, r, 6, accent.WithAlpha(0.95f));
+        PaintFrame(p, w, h, FrameRadius(w, h), accent);
     });
+}
+
+SpritePtr SlicedFrame(int width, int height, Color accent) {
+    const float r = FrameRadius(float(width), float(height));
+    return SlicedAcross("slicedframe", width, height, r, accent,
+                        [=](Painter& p, float w) { PaintFrame(p, w, float(height), r, accent); });
 }
 
 SpritePtr Background() {

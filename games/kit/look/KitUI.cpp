@@ -60,9 +60,11 @@ UIImage* Picture(Transform* parent, const std::string& name, Place place, Sprite
 }
 
 UIImage* Panel(Transform* parent, const std::string& name, Place place) {
-    return Picture(parent, name, place,
-                   Art::Panel(int(place.size.x), int(place.size.y), Shade(Palette::kPanel, 0.08f),
-                              Shade(Palette::kPanel, -0.12f)));
+    UIImage* image = Picture(parent, name, place,
+                             Art::SlicedPanel(int(place.size.x), int(place.size.y),
+                                              Shade(Palette::kPanel, 0.08f), Shade(Palette::kPanel, -0.12f)));
+    image->type = UIImage::Type::Sliced;
+    return image;
 }
 
 Text* Label(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
@@ -189,7 +191,8 @@ PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, con
     parts.dim->color = Color(0.02f, 0.03f, 0.07f, kDimAlpha);
     parts.dim->raycastTarget = true;  // the board under it takes no presses
     UIImage* frame = Picture(&parts.root->transform, "Panel", {panelSize},
-                             Art::Frame(int(panelSize.x), int(panelSize.y), accent));
+                             Art::SlicedFrame(int(panelSize.x), int(panelSize.y), accent));
+    frame->type = UIImage::Type::Sliced;
     parts.panel = &frame->transform();
     frame->raycastTarget = true;
     if (!title.empty())

@@ -163,8 +163,8 @@ WinScreenParts BuildWinScreen(Transform* canvas, const WinScreenLook& look) {
             top += kWinRowHeight + kRowGap;
         }
         for (const WinButton& b : look.buttons)
-            for (auto& [spec, button] : made)
-                if (spec == &b) parts.buttons.push_back(button);
+            for (auto& [wanted, button] : made)
+                if (wanted == &b) parts.buttons.push_back(button);
     }
 
     auto* frame = parts.popup.root->AddComponent<WinFrame>();

@@ -221,6 +221,8 @@ void BuildWinPanel(Transform* canvas, GameUIControl* ui, SceneLoader* loader) {
     Kit::WinScreenLook look{"PanelWin", "WELL DONE!", kAccent, "+25", "", true};
     look.buttons = {
         {"NextButton", "NEXT", Kit::WinButton::Role::Go, [loader] { loader->LoadNextLevel(); }, Icon::Next}};
+    // The top bar (140 inside the 60 edge); the bottom row is hidden on a win.
+    look.bars = {200, 0};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     const UI::PopupParts& popup = parts.popup;
     auto* win = popup.root->AddComponent<PanelWin>();

@@ -5,6 +5,7 @@
 #include "games/birdsort/DataPlayer.h"
 #include "games/birdsort/GameManage.h"
 #include "games/birdsort/rules/LevelNumbering.h"
+#include "games/kit/WinScreen.h"
 #include "hub/GM_Analytics.h"
 #include "hub/GM_Utils.h"
 #include "hub/app_shell.h"
@@ -148,8 +149,9 @@ void PanelWin::OnEnable() {
     }
     for (Transform* s : star) s->localScale = {0, 0, 1};
     if (!popBase) return;
+    const float fitted = Kit::SettleWinCard(popBase, 0).scale;
     popBase->localScale = {0, 0, 1};
-    Tw::Scale(*popBase, 1.f, starScaleTime)->SetEase(Ease::OutBack).SetUpdate(true).OnComplete([this] {
+    Tw::Scale(*popBase, fitted, starScaleTime)->SetEase(Ease::OutBack).SetUpdate(true).OnComplete([this] {
         for (size_t i = 0; i < star.size(); ++i) {
             star[i]->localScale = {0, 0, 1};
             Tw::Scale(*star[i], 1.f, starScaleTime * static_cast<float>(i + 1))

@@ -133,6 +133,7 @@ EndGameComponent* BuildEndGame(Transform* root, BoardManager* board, UIControlle
                     {"Replay", "REPLAY"},
                     {"Share", "", Role::Other, {}, Kit::Art::Icon::Share},
                     {"Claim99", "+99 COINS", Role::Video}};
+    look.bars = {60 + kTopBar, 0};  // the top bar; nothing stands along the bottom
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(root, look);
     GameObject* screen = parts.popup.root;
     auto* end = screen->AddComponent<EndGameComponent>();

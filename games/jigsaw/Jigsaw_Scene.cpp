@@ -101,6 +101,7 @@ WinComponent* BuildWinPanel(Transform* canvas) {
     look.buttons = {{"VideoButton", "+" + std::to_string(kWinCoins), Role::Video},
                     {"ShareButton", "", Role::Other, {}, Kit::Art::Icon::Share},
                     {"NextButton", "NEXT"}};
+    // No bars: the header and the bottom bar slide away as the panel opens (look.bars stays 0).
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<WinComponent>();
     // Three stars come up one after another, each with the bell.

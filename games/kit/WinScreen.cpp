@@ -62,7 +62,23 @@ void LayOutReward(Text* reward, Transform* coin) {
     reward->transform().sizeDelta.x = at.labelWidth + 8;
 }
 
+// Bars that leave next to no room still get a card that can be read and pressed.
+constexpr float kLeastFitScale = 0.25f;
+
 }  // namespace
+
+WinRest FitWinCard(Vec2 card, float designedY, Vec2 canvas, WinBars bars) {
+    if (card.x <= 0 || card.y <= 0) return {1, designedY};
+    const float top = canvas.y / 2 - bars.top - kWinFitMargin;
+    const float bottom = -canvas.y / 2 + std::max(bars.bottom, kWinBannerStrip) + kWinFitMargin;
+    const float across = canvas.x - 2 * kWinFitMargin;
+    WinRest rest;
+    rest.scale = std::max(kLeastFitScale, std::min({1.f, (top - bottom) / card.y, across / card.x}));
+    const float half = rest.scale * card.y / 2;
+    const float low = bottom + half, high = top - half;
+    rest.y = low <= high ? std::clamp(designedY, low, high) : (top + bottom) / 2;
+    return rest;
+}
 
 Button* WinScreenParts::ButtonNamed(const std::string& name) const {
     for (Button* b : buttons)
@@ -171,6 +187,8 @@ WinScreenParts BuildWinScreen(Transform* canvas, const WinScreenLook& look) {
     frame->total = parts.total;
     frame->reward = parts.reward;
     frame->rewardCoin = &coin->transform();
+    frame->panel = panel;
+    frame->bars = look.bars;
     parts.popup.root->SetActive(false);
     return parts;
 }
@@ -187,6 +205,54 @@ std::vector<Transform*> WinStars(Transform* parent, Vec2 centre) {
                            ->transform());
     }
     return lit;
+}
+
+void WinFrame::OnEnable() {
+    PutAtRest();
+    Refresh();
+}
+
+void WinFrame::LateUpdate() {
+    Refresh();
+    // The window changed while the card stands still: it fits the new canvas.
+    if (panel && !(Canvas::Size() == fittedFor_) && !Tweens::IsTweening(panel)) PutAtRest();
+}
+
+WinRest WinFrame::Rest() const {
+    return panel ? FitWinCard(panel->sizeDelta, restY, Canvas::Size(), bars) : WinRest{1, restY};
+}
+
+WinRest WinFrame::ScaleForRest() {
+    const WinRest rest = Rest();
+    fittedFor_ = Canvas::Size();
+    if (panel) panel->localScale = {rest.scale, rest.scale, 1};
+    return rest;
+}
+
+void WinFrame::PutAtRest() {
+    if (!panel) return;
+    panel->anchoredPosition.y = ScaleForRest().y;
+}
+
+namespace {
+WinFrame* FrameOf(const Transform* panel) {
+    if (!panel || !panel->parent()) return nullptr;
+    WinFrame* frame = panel->parent()->gameObject->GetComponent<WinFrame>();
+    return frame && frame->panel == panel ? frame : nullptr;
+}
+}  // namespace
+
+WinRest WinCardRest(const Transform* panel, float designedY) {
+    const WinFrame* frame = FrameOf(panel);
+    return frame ? FitWinCard(panel->sizeDelta, designedY, Canvas::Size(), frame->bars)
+                 : WinRest{1, designedY};
+}
+
+WinRest SettleWinCard(Transform* panel, float designedY) {
+    WinFrame* frame = FrameOf(panel);
+    if (!frame) return {1, designedY};
+    frame->restY = designedY;
+    return frame->ScaleForRest();
 }
 
 void WinFrame::Refresh() {
@@ -244,8 +310,9 @@ void RisingWinPopup::Rise() {
     for (Transform* star : starList) star->localScale = {0, 0, 1};
     if (!containerUI) return;
     Tweens::Kill(containerUI);
+    const WinRest rest = SettleWinCard(containerUI, shownY);
     containerUI->anchoredPosition.y = -OffScreenHeight();
-    MoveY(containerUI, shownY, 0.3f)->OnComplete([this] { AnimateStarList(); });
+    MoveY(containerUI, rest.y, 0.3f)->OnComplete([this] { AnimateStarList(); });
 }
 
 void RisingWinPopup::AnimateStarList() {
@@ -276,7 +343,8 @@ void RisingWinPopup::Sink(std::function<void()> action) {
 
 bool RisingWinPopup::Settled() const {
     if (!gameObject->activeInHierarchy() || closing_ || !containerUI) return false;
-    if (Tweens::IsTweening(containerUI) || std::abs(containerUI->anchoredPosition.y - shownY) > 0.5f)
+    if (Tweens::IsTweening(containerUI) ||
+        std::abs(containerUI->anchoredPosition.y - WinCardRest(containerUI, shownY).y) > 0.5f)
         return false;
     for (Transform* star : starList)
         if (Tweens::IsTweening(star) || star->localScale.x < 0.999f) return false;
@@ -291,8 +359,9 @@ void SlidingWinPopup::SlideUp() {
     show_ = Tweens::NewSequence();
     if (content) {
         Tweens::Kill(content);
+        const WinRest rest = SettleWinCard(content, 0);
         content->anchoredPosition.y = -1.5f * OffScreenHeight();
-        show_->Append(Tw::AnchorPos(*content, {content->anchoredPosition.x, 0}, 0.25f));
+        show_->Append(Tw::AnchorPos(*content, {content->anchoredPosition.x, rest.y}, 0.25f));
     }
     // The panel has arrived: the particles start as the buttons pop in.
     show_->AppendCallback([this] {

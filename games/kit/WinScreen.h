@@ -30,6 +30,30 @@ struct WinButton {
     std::optional<Art::Icon> icon;
 };
 
+// How far the game's top bar and bottom bar reach in from the canvas' top and bottom edges (canvas
+// units), with anything standing on them: badges, a help line under the bar. A bar the game hides
+// while its win screen is up counts as 0: the card may use that edge.
+struct WinBars {
+    float top = 0;
+    float bottom = 0;
+};
+
+// Where a win card rests: its uniform scale (never above 1) and the y of its centre.
+struct WinRest {
+    float scale = 1;
+    float y = 0;
+};
+// What a card keeps clear of a bar or a bare edge.
+inline constexpr float kWinFitMargin = 30;
+// The banner's strip along the bottom edge (the advert stands over it while a game plays): a card
+// stays above it even where the game's bottom bar is hidden.
+inline constexpr float kWinBannerStrip = 170;
+
+// The card (`card`, its designed size) stays at `designedY` where it fits there between the bars
+// with the margin (and above the banner's strip); otherwise it is scaled down only as far as the
+// room needs (never up) and moved only as far as needed to lie inside it. On a canvas of any shape.
+WinRest FitWinCard(Vec2 card, float designedY, Vec2 canvas, WinBars bars);
+
 struct WinScreenLook {
     std::string name = "WinScreen";
     std::string heading;
@@ -39,6 +63,7 @@ struct WinScreenLook {
     bool stars = false;      // three stars at the top of the body (`WinStars`)
     float bodyHeight = 0;    // room for the game's own content between the stars and the reward
     std::vector<WinButton> buttons;
+    WinBars bars;  // where the game's bars are while the screen is up: the card fits between them
     // The game's own button feel (sound and bounce) in place of the shell's, when set.
     std::function<void(Button&)> feel;
 };
@@ -71,21 +96,39 @@ std::vector<Transform*> WinStars(Transform* parent, Vec2 centre = {0, 0});
 inline constexpr float kWinStarsHeight = 250;
 
 // On the frame's root: keeps the coin total equal to the wallet (a video's bonus shows at once)
-// and the reward line centred as its text changes.
+// and the reward line centred as its text changes, and keeps the card (the panel) at its rest for
+// the canvas: placed there when the screen shows, and again when the window changes while the
+// card stands still.
 class WinFrame : public Component {
   public:
     UI::CounterBadge total;
     Text* reward = nullptr;
     Transform* rewardCoin = nullptr;
+    Transform* panel = nullptr;
+    WinBars bars;
+    float restY = 0;  // where the game puts the card (its y where it fits)
 
-    void OnEnable() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    void OnEnable() override;
+    void LateUpdate() override;
     void Refresh();
+    WinRest Rest() const;
+    // The card at its rest: scale and y.
+    void PutAtRest();
+    // The card's scale set for a motion that ends at the rest; the rest returned.
+    WinRest ScaleForRest();
 
   private:
     long long shownCoins_ = -1;
     std::string laidOut_;
+    Vec2 fittedFor_{0, 0};  // the canvas the card's scale was fitted for
 };
+
+// The rest of a kit win screen's card (`panel`) when the game puts it at `designedY` ({1,
+// designedY} for a panel of no kit win screen).
+WinRest WinCardRest(const Transform* panel, float designedY);
+// For a game's own entrance: records `designedY` as the card's place, gives the card its fitted
+// scale and returns the rest, the place the motion must end at.
+WinRest SettleWinCard(Transform* panel, float designedY);
 
 // ---- shared motions ----
 
@@ -99,9 +142,9 @@ void PopInBounce(Transform* t, float seconds);
 float OffScreenHeight();
 
 // The win screen that rises from below and grows its stars (Tumbleway, Unblock): `Rise()` shows
-// it, moves the panel's y from -(screen height) to `shownY` in 0.3 s and then grows the stars in
-// turn (0.3 s each); `Sink(action)` shrinks the stars in turn (0.1 s each) while the panel drops
-// off the screen in 0.3 s, then hides it and runs the action. One sink at a time.
+// it, moves the panel's y from -(screen height) to `shownY` (its fitted rest) in 0.3 s and then grows the
+// stars in turn (0.3 s each); `Sink(action)` shrinks the stars in turn (0.1 s each) while the panel drops off
+// the screen in 0.3 s, then hides it and runs the action. One sink at a time.
 class RisingWinPopup : public Component {
   public:
     std::vector<Transform*> starList;
@@ -121,9 +164,9 @@ class RisingWinPopup : public Component {
     bool closing_ = false;
 };
 
-// The win screen whose panel slides up from 1.5 screen heights below to 0 in 0.25 s, then pops
-// its buttons in turn (0.15 s each) and starts its particles (Ordering, Number Connect). The
-// particles stop when it is hidden.
+// The win screen whose panel slides up from 1.5 screen heights below to 0 (its fitted rest) in 0.25 s, then
+// pops its buttons in turn (0.15 s each) and starts its particles (Ordering, Number Connect). The particles
+// stop when it is hidden.
 class SlidingWinPopup : public Component {
   public:
     Transform* content = nullptr;

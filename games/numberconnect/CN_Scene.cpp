@@ -120,6 +120,9 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
         b.pressedScale = 1;  // the bounce is the pressed look
         b.gameObject->AddComponent<CN_AnimationButton>();
     };
+    // The top bar down to its "MAX" line (60 tall at 178), and the bottom row (170 tall at 330)
+    // with the hint's badge 27 over it.
+    look.bars = {208, 442};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     GameObject* layer = parts.popup.root;
     auto* win = layer->AddComponent<CN_WinPopup>();

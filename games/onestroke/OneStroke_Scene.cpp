@@ -238,6 +238,8 @@ OneStroke_PopupWin* WinPopup(Transform* canvas) {
     Kit::WinScreenLook look{"WinPopup", "WELL DONE!", Art::Accent(), "+135", "Level 1", true};
     look.buttons = {{"NextButton", "NEXT"}};
     look.feel = [](Button& b) { b.gameObject->AddComponent<OneStroke_AnimationButton>(); };
+    // The top bar (130 tall at 135), and the bottom row (undo 170 tall at 330, its badge 26 over).
+    look.bars = {200, 441};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<OneStroke_PopupWin>();
     win->headerImage = &parts.heading->transform();

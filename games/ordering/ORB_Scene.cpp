@@ -129,6 +129,8 @@ ORB_Win* BuildWin(Transform* screens) {
     Kit::WinScreenLook look{"ORB_Win", "Well done!", kAccent, "+50", "Every number is in its place.", true};
     look.buttons = {{"Next", "Next", Role::Go, {}, Kit::Art::Icon::Next},
                     {"X2Coin", "x2 Coins", Role::Video}};
+    // The top bar (170 inside the 60 edge) and Skip (150 tall at 320, its badge 18 over it).
+    look.bars = {230, 413};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(screens, look);
     const KitUI::PopupParts& popup = parts.popup;
     GameObject* root = popup.root;

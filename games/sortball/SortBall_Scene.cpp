@@ -202,6 +202,9 @@ SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
                      },
                      Kit::Art::Icon::Replay}};
     look.feel = Feel;
+    // The top bar with the help line under it (80 tall at 260), and the bottom row (150 tall at
+    // 320) with the badges 30 over it.
+    look.bars = {300, 425};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     GameObject* layer = parts.popup.root;
     // The skin's background shows faintly over the board, under the dim: the board stays in

@@ -93,6 +93,8 @@ Template EffectTemplate(BurstLook look) {
 WinComponent* BuildWin(Transform* canvas) {
     Kit::WinScreenLook look{"WinPanel", "LEVEL CLEAR!", kAccent, "+100", "", false, 170};
     look.buttons = {{"NextButton", "NEXT"}};
+    // The top bar down to its progress bar (44 tall at 228), and the goal tray (160 tall at 440).
+    look.bars = {250, 520};
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<WinComponent>();
     win->banner = parts.popup.panel;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "ads/ADSManager.h"
+#include "games/kit/WinScreen.h"
 #include "games/kit/look/KitUI.h"
 #include "games/tilemaster/Board.h"
 #include "games/tilemaster/GoalTarget.h"
@@ -66,8 +67,9 @@ void WinComponent::OnShow() {
     }
     if (banner) {
         Tweens::Kill(banner);
+        const Kit::WinRest rest = Kit::SettleWinCard(banner, startBanner.y);
         banner->anchoredPosition = {0, 1000};
-        Tw::AnchorPos(*banner, startBanner, 0.25f);
+        Tw::AnchorPos(*banner, {startBanner.x, rest.y}, 0.25f);
     }
     if (winEffect) {
         winEffect->gameObject->SetActive(true);

@@ -199,6 +199,7 @@ TW_Win* BuildWin(Transform* canvas) {
     Kit::WinScreenLook look{"Win", "WELL DONE!", Kit::GameAccent("tumbleway"), "+50", "", true};
     look.buttons = {{"Next", "NEXT"}, {"DoubleCoins", "x2 COINS", Kit::WinButton::Role::Video}};
     look.feel = Feel;
+    // No bars: the doors have closed over them when the screen opens (look.bars stays 0).
     Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<TW_Win>();
     win->containerUI = parts.popup.panel;

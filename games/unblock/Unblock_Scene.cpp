@@ -216,6 +216,7 @@ void BuildWinPopup(Transform* canvas, UnBlock_UIController* ui) {
                     {"ReplayButton", "", Role::Other, {}, Kit::Art::Icon::Restart},
                     {"VideoButton", "+50", Role::Video}};
     look.feel = Feel;
+    // No bars: the in-game bar is hidden while the popup is up (look.bars stays 0).
     Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* popup = parts.popup.root->AddComponent<Unblock_WinPopup>();
     ui->winUI = popup;

@@ -1,5 +1,7 @@
 #include "games/kit/LevelSelect.h"
 
+#include "platform/input.h"
+
 namespace Velmora::Kit {
 
 void LevelButton::Show(int level, LevelLook how) {
@@ -25,6 +27,42 @@ void LevelButton::Show(int level, LevelLook how) {
             if (Open() && onPick) onPick(ID);
         });
     }
+}
+
+int LevelButton::PointerHandlerMask() const {
+    for (const SpritePtr& pressed : pressedFaces)
+        if (pressed) return kHandlesDownUp;
+    return 0;
+}
+
+void LevelButton::OnPointerDown(PointerEventData&) {
+    const SpritePtr& pressed = pressedFaces[static_cast<size_t>(look)];
+    if (!face || !pressed) return;
+    held_ = true;
+    rest_ = face->sprite;
+    Wear(true);
+}
+
+void LevelButton::OnPointerUp(PointerEventData&) {
+    if (held_) Wear(false);
+    held_ = false;
+}
+
+void LevelButton::Update() {
+    // Pressed exactly while a release here would click.
+    if (held_)
+        Wear(Velmora::UI::FindHandler(Input::mousePosition(), kHandlesClick | kHandlesDownUp) == gameObject);
+}
+
+void LevelButton::OnDisable() {
+    if (held_) Wear(false);
+    held_ = false;
+}
+
+void LevelButton::Wear(bool pressed) {
+    const auto index = static_cast<size_t>(look);
+    const SpritePtr& sprite = pressed ? pressedFaces[index] : faces[index] ? faces[index] : rest_;
+    if (face && sprite) face->sprite = sprite;
 }
 
 void LevelSelect::Start() {

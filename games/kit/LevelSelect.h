@@ -24,12 +24,15 @@ inline LevelLook LookAgainst(int level, int reached) {
 
 // One level's button: every number label shows the level; each look shows its own objects (and
 // hides the other looks' ones), and sets the face's sprite and the numbers' colour where given.
+// With a pressed face for its look, the face wears it while a press on the button is held and over
+// it (the component sits on the object that takes the press).
 class LevelButton : public Component {
   public:
     std::vector<Text*> numbers;
     std::array<std::vector<GameObject*>, 3> shows;  // by LevelLook
     UIImage* face = nullptr;
     std::array<SpritePtr, 3> faces;         // none: the face stays as it is
+    std::array<SpritePtr, 3> pressedFaces;  // none: no pressed face
     std::vector<Color> numberColours;       // empty, or one a look
     Button* button = nullptr;               // its own when unset
     std::function<void(int level)> onPick;  // an open level pressed
@@ -38,6 +41,17 @@ class LevelButton : public Component {
 
     void Show(int level, LevelLook how);
     bool Open() const { return look != LevelLook::Locked; }
+
+    int PointerHandlerMask() const override;
+    void OnPointerDown(PointerEventData&) override;
+    void OnPointerUp(PointerEventData&) override;
+    void Update() override;  // the pointer leaving the held button, or coming back
+    void OnDisable() override;
+
+  private:
+    bool held_ = false;
+    SpritePtr rest_;  // the face under the pressed one
+    void Wear(bool pressed);
 };
 
 class LevelSelect : public Component {

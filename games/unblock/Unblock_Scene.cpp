@@ -150,8 +150,8 @@ void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
     ui->LevelSelectUI = panel;
 
     UI::Label(&panel->transform, "Title", {{900, 120}, {0, -200}, {0.5f, 1}}, "Choose a level", 84, true);
-    select->pageLabel = UI::Label(&panel->transform, "Page", {{900, 80}, {0, -300}, {0.5f, 1}}, "", 48, false,
-                                  Palette::kTextMuted);
+    select->caption = UI::Label(&panel->transform, "Page", {{900, 80}, {0, -300}, {0.5f, 1}}, "", 48, false,
+                                Palette::kTextMuted);
     Button* close = UI::FaceButton(&panel->transform, "CloseButton", {{140, 140}, {-130, -200}, {1, 1}},
                                    Round(Color::Hex(0x48526E)), [ui] { ui->OnGameContinue(); });
     UI::PutOnFace(close, {Art::IconSprite(Art::Icon::Close, 80), "", 70});
@@ -168,21 +168,22 @@ void BuildLevelSelect(Transform* canvas, UnBlock_UIController* ui) {
             auto* image = node->AddComponent<UIImage>();
             auto* button = node->AddComponent<Button>();
             button->targetGraphic = image;
-            auto* level = node->AddComponent<CV_LevelButton>();
+            auto* level = node->AddComponent<Kit::LevelButton>();
             level->button = button;
-            level->image = image;
-            level->unlocked = Art::LevelFace(true, false);
-            level->unlocked2 = Art::LevelFace(true, true);
-            level->locked = Art::LevelFace(false, false);
-            level->locked2 = Art::LevelFace(false, true);
-            level->current1 = Art::CurrentLevelFace(false);
-            level->current2 = Art::CurrentLevelFace(true);
-            level->levelID =
-                UI::Label(&node->transform, "Number", {{cell, cell * 0.7f}, {0, 10}}, "1", 64, true);
-            level->lockIcon = UI::Picture(&node->transform, "Lock", {{56, 56}, {0, -44}},
-                                          Art::IconSprite(Art::Icon::Lock, 56, Color(1, 1, 1, 0.7f)))
-                                  ->gameObject;
-            select->listLevel.push_back(level);
+            level->face = image;
+            // By look: passed, current, locked; each with its face held down.
+            level->faces = {Art::LevelFace(true, false), Art::CurrentLevelFace(false),
+                            Art::LevelFace(false, false)};
+            level->pressedFaces = {Art::LevelFace(true, true), Art::CurrentLevelFace(true),
+                                   Art::LevelFace(false, true)};
+            level->numbers = {
+                UI::Label(&node->transform, "Number", {{cell, cell * 0.7f}, {0, 10}}, "1", 64, true)};
+            level->numberColours = {Palette::kText, kAccent, Palette::kText};
+            level->shows[static_cast<size_t>(Kit::LevelLook::Locked)] = {
+                UI::Picture(&node->transform, "Lock", {{56, 56}, {0, -44}},
+                            Art::IconSprite(Art::Icon::Lock, 56, Color(1, 1, 1, 0.7f)))
+                    ->gameObject};
+            select->buttons.push_back(level);
         }
     }
     select->previous = UI::FaceButton(&panel->transform, "Previous", {{160, 160}, {-300, 330}, {0.5f, 0}},

@@ -1,5 +1,6 @@
 // The kit's level select: the page it opens, what each look shows, presses on open and locked
-// levels, page turns that wrap, and buttons made from a template on the first opening.
+// levels, page turns that wrap, buttons made from a template on the first opening, and the face a
+// held button wears.
 #include <gtest/gtest.h>
 
 #include "games/kit/LevelSelect.h"
@@ -99,6 +100,81 @@ TEST_F(LevelSelectTest, OnlyOpenLevelsArePickedAndPageTurnsWrapAndHideWhatIsPast
     EXPECT_EQ(select->pages.current, 2);
     EXPECT_EQ(turns, 3);
     EXPECT_EQ(select->buttons[0]->ID, 9);
+}
+
+// One level button on the screen's centre, 200 units square, its faces named by look.
+class PressedFaceTest : public Testing::EngineTest {
+  protected:
+    static SpritePtr Named(const std::string& name) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = name;
+        return sprite;
+    }
+    LevelButton* Make(bool withPressedFaces) {
+        Canvas* canvas = Canvas::Create("Canvas");
+        GameObject* o = GameObject::CreateUI("Level", &canvas->transform());
+        o->transform.sizeDelta = {200, 200};
+        auto* b = o->AddComponent<LevelButton>();
+        b->face = o->AddComponent<UIImage>();
+        o->AddComponent<Button>();
+        b->faces = {Named("passed"), Named("current"), Named("locked")};
+        if (withPressedFaces)
+            b->pressedFaces = {Named("passed held"), Named("current held"), Named("locked held")};
+        b->onPick = [this](int level) { picked.push_back(level); };
+        Frames(1);
+        return b;
+    }
+    void Pointer(PointerAction action, Vec2 at) {
+        Input::Feed({action, at});
+        Frames(1);
+    }
+    std::vector<int> picked;
+};
+
+TEST_F(PressedFaceTest, AHeldButtonWearsItsLooksPressedFaceOnlyWhileThePointerIsOverIt) {
+    LevelButton* b = Make(true);
+    const Vec2 centre = Velmora::UI::ScreenCenter(b->transform()), away = centre + Vec2{400, 0};
+    for (LevelLook look : {LevelLook::Passed, LevelLook::Current, LevelLook::Locked}) {
+        b->Show(3, look);
+        const std::string rest = b->faces[static_cast<size_t>(look)]->name;
+        SCOPED_TRACE(rest);
+        EXPECT_EQ(b->face->sprite->name, rest);
+        Pointer(PointerAction::Down, centre);
+        EXPECT_EQ(b->face->sprite->name, rest + " held");
+        Pointer(PointerAction::Move, away);  // off the button: what a release there does (nothing)
+        EXPECT_EQ(b->face->sprite->name, rest);
+        Pointer(PointerAction::Move, centre);  // back on it
+        EXPECT_EQ(b->face->sprite->name, rest + " held");
+        Pointer(PointerAction::Up, centre);
+        EXPECT_EQ(b->face->sprite->name, rest);
+        // Released away: the face is back, and no level is picked.
+        Pointer(PointerAction::Down, centre);
+        Pointer(PointerAction::Move, away);
+        Pointer(PointerAction::Up, away);
+        EXPECT_EQ(b->face->sprite->name, rest);
+        Pointer(PointerAction::Move, centre);  // no press held: nothing changes
+        EXPECT_EQ(b->face->sprite->name, rest);
+    }
+    EXPECT_EQ(picked, (std::vector<int>{3, 3}));  // the two open looks, released over the button
+
+    // Hidden while held (the select closing): it comes back in its own face.
+    b->Show(4, LevelLook::Passed);
+    Pointer(PointerAction::Down, centre);
+    b->gameObject->SetActive(false);
+    b->gameObject->SetActive(true);
+    EXPECT_EQ(b->face->sprite->name, "passed");
+    Pointer(PointerAction::Up, centre);
+}
+
+TEST_F(PressedFaceTest, WithoutPressedFacesAHeldButtonKeepsItsFaceAndTakesNoPress) {
+    LevelButton* b = Make(false);
+    b->Show(3, LevelLook::Current);
+    EXPECT_EQ(b->PointerHandlerMask(), 0);
+    Pointer(PointerAction::Down, Velmora::UI::ScreenCenter(b->transform()));
+    EXPECT_EQ(b->face->sprite->name, "current");
+    Pointer(PointerAction::Up, Velmora::UI::ScreenCenter(b->transform()));
+    EXPECT_EQ(b->face->sprite->name, "current");
+    EXPECT_EQ(picked, (std::vector<int>{3}));
 }
 
 }  // namespace

@@ -379,7 +379,7 @@ TEST_F(UnblockProgress, NextRaisesTheStoredLevelAndAReplayedLevelNeverLowersIt) 
     UI().OpenLevelSelect();
     Frames(30);
     GameObject* four = nullptr;
-    for (auto* button : UI().LevelSelectUI->GetComponentsInChildren<CV_LevelButton>())
+    for (auto* button : UI().LevelSelectUI->GetComponentsInChildren<Kit::LevelButton>())
         if (button->ID == 4) four = button->gameObject;
     ASSERT_TRUE(Robot::TapUI(four));
     Frames(30);

@@ -1,4 +1,6 @@
 // The level select's pages and buttons, the in-game bar and the popups.
+#include <numeric>
+
 #include "games/unblock/CV_LevelSelect.h"
 #include "games/unblock/ResolutionMatch.h"
 #include "hub/GM_Controller.h"
@@ -17,80 +19,88 @@ class LevelSelectTest : public Velmora::Testing::EngineTest {
         GameObject* panel = GameObject::CreateUI("Select", &canvas->transform());
         panel->SetActive(false);
         auto* select = panel->AddComponent<CV_LevelSelect>();
+        select->caption = GameObject::CreateUI("Page", &panel->transform)->AddComponent<Text>();
         for (int i = 0; i < buttons; ++i) {
             GameObject* node = GameObject::CreateUI("Level", &panel->transform);
-            auto* level = node->AddComponent<CV_LevelButton>();
-            level->image = node->AddComponent<UIImage>();
-            level->button = node->AddComponent<Button>();
-            select->listLevel.push_back(level);
+            node->AddComponent<Button>();
+            select->buttons.push_back(node->AddComponent<Kit::LevelButton>());
         }
         panel->SetActive(true);
         Frames(1);
         return select;
     }
-    static std::vector<int> Unlocked(const CV_LevelSelect& select) {
+    // The levels shown whose button passes `test`.
+    template <class Test>
+    static std::vector<int> Shown(const CV_LevelSelect& select, Test test) {
         std::vector<int> ids;
-        for (const CV_LevelButton* button : select.listLevel)
-            if (button->gameObject->activeSelf() && button->unlock) ids.push_back(button->ID);
+        for (const Kit::LevelButton* button : select.buttons)
+            if (button->gameObject->activeSelf() && test(*button)) ids.push_back(button->ID);
         return ids;
     }
 };
 
+// Pages of as many levels as there are buttons, rounded down over the first 600 levels; the page
+// of the highest level reached opens, the last page when that lies past them.
 TEST_F(LevelSelectTest, OpensOnThePageOfTheHighestLevelReached) {
     struct Case {
         int buttons, levelMax;
-        int page, pages, firstId;
-        std::vector<int> unlocked;
+        int page, pages;
+        int firstId, lastOpen;  // the page's first level, its last open one
+        int current;            // the button with the current face, 0 for none
+        const char* caption;
     };
-    const std::vector<Case> cases = {
-        {20, 20, 0, 30, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-        {20, 21, 1, 30, 21, {21}},
-        {25, 30, 1, 24, 26, {26, 27, 28, 29, 30}},
-        {30, 1, 0, 20, 1, {1}},
-        // Past the select's 600 levels: the last page, all unlocked.
-        {20, 2001, 29, 30, 581, {581, 582, 583, 584, 585, 586, 587, 588, 589, 590,
-                                 591, 592, 593, 594, 595, 596, 597, 598, 599, 600}},
+    const Case cases[] = {
+        {20, 20, 0, 30, 1, 20, 20, "Levels 1 - 20"},
+        {20, 21, 1, 30, 21, 21, 21, "Levels 21 - 40"},
+        {25, 30, 1, 24, 26, 30, 30, "Levels 26 - 50"},
+        {30, 1, 0, 20, 1, 1, 1, "Levels 1 - 30"},
+        // 600 / 7 rounds down to 85 pages: 596..600 lie past the last one, whose page opens.
+        {7, 598, 84, 85, 589, 595, 0, "Levels 589 - 595"},
+        // Past the select's 600 levels: the last page, all open.
+        {20, 2001, 29, 30, 581, 600, 0, "Levels 581 - 600"},
     };
     for (const Case& c : cases) {
         Reset();
         CV_LevelSelect* select = Make(c.buttons, c.levelMax);
         const std::string what =
             std::to_string(c.buttons) + " buttons, levelMax " + std::to_string(c.levelMax);
-        EXPECT_EQ(select->currentChapter, c.page) << what;
-        EXPECT_EQ(select->maxChapter, c.pages) << what;
-        EXPECT_EQ(select->listLevel.front()->ID, c.firstId) << what;
-        EXPECT_EQ(Unlocked(*select), c.unlocked) << what;
+        EXPECT_EQ(select->pages.current, c.page) << what;
+        EXPECT_EQ(select->pages.pages, c.pages) << what;
+        EXPECT_EQ(select->buttons.front()->ID, c.firstId) << what;
+        EXPECT_EQ(select->caption->text, c.caption) << what;
+        std::vector<int> open(c.lastOpen - c.firstId + 1);
+        std::iota(open.begin(), open.end(), c.firstId);
+        EXPECT_EQ(Shown(*select, [](const Kit::LevelButton& b) { return b.Open(); }), open) << what;
         // Only the highest level reached, the one to play next, has the current face.
-        std::vector<int> current;
-        for (CV_LevelButton* button : select->listLevel)
-            if (button->current) current.push_back(button->ID);
-        EXPECT_EQ(current, c.levelMax <= 600 ? std::vector<int>{c.levelMax} : std::vector<int>{}) << what;
+        EXPECT_EQ(Shown(*select, [](const Kit::LevelButton& b) { return b.look == Kit::LevelLook::Current; }),
+                  c.current ? std::vector<int>{c.current} : std::vector<int>{})
+            << what;
     }
 }
 
 TEST_F(LevelSelectTest, PagesWrapAroundAndNoButtonPassesLevel600) {
     CV_LevelSelect* select = Make(20, 1);
-    select->PreviousPage();
-    EXPECT_EQ(select->currentChapter, 29);
-    EXPECT_EQ(select->listLevel.back()->ID, 600);
-    select->NextPage();
-    EXPECT_EQ(select->currentChapter, 0);
+    select->Previous();
+    EXPECT_EQ(select->pages.current, 29);
+    EXPECT_EQ(select->buttons.back()->ID, 600);
+    select->Next();
+    EXPECT_EQ(select->pages.current, 0);
 
     // 7 buttons: 85 pages, the last one with levels 589..595; its buttons never show beyond 600.
     Reset();
     select = Make(7, 1);
-    EXPECT_EQ(select->maxChapter, 85);
-    select->PreviousPage();
-    EXPECT_EQ(select->listLevel.front()->ID, 589);
-    for (const CV_LevelButton* button : select->listLevel) EXPECT_LE(button->ID, 600);
+    EXPECT_EQ(select->pages.pages, 85);
+    select->Previous();
+    EXPECT_EQ(select->buttons.front()->ID, 589);
+    for (const Kit::LevelButton* button : select->buttons) EXPECT_LE(button->ID, 600);
 }
 
 TEST_F(LevelSelectTest, WithoutButtonsThereAreNoPagesAndNothingBreaks) {
     CV_LevelSelect* select = Make(0, 5);
-    EXPECT_EQ(select->maxChapter, 0);
-    select->NextPage();
-    select->PreviousPage();
-    EXPECT_EQ(select->currentChapter, 0);
+    EXPECT_EQ(select->pages.pages, 0);
+    select->Next();
+    select->Previous();
+    EXPECT_EQ(select->pages.current, 0);
 }
 
 TEST(UnblockResolutionMatch, SixCellsFillThePortraitWidthAndWiderScreensKeepTheWholeLot) {
@@ -135,19 +145,20 @@ TEST_F(UnblockScreens, ALockedLevelButtonChangesNothingAndShowsItsPressedFace) {
     Start(5);
     UI().OpenLevelSelect();
     Frames(30);
-    CV_LevelButton* locked = nullptr;
-    for (auto* button : UI().LevelSelectUI->GetComponentsInChildren<CV_LevelButton>())
+    Kit::LevelButton* locked = nullptr;
+    for (auto* button : UI().LevelSelectUI->GetComponentsInChildren<Kit::LevelButton>())
         if (button->ID == 9) locked = button;
     ASSERT_TRUE(locked);
-    EXPECT_FALSE(locked->unlock);
-    EXPECT_EQ(locked->image->sprite, locked->locked);
+    EXPECT_FALSE(locked->Open());
+    constexpr auto kLocked = static_cast<size_t>(Kit::LevelLook::Locked);
+    EXPECT_EQ(locked->face->sprite, locked->faces[kLocked]);
     // Held: the pressed face; released: back.
     Input::Feed({PointerAction::Down, Robot::ScreenOfUI(locked->transform())});
     Frames(1);
-    EXPECT_EQ(locked->image->sprite, locked->locked2);
+    EXPECT_EQ(locked->face->sprite, locked->pressedFaces[kLocked]);
     Input::Feed({PointerAction::Up, Robot::ScreenOfUI(locked->transform())});
     Frames(30);
-    EXPECT_EQ(locked->image->sprite, locked->locked);
+    EXPECT_EQ(locked->face->sprite, locked->faces[kLocked]);
     EXPECT_EQ(Unblock_GameManager::levelCurrent, 5);
     EXPECT_TRUE(UI().LevelSelectUI->activeSelf());
     // Closing goes on with the current level.

@@ -5,7 +5,7 @@
 # found a crash.
 #
 #   scripts/fuzz.sh [SECONDS]      each target for SECONDS (default 60), one process per target,
-#                                  VELMORA_FUZZ_JOBS targets at once (default: cores/2); CI's run
+#                                  VELMORA_FUZZ_JOBS targets at once (default: one per core); CI's run
 #   VELMORA_FUZZ_RUNS=N scripts/fuzz.sh
 #                                  each target to N executions, one target after another, split
 #                                  over VELMORA_FUZZ_WORKERS processes (default: VELMORA_FUZZ_JOBS)
@@ -21,7 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 RUNS="${VELMORA_FUZZ_RUNS:-}"
-JOBS="${VELMORA_FUZZ_JOBS:-$(( ($(nproc) + 1) / 2 ))}"
+# A fuzzing process keeps one core busy, so one target per core leaves none idle.
+JOBS="${VELMORA_FUZZ_JOBS:-$(nproc)}"
 WORKERS="${VELMORA_FUZZ_WORKERS:-$JOBS}"
 OUT="${VELMORA_FUZZ_OUT:-build/fuzz/runs}"
 cmake --preset fuzz >/dev/null

@@ -51,6 +51,10 @@ void RoutePress(Vec2 pos) {
     s.dragAlive = s.dragTarget ? s.dragTarget->AliveToken() : std::weak_ptr<void>{};
     s.dragging = false;
     s.data.pressed = s.pressed;
+    // A list under the finger catches the press even when a button of the list takes it.
+    if (s.dragTarget && s.dragTarget != s.pressed)
+        if (auto* list = s.dragTarget->GetComponent<ScrollRect>(); list && list->isActiveAndEnabled())
+            list->Catch(s.data);
     Send(s.pressed, kHandlesDownUp, [&](Component* c) { c->OnPointerDown(s.data); });
 }
 
@@ -78,7 +82,7 @@ void RouteRelease(Vec2 pos) {
         Send(s.pressed, kHandlesDownUp, [&](Component* c) { c->OnPointerUp(s.data); });
         // A click needs the release over the same element and no drag in between.
         bool sameTarget = UI::FindHandler(pos, kHandlesClick | kHandlesDownUp) == s.pressed;
-        if (Alive(s.pressedAlive) && sameTarget && !s.dragging)
+        if (Alive(s.pressedAlive) && sameTarget && !s.dragging && s.data.eligibleForClick)
             Send(s.pressed, kHandlesClick, [&](Component* c) { c->OnPointerClick(s.data); });
     }
     s.pressed = nullptr;

@@ -30,6 +30,7 @@ struct PointerEventData {
     Vec2 delta;          // movement since the last event
     GameObject* pressed = nullptr;
     bool dragging = false;
+    bool eligibleForClick = true;  // false once the press only caught a gliding list
 };
 
 struct Input {

@@ -297,7 +297,11 @@ void Button::Click() {
 }
 
 // ---------------------------------------------------------------- ScrollRect
-void ScrollRect::OnPointerDown(PointerEventData&) {
+void ScrollRect::OnPointerDown(PointerEventData& e) {
+    Catch(e);
+}
+void ScrollRect::Catch(PointerEventData& e) {
+    if (velocity_.SqrLength() >= kCatchSpeed * kCatchSpeed) e.eligibleForClick = false;
     velocity_ = {};
 }
 void ScrollRect::OnBeginDrag(PointerEventData&) {
@@ -312,6 +316,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     content->anchoredPosition += d;
     float dt = std::max(Time::unscaledDeltaTime, 1e-3f);
     velocity_ = Vec2::Lerp(velocity_, d / dt, 0.5f);
+    movedThisFrame_ = true;
     Clamp();
 }
 void ScrollRect::OnEndDrag(PointerEventData&) {
@@ -319,7 +324,14 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content || dragging_) return;
+    if (!content) return;
+    if (dragging_) {
+        // A frame without movement is a speed of zero: a finger held still, then lifted, leaves
+        // the list where it is.
+        if (!movedThisFrame_) velocity_ = Vec2::Lerp(velocity_, {}, 0.5f);
+        movedThisFrame_ = false;
+        return;
+    }
     float dt = Time::unscaledDeltaTime;
     // A wheel notch over the list flings it, so it glides like a released drag.
     if (float wheel = Input::wheelDelta();

@@ -119,6 +119,10 @@ class ScrollRect : public Component {
     void OnDrag(PointerEventData&) override;
     void OnEndDrag(PointerEventData&) override;
     void LateUpdate() override;
+    // A press anywhere on the list, on one of its buttons too: it stops a glide, and a press that
+    // stopped one is not a tap on what lies under the finger.
+    void Catch(PointerEventData& e);
+    static constexpr float kCatchSpeed = 120;  // canvas units per second: slower counts as still
     // 1 = top (or left), 0 = bottom (or right).
     float verticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float v);
@@ -126,7 +130,7 @@ class ScrollRect : public Component {
 
   private:
     Vec2 velocity_{};
-    bool dragging_ = false;
+    bool dragging_ = false, movedThisFrame_ = false;
     void Clamp();
 };
 

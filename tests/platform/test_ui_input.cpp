@@ -170,6 +170,62 @@ TEST_F(UIRouting, AListScrollsByWheelOverItAndADragThatEndsOnAButtonDoesNotClick
     Input::Feed({PointerAction::Up, UI::ScreenCenter(item->transform())});
     Frames(2);
     EXPECT_EQ(clicks, 0);
+    Frames(240);  // the drag's glide runs out (a press during it would only stop it)
     Tap(UI::ScreenCenter(item->transform()));
     EXPECT_EQ(clicks, 1) << "a plain tap still opens it";
+}
+
+TEST_F(UIRouting, AFlungListGlidesOnAndAPressOnItStopsItWithoutOpeningWhatIsUnderTheFinger) {
+    GameObject* view = GameObject::CreateUI("view", &canvas->transform());
+    view->transform.sizeDelta = {400, 400};
+    view->AddComponent<UIImage>();
+    auto* scroll = view->AddComponent<ScrollRect>();
+    GameObject* content = GameObject::CreateUI("content", &view->transform);
+    content->transform.anchorMin = content->transform.anchorMax = content->transform.pivot = {0.5f, 1};
+    content->transform.sizeDelta = {400, 4000};
+    scroll->content = &content->transform;
+    int clicks = 0;
+    for (int k = 0; k < 20;
+         ++k) {  // buttons from top to bottom: wherever the list stops, one is under the finger
+        Button* item =
+            MakeButton("item" + std::to_string(k), {0, -100.f - 200 * k}, {400, 200}, &content->transform);
+        item->transform().anchorMin = item->transform().anchorMax = {0.5f, 1};
+        item->onClick.AddListener([&] { ++clicks; });
+    }
+    Frames(1);
+    const Vec2 centre = UI::ScreenCenter(view->transform);
+    auto y = [&] { return content->transform.anchoredPosition.y; };
+    // Up by 120 pixels over six frames, then `holdFrames` frames still before the release.
+    auto fling = [&](int holdFrames) {
+        Input::Feed({PointerAction::Down, centre});
+        Frames(1);
+        for (int i = 1; i <= 6; ++i) {
+            Input::Feed({PointerAction::Move, centre + Vec2{0, 20.f * i}});
+            Frames(1);
+        }
+        Frames(holdFrames);
+        Input::Feed({PointerAction::Up, centre + Vec2{0, 120}});
+        Frames(1);
+    };
+
+    fling(0);
+    float released = y();
+    Frames(10);
+    EXPECT_GT(y(), released + 50) << "a released fling glides on";
+    const float caught = y();
+    Tap(centre);
+    EXPECT_EQ(clicks, 0) << "the press that stopped the glide opened the button under it";
+    EXPECT_LT(y() - caught, 60.f);
+    const float stopped = y();
+    Frames(30);
+    EXPECT_FLOAT_EQ(y(), stopped) << "the press stopped the glide";
+    Tap(centre);
+    EXPECT_EQ(clicks, 1) << "a tap on the list at rest opens the button";
+
+    fling(30);
+    released = y();
+    Frames(30);
+    EXPECT_LT(y() - released, 5.f) << "a finger held still, then lifted, leaves the list where it is";
+    Tap(centre);
+    EXPECT_EQ(clicks, 2);
 }

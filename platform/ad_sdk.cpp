@@ -224,18 +224,20 @@ GameObject* BuildRewarded(float seconds) {
         ->SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo)
         .SetUpdate(true);
-    // The game's own picture, bobbing three times over.
+    // The game's own picture, bobbing three times over between the brand line and the tagline.
     for (int i = 0; i < 3; ++i) {
         GameObject* piece = AdUi::Rect(&placard->transform, "Piece" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
-                                       {0.5f, 0.5f}, {-250.f + 250.f * i, 235}, {130, 130});
+                                       {0.5f, 0.5f}, {-250.f + 250.f * i, 185}, {130, 130});
         AdUi::Image(piece, AdUi::ProductAvatar(product, 130));
         Animate(piece->transform, 60, 0.55f, 0.18f * i);
     }
+    // The title and tagline stand under the card's emblem, clear of it.
+    const float titleY = AdUi::ProductCardEmblemBottom(940, 1180) - 20 - 110 / 2.f;
     GameObject* title =
-        AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 520}, {860, 110});
+        AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, titleY}, {860, 110});
     AdUi::Label(title, info.title, 92, true, Palette::kText);
-    GameObject* tagline =
-        AdUi::Rect(&placard->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 430}, {860, 70});
+    GameObject* tagline = AdUi::Rect(&placard->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
+                                     {0, titleY - 88}, {860, 70});
     AdUi::Label(tagline, info.tagline, 48, false, Color(1, 1, 1, 0.85f));
     GameObject* brand =
         AdUi::Rect(&placard->transform, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {860, 60});

@@ -194,6 +194,21 @@ const Product& ProductAt(int index) {
     return Products()[size_t(((index % n) + n) % n)];
 }
 
+namespace {
+// The emblem of a card w x h: its top edge (from the card's top) and its side.
+struct EmblemPlace {
+    float top, side;
+};
+EmblemPlace CardEmblem(float w, float h) {
+    return {h * 0.12f, std::min(w, h) * 0.55f};
+}
+}  // namespace
+
+float ProductCardEmblemBottom(int width, int height) {
+    const EmblemPlace e = CardEmblem(float(width), float(height));
+    return float(height) - e.top - e.side;
+}
+
 SpritePtr ProductCard(int index, int width, int height) {
     const Product& product = ProductAt(index);
     return Sprites::Paint(ProductKey("card", index) + "/" + SizeKey(float(width), float(height)), width,
@@ -206,8 +221,8 @@ SpritePtr ProductCard(int index, int width, int height) {
                               // Soft light circles behind the emblem.
                               p.FillCircle({w * 0.26f, h * 0.22f}, w * 0.18f, Color(1, 1, 1, 0.07f));
                               p.FillCircle({w * 0.74f, h * 0.72f}, w * 0.2f, Color(1, 1, 1, 0.05f));
-                              const float s = std::min(w, h) * 0.55f;
-                              Emblem(p, product, (w - s) / 2, h * 0.12f, s);
+                              const EmblemPlace e = CardEmblem(w, h);
+                              Emblem(p, product, (w - e.side) / 2, e.top, e.side);
                           });
 }
 

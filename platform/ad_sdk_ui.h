@@ -57,6 +57,8 @@ int ProductCount();  // at least 1
 const Product& ProductAt(int index);
 // Artwork of a product: a card with the accent gradient and its emblem.
 SpritePtr ProductCard(int index, int width, int height);
+// How far above a product card's bottom edge its emblem ends: texts laid under it start below.
+float ProductCardEmblemBottom(int width, int height);
 // A square app icon of a product.
 SpritePtr ProductIcon(int index, int size);
 // The product's avatar alone, `size` pixels square.

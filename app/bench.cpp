@@ -1,10 +1,8 @@
 // Benchmarks: the cost of a frame of the engine, and the games' solvers.
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "hub/app_shell.h"
 #include "platform/engine.h"
 #include "platform/game_module.h"
+#include "platform/memory.h"
 #include "platform/physics.h"
 #include "platform/random.h"
 #include "platform/render.h"
@@ -109,13 +108,6 @@ int BenchFrames(const Options& o) {
     return 0;
 }
 
-long ResidentKb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
-
 // Hub -> each built game -> hub, `rounds` times, drawing every frame as a window would; the
 // resident memory after each round shows whether a round trip leaves anything behind.
 int BenchRoundTrips(const Options& o) {
@@ -131,7 +123,7 @@ int BenchRoundTrips(const Options& o) {
     Engine::RunFrames(60);
     std::printf("bench roundtrips: hub -> every game -> hub, %d rounds, drawing at %dx%d\n", rounds, h.width,
                 h.height);
-    std::printf("  start: %.1f MB resident\n", ResidentKb() / 1024.0);
+    std::printf("  start: %.1f MB resident\n", Memory::ResidentKb() / 1024.0);
     for (int round = 1; round <= rounds; ++round) {
         for (const auto& g : Games()) {
             if (!SceneRegistry::Has(g.sceneName)) continue;
@@ -139,9 +131,10 @@ int BenchRoundTrips(const Options& o) {
             Engine::RunFrames(90);
             SceneManager::LoadSceneNow("Menu");
             Engine::RunFrames(30);
-            if (round == 1) std::printf("    after %s: %.1f MB\n", g.folder.c_str(), ResidentKb() / 1024.0);
+            if (round == 1)
+                std::printf("    after %s: %.1f MB\n", g.folder.c_str(), Memory::ResidentKb() / 1024.0);
         }
-        std::printf("  round %2d: %.1f MB resident\n", round, ResidentKb() / 1024.0);
+        std::printf("  round %2d: %.1f MB resident\n", round, Memory::ResidentKb() / 1024.0);
     }
     std::printf("  peak: %.1f MB resident\n", PeakRssKb() / 1024.0);
     Engine::Shutdown();

@@ -8,6 +8,7 @@
 #include "hub/app_shell.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 
@@ -166,6 +167,7 @@ int Autoplay(App::Options o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Memory::HandBigBlocksBack();  // before the first picture is painted
     App::Options o;
     // Options may also follow a subcommand ("autoplay unblock --levels 1-3" keeps its own flags).
     if (!Parse(argc, argv, o)) {

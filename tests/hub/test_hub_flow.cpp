@@ -343,6 +343,45 @@ TEST_F(HubFlow, TenGamesScrollAndTheLastOneCanBeEntered) {
     EXPECT_TRUE(RunUntilScene("Game10", 1.0f));
 }
 
+TEST_F(HubFlow, ATapOnTheGlidingListStopsItAndOpensNoGame) {
+    for (int i = 1; i <= 10; ++i) {
+        std::string scene = "Game" + std::to_string(i);
+        SceneRegistry::Register(scene, [] { Canvas::Create("Canvas"); });
+        DataGW::Register(GameEntry(scene, 100, "K" + std::to_string(i)));
+    }
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
+    Seconds(2.0f);
+    GameObject* list = Robot::FindActive("GameList");
+    const Vec2 centre = UI::ScreenCenter(list->transform);
+    Transform* content = list->transform.Find("Content");
+    ASSERT_NE(content, nullptr);
+    // The card under the list's centre (the finger lands there).
+    auto cardAtCentre = [&] {
+        ButtonGame* nearest = nullptr;
+        for (ButtonGame* b : Buttons())
+            if (!nearest || std::abs(UI::ScreenCenter(b->transform()).y - centre.y) <
+                                std::abs(UI::ScreenCenter(nearest->transform()).y - centre.y))
+                nearest = b;
+        return nearest;
+    };
+
+    Robot::Drag(centre - Vec2{0, 150}, centre + Vec2{0, 150}, 6, 1);  // a flick up, let go at speed
+    const float released = content->anchoredPosition.y;
+    Frames(3);
+    ASSERT_GT(content->anchoredPosition.y, released + 10) << "the list glides on after the flick";
+    ASSERT_TRUE(Robot::TapUI(cardAtCentre()->gameObject));
+    EXPECT_FALSE(Robot::WaitFor([] { return SceneManager::ActiveSceneName() != "Menu"; }, 0.5f))
+        << "the tap that stopped the list opened " << SceneManager::ActiveSceneName();
+    const float stopped = content->anchoredPosition.y;
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, stopped) << "the tap stopped the glide";
+
+    ButtonGame* card = cardAtCentre();
+    const std::string game = card->game;  // the card goes with the hub
+    ASSERT_TRUE(Robot::TapUI(card->gameObject));
+    EXPECT_TRUE(RunUntilScene(game, 1.0f)) << "a tap on the list at rest opens the game";
+}
+
 TEST_F(HubFlow, TheBottomBarRisesOneElementAfterAnother) {
     ASSERT_TRUE(SceneManager::LoadSceneNow("Menu"));
     std::vector<Transform*> rects;

@@ -6,22 +6,17 @@
 #include <set>
 
 #include "games/jigsaw/rules/Jigsaw_Shape.h"
+#include "games/kit/rules/SplitMix.h"
 
 namespace Velmora::Jigsaw {
 namespace {
 
 constexpr int kMaxW = 10, kMaxH = 8;
 
-// splitmix64: small, and the same numbers on every compiler.
-struct Rng {
-    uint64_t state;
-    uint64_t Next() {
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+// The kit's generator; a choice of one draws no number, which keeps the shipped levels' bytes.
+struct Rng : Kit::SplitMix64 {
+    using SplitMix64::SplitMix64;
+    int Below(int n) { return n <= 1 ? 0 : SplitMix64::Below(n); }
 };
 
 using Mask = std::vector<int>;  // rows from the top

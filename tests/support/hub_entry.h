@@ -14,8 +14,8 @@ namespace Velmora::Testing {
 // The hub lists only `module`'s game (its scenes are the test's to register).
 inline void ListOnlyInHub(const GameModule& module) {
     DataGW::Clear();
-    DataGW::Register(
-        {module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent, module.avatar});
+    DataGW::Register({module.sceneName, nullptr, module.levelMax, module.keyLevel, module.accent,
+                      module.avatar, module.valueLabel});
     ShellScenes::Register();
 }
 

@@ -9,11 +9,19 @@
 
 #include "platform/memory.h"
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define VELMORA_SANITIZER_ALLOCATOR 1  // the sanitizers' allocators keep freed blocks on purpose
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define VELMORA_SANITIZER_ALLOCATOR 1
+#endif
+#endif
+
 namespace Velmora {
 namespace {
 
 TEST(Memory, FreedBigBlocksLeaveNothingResidentBehindTheSmallOnesAfterThem) {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if !defined(__GLIBC__) || defined(VELMORA_SANITIZER_ALLOCATOR)
     GTEST_SKIP() << "glibc's own allocator only";
 #endif
     Memory::HandBigBlocksBack();

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "ads/ADSManager.h"
+#include "games/kit/look/KitUI.h"
 #include "hub/GM_AnimationButton.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "platform/log.h"
 #include "platform/palette.h"
 #include "platform/preferences.h"
@@ -52,21 +52,22 @@ TweenPtr ButtonGame::ScaleOne() {
 }
 
 GameObject* ButtonGame::BuildTemplate(Transform* parent) {
-    using namespace HubWidgets;
-    GameObject* root = Node(parent, "ButtonGame", {float(kWidth), float(kHeight)});
+    using Velmora::Kit::UI::Label;
+    using Velmora::Kit::UI::Node;
+    using Velmora::Kit::UI::Picture;
+    GameObject* root = Node(parent, "ButtonGame", {{float(kWidth), float(kHeight)}});
     auto* card = root->AddComponent<UIImage>();
     card->sprite = HubArt::GameCard(kWidth, kHeight, Palette::kTextMuted);
     auto* button = root->AddComponent<ButtonGame>();
     button->frame = card;
     const float left = -kWidth / 2.f;
-    button->avatar = Picture(&root->transform, "Avatar", nullptr, {170, 170}, {left + 40 + 85, 5});
-    button->nameGame = Label(&root->transform, "Name", "", 60, true, {470, 80}, {left + 250 + 235, 40});
+    button->avatar = Picture(&root->transform, "Avatar", {{170, 170}, {left + 40 + 85, 5}}, nullptr);
+    button->nameGame = Label(&root->transform, "Name", {{470, 80}, {left + 250 + 235, 40}}, "", 60, true);
     button->nameGame->alignment = TextAlign::MiddleLeft;
     // Titles and level texts stay on one line and shrink when long ("Number Connect", "1999/2000").
     button->nameGame->wrap = false;
     button->nameGame->bestFit = true;
-    button->levelPass =
-        Label(&root->transform, "Level", "0/0", 46, false, {250, 64}, {left + 250 + 125, -34});
+    button->levelPass = Label(&root->transform, "Level", {{250, 64}, {left + 250 + 125, -34}}, "0/0", 46);
     button->levelPass->alignment = TextAlign::MiddleLeft;
     button->levelPass->wrap = false;
     button->levelPass->bestFit = true;
@@ -74,12 +75,12 @@ GameObject* ButtonGame::BuildTemplate(Transform* parent) {
     button->starBlack = HubArt::StarSprite(false, 60);
     button->starYellow = HubArt::StarSprite(true, 60);
     for (int i = 0; i < 3; ++i)
-        button->stars.push_back(Picture(&root->transform, "Star" + std::to_string(i), button->starBlack,
-                                        {60, 60}, {left + 540 + i * 66.f, -34}));
-    button->playBadge = Picture(&root->transform, "Play", HubArt::RoundButton(130, Palette::kTextMuted),
-                                {130, 130}, {kWidth / 2.f - 40 - 65, 5});
-    Picture(&button->playBadge->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Play, 70), {70, 70},
-            {4, 0});
+        button->stars.push_back(Picture(&root->transform, "Star" + std::to_string(i),
+                                        {{60, 60}, {left + 540 + i * 66.f, -34}}, button->starBlack));
+    button->playBadge = Picture(&root->transform, "Play", {{130, 130}, {kWidth / 2.f - 40 - 65, 5}},
+                                HubArt::RoundButton(130, Palette::kTextMuted));
+    Picture(&button->playBadge->transform(), "Icon", {{70, 70}, {4, 0}},
+            HubArt::IconSprite(HubArt::Icon::Play, 70));
     root->AddComponent<GM_AnimationButton>();
     return root;
 }

@@ -5,6 +5,10 @@
 
 using namespace Velmora;
 
+void GM_AnimationButton::Give(Button& button) {
+    button.gameObject->AddComponent<GM_AnimationButton>();
+}
+
 void GM_AnimationButton::OnPointerClick(PointerEventData&) {
     if (GM_SoundManager::soundGM) GM_SoundManager::soundGM->ClickButton();
     Transform* t = &transform();

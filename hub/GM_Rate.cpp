@@ -1,8 +1,9 @@
 #include "hub/GM_Rate.h"
 
+#include "games/kit/look/KitUI.h"
+#include "hub/GM_AnimationButton.h"
 #include "hub/GM_Utils.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "hub/TemplateLibrary.h"
 #include "hub/app_shell.h"
 #include "platform/device.h"
@@ -43,33 +44,37 @@ void GM_Rate::RateMe() {
 }
 
 GameObject* GM_Rate::BuildTemplate(Transform* parent) {
-    using namespace HubWidgets;
+    using Velmora::Kit::UI::Dim;
+    using Velmora::Kit::UI::FaceButton;
+    using Velmora::Kit::UI::Label;
+    using Velmora::Kit::UI::Node;
+    using Velmora::Kit::UI::Picture;
+    Kit::UI::FeelScope feel(GM_AnimationButton::Give);
     GameObject* root = GameObject::CreateUI("RateBox", parent);
     root->transform.StretchToParent();
-    Veil(&root->transform, 0.55f);
+    Dim(&root->transform, "Veil", 0.55f);
 
-    GameObject* panel = Node(&root->transform, "Panel", {880, 860});
-    Picture(&panel->transform, "Card",
-            HubArt::Card(880, 860, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {880, 860});
-    Picture(&panel->transform, "Heart", HubArt::IconSprite(HubArt::Icon::Heart, 170, Color::Hex(0xF15B6C)),
-            {170, 170}, {0, 280});
-    Label(&panel->transform, "Title", "Enjoying Velmora?", 70, true, {780, 100}, {0, 150});
+    GameObject* panel = Node(&root->transform, "Panel", {{880, 860}});
+    Picture(&panel->transform, "Card", {{880, 860}},
+            HubArt::Card(880, 860, Palette::kPanel, Shade(Palette::kPanel, -0.25f)));
+    Picture(&panel->transform, "Heart", {{170, 170}, {0, 280}},
+            HubArt::IconSprite(HubArt::Icon::Heart, 170, Color::Hex(0xF15B6C)));
+    Label(&panel->transform, "Title", {{780, 100}, {0, 150}}, "Enjoying Velmora?", 70, true);
     Text* body =
-        Label(&panel->transform, "Body", "Your stars help others find us.", 44, false, {740, 130}, {0, 40});
+        Label(&panel->transform, "Body", {{740, 130}, {0, 40}}, "Your stars help others find us.", 44);
     body->color = Palette::kTextMuted;
     for (int i = 0; i < 5; ++i)
-        Picture(&panel->transform, "Star" + std::to_string(i), HubArt::StarSprite(true, 110), {110, 110},
-                {(i - 2) * 124.f, -90});
+        Picture(&panel->transform, "Star" + std::to_string(i), {{110, 110}, {(i - 2) * 124.f, -90}},
+                HubArt::StarSprite(true, 110));
 
     auto* rate = root->AddComponent<GM_Rate>();
     rate->rect = &panel->transform;
-    Button* now = ButtonWith(&panel->transform, "RateButton", HubArt::Pill(560, 150, Color::Hex(0x2DC653)),
-                             {560, 150}, {0, -230}, {0.5f, 0.5f}, [rate] { rate->RateMe(); });
-    Label(&now->transform(), "Label", "Rate now", 60, true, {520, 130}, {0, 5});
-    Button* later =
-        ButtonWith(&panel->transform, "LaterButton", HubArt::RoundButton(130, Color::Hex(0x59627A)),
-                   {130, 130}, {-60, -60}, {1, 1}, [rate] { rate->Hide(); });
-    Picture(&later->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Close, 70), {70, 70});
+    Button* now = FaceButton(&panel->transform, "RateButton", {{560, 150}, {0, -230}, {0.5f, 0.5f}},
+                             HubArt::Pill(560, 150, Color::Hex(0x2DC653)), [rate] { rate->RateMe(); });
+    Label(&now->transform(), "Label", {{520, 130}, {0, 5}}, "Rate now", 60, true);
+    Button* later = FaceButton(&panel->transform, "LaterButton", {{130, 130}, {-60, -60}, {1, 1}},
+                               HubArt::RoundButton(130, Color::Hex(0x59627A)), [rate] { rate->Hide(); });
+    Picture(&later->transform(), "Icon", {{70, 70}}, HubArt::IconSprite(HubArt::Icon::Close, 70));
     return root;
 }
 

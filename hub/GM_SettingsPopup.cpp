@@ -1,9 +1,10 @@
 #include "hub/GM_SettingsPopup.h"
 
+#include "games/kit/look/KitUI.h"
+#include "hub/GM_AnimationButton.h"
 #include "hub/GM_SoundManager.h"
 #include "hub/GM_Utils.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/palette.h"
@@ -73,18 +74,23 @@ void GM_SettingsPopup::Policy(const std::string& url) {
 }
 
 GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
-    using namespace HubWidgets;
+    using Velmora::Kit::UI::Dim;
+    using Velmora::Kit::UI::FaceButton;
+    using Velmora::Kit::UI::Label;
+    using Velmora::Kit::UI::Node;
+    using Velmora::Kit::UI::Picture;
+    Kit::UI::FeelScope feel(GM_AnimationButton::Give);
     GameObject* root = GameObject::CreateUI("SettingsPopup", parent);
     root->transform.StretchToParent();
     auto* popup = root->AddComponent<GM_SettingsPopup>();
-    Veil(&root->transform, 0.6f);
+    Dim(&root->transform, "Veil", 0.6f);
 
     const Vec2 size{900, 1080};
-    GameObject* panel = Node(&root->transform, "Panel", size);
+    GameObject* panel = Node(&root->transform, "Panel", {size});
     popup->rect = &panel->transform;
-    Picture(&panel->transform, "Card",
-            HubArt::Card(int(size.x), int(size.y), Palette::kPanel, Shade(Palette::kPanel, -0.25f)), size);
-    Label(&panel->transform, "Title", "Settings", 78, true, {600, 110}, {0, 410});
+    Picture(&panel->transform, "Card", {size},
+            HubArt::Card(int(size.x), int(size.y), Palette::kPanel, Shade(Palette::kPanel, -0.25f)));
+    Label(&panel->transform, "Title", {{600, 110}, {0, 410}}, "Settings", 78, true);
 
     struct Row {
         const char* name;
@@ -101,14 +107,15 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
          &GM_SettingsPopup::OnVibrateClick}};
     float y = 230;
     for (const Row& row : rows) {
-        GameObject* line = Node(&panel->transform, std::string(row.name) + "Row", {780, 170}, {0, y});
-        Picture(&line->transform, "Back", HubArt::Rounded(780, 160, 40, Color(1, 1, 1, 0.06f)), {780, 160});
-        Picture(&line->transform, "Icon", HubArt::IconSprite(row.icon, 90, Palette::kText), {90, 90},
-                {-320, 0});
-        Text* text = Label(&line->transform, "Label", row.label, 52, true, {400, 100}, {-60, 0});
+        GameObject* line = Node(&panel->transform, std::string(row.name) + "Row", {{780, 170}, {0, y}});
+        Picture(&line->transform, "Back", {{780, 160}}, HubArt::Rounded(780, 160, 40, Color(1, 1, 1, 0.06f)));
+        Picture(&line->transform, "Icon", {{90, 90}, {-320, 0}},
+                HubArt::IconSprite(row.icon, 90, Palette::kText));
+        Text* text = Label(&line->transform, "Label", {{400, 100}, {-60, 0}}, row.label, 52, true);
         text->alignment = TextAlign::MiddleLeft;
-        Button* toggle = ButtonWith(&line->transform, std::string(row.name) + "Switch",
-                                    HubArt::SwitchSprite(true), {220, 130}, {260, 0}, {0.5f, 0.5f}, nullptr);
+        Button* toggle =
+            FaceButton(&line->transform, std::string(row.name) + "Switch",
+                       {{220, 130}, {260, 0}, {0.5f, 0.5f}}, HubArt::SwitchSprite(true), nullptr);
         popup->*row.field = toggle;
         void (GM_SettingsPopup::*click)() = row.click;
         toggle->onClick.AddListener([popup, click] { (popup->*click)(); });
@@ -117,19 +124,18 @@ GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
 
     const Settings& settings = Settings::Current();
     std::string privacy = settings.privacyPolicyUrl, terms = settings.termsUrl;
-    Button* privacyButton =
-        ButtonWith(&panel->transform, "PrivacyButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)),
-                   {380, 140}, {-200, -385}, {0.5f, 0.5f}, [popup, privacy] { popup->Policy(privacy); });
-    Label(&privacyButton->transform(), "Label", "Privacy", 50, true, {340, 120}, {0, 5});
+    Button* privacyButton = FaceButton(
+        &panel->transform, "PrivacyButton", {{380, 140}, {-200, -385}, {0.5f, 0.5f}},
+        HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)), [popup, privacy] { popup->Policy(privacy); });
+    Label(&privacyButton->transform(), "Label", {{340, 120}, {0, 5}}, "Privacy", 50, true);
     Button* termsButton =
-        ButtonWith(&panel->transform, "TermsButton", HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)), {380, 140},
-                   {200, -385}, {0.5f, 0.5f}, [popup, terms] { popup->Policy(terms); });
-    Label(&termsButton->transform(), "Label", "Terms", 50, true, {340, 120}, {0, 5});
+        FaceButton(&panel->transform, "TermsButton", {{380, 140}, {200, -385}, {0.5f, 0.5f}},
+                   HubArt::Pill(380, 140, Color::Hex(0x3D5AFE)), [popup, terms] { popup->Policy(terms); });
+    Label(&termsButton->transform(), "Label", {{340, 120}, {0, 5}}, "Terms", 50, true);
 
-    Button* close =
-        ButtonWith(&panel->transform, "CloseButton", HubArt::RoundButton(130, Color::Hex(0xE63946)),
-                   {130, 130}, {-60, -60}, {1, 1}, [popup] { popup->Hide(); });
-    Picture(&close->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Close, 70), {70, 70});
+    Button* close = FaceButton(&panel->transform, "CloseButton", {{130, 130}, {-60, -60}, {1, 1}},
+                               HubArt::RoundButton(130, Color::Hex(0xE63946)), [popup] { popup->Hide(); });
+    Picture(&close->transform(), "Icon", {{70, 70}}, HubArt::IconSprite(HubArt::Icon::Close, 70));
     root->SetActive(false);
     return popup;
 }

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "games/kit/look/KitUI.h"
 #include "hub/BottomPanel.h"
 #include "hub/ButtonGame.h"
+#include "hub/GM_AnimationButton.h"
 #include "hub/GM_LoadingScene.h"
 #include "hub/GM_Rate.h"
 #include "hub/GM_SettingsPopup.h"
 #include "hub/GM_SoundManager.h"
 #include "hub/GM_Utils.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "hub/MenuPanel.h"
 #include "hub/Popup.h"
 #include "hub/TemplateLibrary.h"
@@ -22,7 +23,11 @@
 #include "platform/tweens_on.h"
 
 using namespace Velmora;
-using namespace HubWidgets;
+using Velmora::Kit::UI::Dim;
+using Velmora::Kit::UI::FaceButton;
+using Velmora::Kit::UI::Label;
+using Velmora::Kit::UI::Node;
+using Velmora::Kit::UI::Picture;
 
 namespace ShellScenes {
 
@@ -56,21 +61,22 @@ GameObject* Inset(Transform* parent, const std::string& name, float left, float 
 }
 
 Popup* BuildFreeCoinsPopup(Transform* canvas) {
+    Kit::UI::FeelScope feel(GM_AnimationButton::Give);
     GameObject* root = GameObject::CreateUI("FreeCoinsPopup", canvas);
     root->transform.StretchToParent();
     auto* popup = root->AddComponent<Popup>();
-    Veil(&root->transform, 0.6f);
-    GameObject* panel = Node(&root->transform, "Panel", {820, 760});
+    Dim(&root->transform, "Veil", 0.6f);
+    GameObject* panel = Node(&root->transform, "Panel", {{820, 760}});
     popup->rect = &panel->transform;
-    Picture(&panel->transform, "Card",
-            HubArt::Card(820, 760, Palette::kPanel, Shade(Palette::kPanel, -0.25f)), {820, 760});
-    Picture(&panel->transform, "Coin", HubArt::CoinSprite(220), {220, 220}, {0, 170});
-    Label(&panel->transform, "Title", "+100 coins!", 84, true, {700, 110}, {0, -20});
-    Text* body = Label(&panel->transform, "Body", "Thanks for watching!", 42, false, {700, 110}, {0, -120});
+    Picture(&panel->transform, "Card", {{820, 760}},
+            HubArt::Card(820, 760, Palette::kPanel, Shade(Palette::kPanel, -0.25f)));
+    Picture(&panel->transform, "Coin", {{220, 220}, {0, 170}}, HubArt::CoinSprite(220));
+    Label(&panel->transform, "Title", {{700, 110}, {0, -20}}, "+100 coins!", 84, true);
+    Text* body = Label(&panel->transform, "Body", {{700, 110}, {0, -120}}, "Thanks for watching!", 42);
     body->color = Palette::kTextMuted;
-    Button* ok = ButtonWith(&panel->transform, "OkButton", HubArt::Pill(420, 150, Color::Hex(0x2DC653)),
-                            {420, 150}, {0, -270}, {0.5f, 0.5f}, [popup] { popup->OnClose(); });
-    Label(&ok->transform(), "Label", "Great", 60, true, {380, 130}, {0, 5});
+    Button* ok = FaceButton(&panel->transform, "OkButton", {{420, 150}, {0, -270}, {0.5f, 0.5f}},
+                            HubArt::Pill(420, 150, Color::Hex(0x2DC653)), [popup] { popup->OnClose(); });
+    Label(&ok->transform(), "Label", {{380, 130}, {0, 5}}, "Great", 60, true);
     root->SetActive(false);
     return popup;
 }
@@ -92,21 +98,21 @@ void BuildLoadingScene() {
     GameObject* holder = GameObject::CreateUI("LoadingScreen", root);
     holder->transform.StretchToParent();
 
-    UIImage* emblem = Picture(&holder->transform, "Emblem", HubArt::Emblem(420), {420, 420}, {0, 330});
+    UIImage* emblem = Picture(&holder->transform, "Emblem", {{420, 420}, {0, 330}}, HubArt::Emblem(420));
     Tw::Scale(emblem->transform(), 1.05f, 1.2f)->SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
-    Label(&holder->transform, "Title", "Velmora", 150, true, {1000, 190}, {0, 0});
-    Text* sub = Label(&holder->transform, "Subtitle", "Puzzle Collection", 58, false, {900, 90}, {0, -115});
+    Label(&holder->transform, "Title", {{1000, 190}, {0, 0}}, "Velmora", 150, true);
+    Text* sub = Label(&holder->transform, "Subtitle", {{900, 90}, {0, -115}}, "Puzzle Collection", 58);
     sub->color = Palette::kTextMuted;
 
-    Picture(&holder->transform, "BarTrack", HubArt::BarTrack(760, 64), {760, 64}, {0, -420});
-    UIImage* fill = Picture(&holder->transform, "BarFill", HubArt::BarFill(760, 64), {760, 64}, {0, -420});
+    Picture(&holder->transform, "BarTrack", {{760, 64}, {0, -420}}, HubArt::BarTrack(760, 64));
+    UIImage* fill = Picture(&holder->transform, "BarFill", {{760, 64}, {0, -420}}, HubArt::BarFill(760, 64));
     fill->type = UIImage::Type::Filled;
     fill->fillMethod = UIImage::FillMethod::Horizontal;
     fill->fillAmount = 0;
-    Text* percent = Label(&holder->transform, "Percent", "0%", 46, true, {300, 70}, {0, -510});
+    Text* percent = Label(&holder->transform, "Percent", {{300, 70}, {0, -510}}, "0%", 46, true);
     percent->color = Palette::kTextMuted;
-    Text* hint = Label(&holder->transform, "Hint", "Ten puzzles, one wallet", 40, false, {900, 70}, {0, 120},
-                       {0.5f, 0});
+    Text* hint =
+        Label(&holder->transform, "Hint", {{900, 70}, {0, 120}, {0.5f, 0}}, "Ten puzzles, one wallet", 40);
     hint->color = Palette::kTextMuted.WithAlpha(0.7f);
 
     auto* loading = holder->AddComponent<GM_LoadingScene>();
@@ -116,6 +122,7 @@ void BuildLoadingScene() {
 }
 
 void BuildMenuScene() {
+    Kit::UI::FeelScope feel(GM_AnimationButton::Give);
     Canvas* canvas = SceneCanvas();
     Transform* root = &canvas->transform();
 
@@ -131,21 +138,21 @@ void BuildMenuScene() {
 
     // Header: settings, title, coins.
     Button* settingsButton =
-        ButtonWith(root, "SettingsButton", HubArt::RoundButton(140, Color::Hex(0x3A4770)), {140, 140},
-                   {60 + 70, -(60 + 70)}, {0, 1}, [menu] { menu->Settings(); });
-    Picture(&settingsButton->transform(), "Icon", HubArt::IconSprite(HubArt::Icon::Gear, 84), {84, 84});
+        FaceButton(root, "SettingsButton", {{140, 140}, {60 + 70, -(60 + 70)}, {0, 1}},
+                   HubArt::RoundButton(140, Color::Hex(0x3A4770)), [menu] { menu->Settings(); });
+    Picture(&settingsButton->transform(), "Icon", {{84, 84}}, HubArt::IconSprite(HubArt::Icon::Gear, 84));
 
-    GameObject* coinPill = Node(root, "CoinPill", {320, 120}, {-(60 + 160), -(60 + 70)}, {1, 1});
-    Picture(&coinPill->transform, "Back", HubArt::Pill(320, 120, Color::Hex(0x3A4770)), {320, 120});
-    Picture(&coinPill->transform, "Coin", HubArt::CoinSprite(96), {96, 96}, {-104, 5});
-    Text* coinText = Label(&coinPill->transform, "Amount", "0", 56, true, {190, 90}, {40, 5});
+    GameObject* coinPill = Node(root, "CoinPill", {{320, 120}, {-(60 + 160), -(60 + 70)}, {1, 1}});
+    Picture(&coinPill->transform, "Back", {{320, 120}}, HubArt::Pill(320, 120, Color::Hex(0x3A4770)));
+    Picture(&coinPill->transform, "Coin", {{96, 96}, {-104, 5}}, HubArt::CoinSprite(96));
+    Text* coinText = Label(&coinPill->transform, "Amount", {{190, 90}, {40, 5}}, "0", 56, true);
     coinText->alignment = TextAlign::MiddleCenter;
     coinText->wrap = false;  // a count that only grows: shrink it rather than break it
     coinText->bestFit = true;
     menu->coin = coinText;
 
-    Label(root, "Title", "Velmora", 112, true, {900, 140}, {0, -300}, {0.5f, 1});
-    Text* sub = Label(root, "Subtitle", "Pick a puzzle", 48, false, {900, 70}, {0, -392}, {0.5f, 1});
+    Label(root, "Title", {{900, 140}, {0, -300}, {0.5f, 1}}, "Velmora", 112, true);
+    Text* sub = Label(root, "Subtitle", {{900, 70}, {0, -392}, {0.5f, 1}}, "Pick a puzzle", 48);
     sub->color = Palette::kTextMuted;
 
     // The scrolling list of games. It runs down to the bottom bar and fades out just above it, so
@@ -175,8 +182,8 @@ void BuildMenuScene() {
     menu->contentSizeFitter = fitter;
     menu->gameBtnTemplate = ButtonGame::BuildTemplate;
     menu->data = &DataGW::Instance();
-    Text* empty = Label(&viewport->transform, "EmptyList", "New puzzles are on their way!", 54, true,
-                        {860, 240}, {0, 120});
+    Text* empty = Label(&viewport->transform, "EmptyList", {{860, 240}, {0, 120}},
+                        "New puzzles are on their way!", 54, true);
     empty->color = Palette::kTextMuted;
     empty->gameObject->SetActive(false);
     menu->emptyText = empty;
@@ -198,7 +205,7 @@ void BuildMenuScene() {
     fadeImage->color = Color::Lerp(Palette::kBackgroundBottom, Palette::kBackgroundTop, fadeMiddle);
 
     // Bottom bar, kept above the banner's strip.
-    GameObject* bar = Node(root, "BottomPanel", {960, 180}, {0, kBarMiddle}, {0.5f, 0});
+    GameObject* bar = Node(root, "BottomPanel", {{960, 180}, {0, kBarMiddle}, {0.5f, 0}});
     auto* bottom = bar->AddComponent<BottomPanel>();
     const BottomButton buttons[] = {
         {"ShareButton", "Share", HubArt::Icon::Share, Color::Hex(0x3D5AFE)},
@@ -211,10 +218,10 @@ void BuildMenuScene() {
         if (i == 0) action = [menu] { menu->Share(); };
         if (i == 1) action = [menu] { menu->Rate(); };
         if (i == 2) action = [menu] { menu->Video(); };
-        Button* button = ButtonWith(&bar->transform, b.name, HubArt::Pill(300, 160, b.color), {300, 160},
-                                    {(i - 1) * 330.f, 0}, {0.5f, 0.5f}, action);
-        Picture(&button->transform(), "Icon", HubArt::IconSprite(b.icon, 76), {76, 76}, {-80, 5});
-        Label(&button->transform(), "Label", b.label, 50, true, {170, 90}, {40, 5});
+        Button* button = FaceButton(&bar->transform, b.name, {{300, 160}, {(i - 1) * 330.f, 0}, {0.5f, 0.5f}},
+                                    HubArt::Pill(300, 160, b.color), action);
+        Picture(&button->transform(), "Icon", {{76, 76}, {-80, 5}}, HubArt::IconSprite(b.icon, 76));
+        Label(&button->transform(), "Label", {{170, 90}, {40, 5}}, b.label, 50, true);
         bottom->rects.push_back(&button->transform());
     }
 
@@ -226,7 +233,7 @@ void BuildMenuScene() {
     overlay->transform.StretchToParent();
     auto* overlayImage = overlay->AddComponent<UIImage>();
     overlayImage->sprite = HubArt::Background();
-    Label(&overlay->transform, "Text", "Loading...", 64, true, {800, 100});
+    Label(&overlay->transform, "Text", {{800, 100}}, "Loading...", 64, true);
     overlay->SetActive(false);
     menu->Loading = overlayImage;
 

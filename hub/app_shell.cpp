@@ -24,7 +24,7 @@ void RegisterScenes() {
     SoundManager::RegisterClips();
     ShellScenes::Register();
     // The kit's buttons bounce and click like the hub's, and its toasts are the shell's.
-    Kit::UI::SetButtonFeel([](Button& button) { button.gameObject->AddComponent<GM_AnimationButton>(); });
+    Kit::UI::SetButtonFeel(GM_AnimationButton::Give);
     Kit::UI::SetToast([](const std::string& text) { Toast::Show(text); });
 }
 

@@ -18,7 +18,6 @@
 #include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "hub/MenuPanel.h"
 #include "hub/Toast.h"
 #include "platform/input.h"
@@ -31,7 +30,10 @@
 namespace Velmora::Jigsaw {
 namespace {
 
-using namespace HubWidgets;
+using Kit::UI::FaceButton;
+using Kit::UI::Label;
+using Kit::UI::Node;
+using Kit::UI::Picture;
 
 const Color kAccent = Kit::GameAccent("jigsaw");
 // The board's pitch is the shapes' own cell, so a dragged shape at the board's scale lines up.
@@ -52,7 +54,7 @@ GameObject* SquareTemplate(Transform* parent) {
     square->squareImage = image;
     square->sprite = {Art::GroundSquare(), Art::GroundSquare(), Art::BlockSquare()};
     const float side = float(Art::kSquarePixels + 16);
-    square->highLight = Picture(&o->transform, "HighLight", Art::HighLight(), {side, side})->gameObject;
+    square->highLight = Picture(&o->transform, "HighLight", {{side, side}}, Art::HighLight())->gameObject;
     square->highLight->SetActive(false);
     return o;
 }
@@ -62,9 +64,10 @@ GameObject* TileTemplate(Transform* parent) {
     o->transform.sizeDelta = {float(Art::kSquarePixels), float(Art::kSquarePixels)};
     auto* tile = o->AddComponent<ShapeTile>();
     const float shadow = float(Art::kSquarePixels + 12);
-    tile->shadow = Picture(&o->transform, "Shadow", Art::TileShadow(), {shadow, shadow}, {0, -9})->gameObject;
-    tile->image =
-        Picture(&o->transform, "Image", Art::Tile(0), {float(Art::kSquarePixels), float(Art::kSquarePixels)});
+    tile->shadow =
+        Picture(&o->transform, "Shadow", {{shadow, shadow}, {0, -9}}, Art::TileShadow())->gameObject;
+    tile->image = Picture(&o->transform, "Image", {{float(Art::kSquarePixels), float(Art::kSquarePixels)}},
+                          Art::Tile(0));
     tile->image->raycastTarget = true;  // the shape is picked up by its tiles
     tile->rectt = &o->transform;
     auto* box = o->AddComponent<BoxCollider2D>();
@@ -82,9 +85,9 @@ GameObject* ShapeTemplate(Transform* parent) {
 
 Button* RoundButton(Transform* parent, const std::string& name, Vec2 pos, Vec2 anchor, float side,
                     SpritePtr glyph, std::function<void()> onClick, Color face = kAccent) {
-    Button* b = ButtonWith(parent, name, HubArt::RoundButton(int(side), face), {side, side}, pos, anchor,
+    Button* b = FaceButton(parent, name, {{side, side}, pos, anchor}, HubArt::RoundButton(int(side), face),
                            std::move(onClick));
-    Picture(&b->transform(), "Glyph", std::move(glyph), {side * 0.56f, side * 0.56f}, {0, 4});
+    Picture(&b->transform(), "Glyph", {{side * 0.56f, side * 0.56f}, {0, 4}}, std::move(glyph));
     return b;
 }
 
@@ -105,14 +108,15 @@ WinComponent* BuildWinPanel(Transform* canvas) {
     const Kit::WinScreenParts parts = Kit::BuildWinScreen(canvas, look);
     auto* win = parts.popup.root->AddComponent<WinComponent>();
     // Three stars come up one after another, each with the bell.
-    GameObject* starsRow = Node(parts.body, "Stars", {600, Kit::kWinStarsHeight},
-                                {0, (look.bodyHeight - Kit::kWinStarsHeight) / 2});
+    GameObject* starsRow =
+        Node(parts.body, "Stars",
+             {{600, Kit::kWinStarsHeight}, {0, (look.bodyHeight - Kit::kWinStarsHeight) / 2}});
     auto* stars = starsRow->AddComponent<starFxController>();
     for (Transform* star : Kit::WinStars(&starsRow->transform)) stars->starFX.push_back(star->gameObject);
-    GameObject* preview = Node(parts.body, "BoardPreview", {500, kPreview}, {0, -Kit::kWinStarsHeight / 2});
+    GameObject* preview = Node(parts.body, "BoardPreview", {{500, kPreview}, {0, -Kit::kWinStarsHeight / 2}});
     win->boardPreview = &preview->transform;
     win->textCoinGet = parts.reward;
-    auto* coinFx = Node(parts.rewardLine, "EffectCoin", {10, 10}, {0, 0})->AddComponent<UIBurst>();
+    auto* coinFx = Node(parts.rewardLine, "EffectCoin", {{10, 10}, {0, 0}})->AddComponent<UIBurst>();
     coinFx->sprite = HubArt::CoinSprite(64);
     coinFx->count = 16;
     coinFx->spin = false;
@@ -169,7 +173,7 @@ void BuildGameScene() {
     pool->shapeTemplate = ShapeTemplate;
 
     // The board between the header and the store.
-    GameObject* boardObj = Node(root, "Board", {1000, 960}, {0, 215});
+    GameObject* boardObj = Node(root, "Board", {{1000, 960}, {0, 215}});
     boardObj->AddComponent<CanvasGroup>();
     auto* board = boardObj->AddComponent<Board>();
     board->sizeBlock = kPitch;
@@ -180,14 +184,14 @@ void BuildGameScene() {
 
     // The bottom bar holds the store.
     // 400 high: out of sight below the screen when the win sends it to y = -200.
-    GameObject* bottom = Node(root, "Bottom", {1080, 400}, {0, 450}, {0.5f, 0});
-    Picture(&bottom->transform, "Tray", Art::StoreTray(1000, 400), {1000, 400});
-    GameObject* storeShapes = Node(&bottom->transform, "StoreShapes", {940, 370}, {0, 4});
+    GameObject* bottom = Node(root, "Bottom", {{1080, 400}, {0, 450}, {0.5f, 0}});
+    Picture(&bottom->transform, "Tray", {{1000, 400}}, Art::StoreTray(1000, 400));
+    GameObject* storeShapes = Node(&bottom->transform, "StoreShapes", {{940, 370}, {0, 4}});
     auto* store = bottom->AddComponent<ShapesContainer>();
     store->storeShapes = &storeShapes->transform;
     board->shapesContainer = store;
 
-    auto* confetti = Node(root, "Confetti", {10, 10}, {0, 215})->AddComponent<UIBurst>();
+    auto* confetti = Node(root, "Confetti", {{10, 10}, {0, 215}})->AddComponent<UIBurst>();
     confetti->sprite = Art::Confetti();
     confetti->colors = {Palette::Piece(0), Palette::Piece(1), Palette::Piece(2), Palette::Piece(3),
                         Palette::Piece(4), Palette::Piece(6), Color::White()};
@@ -196,21 +200,22 @@ void BuildGameScene() {
     board->confettiParticle = confetti;
 
     auto* ui = canvas->gameObject->AddComponent<UIController>();
-    GameObject* header = Node(root, "Header", {1080, 170}, {0, -50}, {0.5f, 1});
+    GameObject* header = Node(root, "Header", {{1080, 170}, {0, -50}, {0.5f, 1}});
     header->transform.pivot = {0.5f, 1};
-    Picture(&header->transform, "Bar", Art::Bar(1000, 160), {1000, 160});
+    Picture(&header->transform, "Bar", {{1000, 160}}, Art::Bar(1000, 160));
     RoundButton(&header->transform, "Home", {-400, 0}, {0.5f, 0.5f}, 130, Art::HomeGlyph(100),
                 [ui] { ui->Home(); });
-    ui->levelName = Label(&header->transform, "LevelName", "LEVEL 01", 72, true, {560, 110}, {0, 0});
+    ui->levelName = Label(&header->transform, "LevelName", {{560, 110}, {0, 0}}, "LEVEL 01", 72, true);
     Button* hint = RoundButton(
         &header->transform, "HintButton", {400, 0}, {0.5f, 0.5f}, 130, Art::HintGlyph(100),
         [ui] { ui->ShowHint(); }, Color::Hex(0xF4A300));
-    Picture(&hint->transform(), "AdBadge", HubArt::RoundButton(56, Color::Hex(0x2EC27E)), {56, 56},
-            {46, -46});
-    Picture(&hint->transform(), "AdGlyph", HubArt::IconSprite(HubArt::Icon::Video, 40), {34, 34}, {46, -44});
+    Picture(&hint->transform(), "AdBadge", {{56, 56}, {46, -46}},
+            HubArt::RoundButton(56, Color::Hex(0x2EC27E)));
+    Picture(&hint->transform(), "AdGlyph", {{34, 34}, {46, -44}},
+            HubArt::IconSprite(HubArt::Icon::Video, 40));
 
     SpritePtr handSprite = Kit::Art::Hand();
-    UIImage* hand = Picture(root, "HandTutorial", handSprite, {170, 170});
+    UIImage* hand = Picture(root, "HandTutorial", {{170, 170}}, handSprite);
     hand->transform().pivot = handSprite->pivot;  // the fingertip
     hand->gameObject->SetActive(false);
 
@@ -294,8 +299,8 @@ void BuildSheetScene() {
         std::optional<JigsawLevel> level;
         if (JigsawLevel model; LevelUtility::GetTiledMap(n, &model)) level = std::move(model);
         const Vec2 centre{-520 + cell.x * (i % columns + 0.5f), 940 - cell.y * (i / columns + 0.5f)};
-        Label(root, "Caption", std::to_string(n), 30, true, {cell.x, 40},
-              {centre.x, centre.y - cell.y / 2 + 24});
+        Label(root, "Caption", {{cell.x, 40}, {centre.x, centre.y - cell.y / 2 + 24}}, std::to_string(n), 30,
+              true);
         if (!level) continue;
         const float pitch = std::min((cell.x - 20) / level->W, (cell.y - 60) / level->H);
         for (int y = 0; y < level->H; ++y)
@@ -306,7 +311,7 @@ void BuildSheetScene() {
                 SpritePtr sprite = level->Block(x, y) ? Art::BlockSquare() : Art::GroundSquare();
                 for (int s = 0; s < level->ShapeCount(); ++s)
                     if (level->At(s + 2, x, y) > 0) sprite = Art::Tile(s);
-                Picture(root, "Cell", sprite, {pitch - 1, pitch - 1}, p);
+                Picture(root, "Cell", {{pitch - 1, pitch - 1}, p}, sprite);
             }
     }
 }

@@ -11,7 +11,6 @@
 #include "games/numberconnect/CN_UIController.h"
 #include "games/numberconnect/rules/CN_Limits.h"
 #include "hub/GM_Rate.h"
-#include "hub/HubWidgets.h"
 #include "hub/Toast.h"
 #include "platform/input.h"
 #include "platform/palette.h"
@@ -22,9 +21,9 @@
 namespace Velmora::ChainsNumber {
 namespace {
 
-using HubWidgets::Label;
-using HubWidgets::Node;
-using HubWidgets::Picture;
+using Kit::UI::Label;
+using Kit::UI::Node;
+using Kit::UI::Picture;
 
 const Color kAccent = Kit::GameAccent("numberconnect");
 const Color kChain = Color::Hex(0xFFB703);
@@ -35,7 +34,7 @@ const Vec2 kTop{0.5f, 1}, kBottom{0.5f, 0}, kCentre{0.5f, 0.5f};
 
 Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, Vec2 size, Vec2 pos,
                    Vec2 anchor, std::function<void()> onClick) {
-    GameObject* o = Node(parent, name, size, pos, anchor);
+    GameObject* o = Node(parent, name, {size, pos, anchor});
     auto* image = o->AddComponent<UIImage>();
     image->sprite = std::move(face);
     auto* button = o->AddComponent<Button>();
@@ -55,22 +54,20 @@ Button* WideButton(Transform* parent, const std::string& name, Color colour, con
     Button* b =
         MakeButton(parent, name, Art::WideButton(name, colour), {440, 160}, pos, kBottom, std::move(onClick));
     const float textX = icon.empty() ? 0.f : 40.f;
-    Label(&b->transform(), "Label", text, 60, true, {320, 100}, {textX, 6});
-    if (!icon.empty()) Picture(&b->transform(), "Icon", Art::Icon(icon), {84, 84}, {-130, 6});
+    Label(&b->transform(), "Label", {{320, 100}, {textX, 6}}, text, 60, true);
+    if (!icon.empty()) Picture(&b->transform(), "Icon", {{84, 84}, {-130, 6}}, Art::Icon(icon));
     return b;
 }
 
 GameObject* Layer(Transform* parent, const std::string& name, float dim) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    if (dim > 0) HubWidgets::Veil(&o->transform, dim);
+    GameObject* o = Kit::UI::Layer(parent, name);
+    if (dim > 0) Kit::UI::Dim(&o->transform, "Veil", dim);
     return o;
 }
 
 UIImage* PanelOn(Transform* layer, Vec2 size) {
-    UIImage* panel =
-        Picture(layer, "Content", Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)),
-                size, {0, 0}, kCentre);
+    UIImage* panel = Picture(layer, "Content", {size, {0, 0}, kCentre},
+                             Art::Panel(static_cast<int>(size.x / 2), static_cast<int>(size.y / 2)));
     panel->raycastTarget = true;
     return panel;
 }
@@ -128,8 +125,8 @@ CN_WinPopup* BuildWinPopup(Transform* canvas) {
     auto* win = layer->AddComponent<CN_WinPopup>();
     // Confetti bursting from behind the card's top corners (before the card in sibling order).
     for (float side : {-1.f, 1.f}) {
-        GameObject* fx = Node(&layer->transform, side < 0 ? "ConfettiLeft" : "ConfettiRight", {10, 10},
-                              {side * 380.f, 420.f}, kCentre);
+        GameObject* fx = Node(&layer->transform, side < 0 ? "ConfettiLeft" : "ConfettiRight",
+                              {{10, 10}, {side * 380.f, 420.f}, kCentre});
         fx->transform.SetSiblingIndex(parts.popup.panel->GetSiblingIndex());
         auto* burst = fx->AddComponent<Kit::UIParticleBurst>();
         burst->sprite = Art::Confetti();
@@ -154,7 +151,7 @@ CN_PopupTutorial* BuildTutorial(Transform* canvas) {
     UIImage* panel = PanelOn(&layer->transform, {940, 1260});
     tutorial->container = &panel->transform();
     Transform* p = &panel->transform();
-    Label(p, "Title", "HOW TO PLAY", 80, true, {820, 110}, {0, -120}, kTop);
+    Label(p, "Title", {{820, 110}, {0, -120}, kTop}, "HOW TO PLAY", 80, true);
     // A 3 x 3 example: the chain runs 1..9 through every cell; 1, 5 and 9 are given.
     const int order[3][3] = {{1, 2, 3}, {6, 5, 4}, {7, 8, 9}};
     const float side = 170, gap = 18;
@@ -162,21 +159,21 @@ CN_PopupTutorial* BuildTutorial(Transform* canvas) {
     auto given = [](int n) { return n == 1 || n == 5 || n == 9; };
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            Picture(p, "Cell", given(order[y][x]) ? Art::GivenSprite() : Art::CellSprite(), {side, side},
-                    at(x, y), kCentre);
+            Picture(p, "Cell", {{side, side}, at(x, y), kCentre},
+                    given(order[y][x]) ? Art::GivenSprite() : Art::CellSprite());
     // The chain over the cells and under their numbers, as on the board.
-    Picture(p, "Chain", Art::TutorialChain(), {3 * side + 2 * gap, 3 * side + 2 * gap}, {0, 150}, kCentre);
+    Picture(p, "Chain", {{3 * side + 2 * gap, 3 * side + 2 * gap}, {0, 150}, kCentre}, Art::TutorialChain());
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             const int n = order[y][x];
-            Text* t = Label(p, "N", std::to_string(n), 78, true, {side, side}, at(x, y), kCentre);
+            Text* t = Label(p, "N", {{side, side}, at(x, y), kCentre}, std::to_string(n), 78, true);
             t->color = given(n) ? Color::White() : Color::Hex(0x28335A);
         }
-    Text* text = Label(p, "Text",
+    Text* text = Label(p, "Text", {{820, 260}, {0, 330}, kBottom},
                        "Draw one chain from 1 through every cell. Each step goes to one of the eight "
                        "neighbouring cells and counts up by one. Every given number must be met in its "
                        "own cell.",
-                       42, false, {820, 260}, {0, 330}, kBottom);
+                       42);
     text->color = Palette::kText;
     WideButton(p, "OKButton", kAccent, "OK", {0, 120}, [tutorial] { tutorial->OnClose(); });
     return tutorial;
@@ -189,15 +186,15 @@ CN_LevelSelectUI* BuildLevelSelect(Transform* canvas) {
     select->levels = kLevelCount;
     UIImage* panel = PanelOn(&layer->transform, {980, 1540});
     Transform* p = &panel->transform();
-    select->caption = Label(p, "Chapter", "CHAPTER 1", 76, true, {600, 100}, {0, -110}, kTop);
-    GameObject* grid = Node(p, "Levels", {880, 1080}, {0, 10}, kCentre);
+    select->caption = Label(p, "Chapter", {{600, 100}, {0, -110}, kTop}, "CHAPTER 1", 76, true);
+    GameObject* grid = Node(p, "Levels", {{880, 1080}, {0, 10}, kCentre});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
     layout->columns = 5;
     layout->cellSize = {150, 150};
     layout->spacing = {32, 32};
     for (int i = 0; i < 30; ++i) {
-        GameObject* o = Node(&grid->transform, "LevelButton", {150, 150});
+        GameObject* o = Node(&grid->transform, "LevelButton", {{150, 150}});
         auto* face = o->AddComponent<UIImage>();
         face->sprite = Art::LevelFace("locked");
         auto* button = o->AddComponent<Button>();
@@ -205,27 +202,27 @@ CN_LevelSelectUI* BuildLevelSelect(Transform* canvas) {
         button->pressedScale = 1;
         o->AddComponent<CN_AnimationButton>();
         auto* lb = o->AddComponent<Kit::LevelButton>();
-        lb->numbers = {Label(&o->transform, "Text", "1", 56, true, {140, 80}, {0, 8})};
+        lb->numbers = {Label(&o->transform, "Text", {{140, 80}, {0, 8}}, "1", 56, true)};
         lb->numberColours = {Color::White(), Color::Hex(0x3A2500), Color::Hex(0x6F7A99)};
         lb->face = face;
         lb->faces = {Art::LevelFace("passed"), Art::LevelFace("current"), Art::LevelFace("locked")};
         lb->button = button;
         lb->shows[2] = {
-            Picture(&o->transform, "Lock", Art::Icon("lock", 64), {46, 46}, {0, -40})->gameObject};
+            Picture(&o->transform, "Lock", {{46, 46}, {0, -40}}, Art::Icon("lock", 64))->gameObject};
         select->buttons.push_back(lb);
     }
     const Color dark = Color::Hex(0x3A4566);
     select->previous =
         MakeButton(p, "Previous", Art::RoundFace("nav", dark), {140, 140}, {-330, 130}, kBottom, nullptr);
-    Picture(&select->previous->transform(), "Icon", Art::Icon("left"), {80, 80}, {0, 4});
+    Picture(&select->previous->transform(), "Icon", {{80, 80}, {0, 4}}, Art::Icon("left"));
     select->next =
         MakeButton(p, "Next", Art::RoundFace("nav", dark), {140, 140}, {330, 130}, kBottom, nullptr);
-    Picture(&select->next->transform(), "Icon", Art::Icon("right"), {80, 80}, {0, 4});
+    Picture(&select->next->transform(), "Icon", {{80, 80}, {0, 4}}, Art::Icon("right"));
     Button* close =
         MakeButton(p, "Close", Art::RoundFace("close", dark), {120, 120}, {-90, -100}, {1, 1}, [] {
             if (auto* ui = CN_UIController::Instance) ui->OnCloseLevelUI();
         });
-    Picture(&close->transform(), "Icon", Art::Icon("close"), {70, 70}, {0, 4});
+    Picture(&close->transform(), "Icon", {{70, 70}, {0, 4}}, Art::Icon("close"));
     return select;
 }
 
@@ -236,8 +233,8 @@ CN_SkinPicker* BuildSkinPicker(Transform* canvas) {
     UIImage* panel = PanelOn(&layer->transform, {1000, 1210});
     picker->content = &panel->transform();
     Transform* p = &panel->transform();
-    Label(p, "Title", "STYLE", 80, true, {700, 110}, {0, -110}, kTop);
-    Label(p, "ButtonsLabel", "Buttons", 48, false, {700, 70}, {0, -230}, kTop)->color = Palette::kTextMuted;
+    Label(p, "Title", {{700, 110}, {0, -110}, kTop}, "STYLE", 80, true);
+    Label(p, "ButtonsLabel", {{700, 70}, {0, -230}, kTop}, "Buttons", 48)->color = Palette::kTextMuted;
     const auto& skins = Art::SkinLooks();
     const float skinStep = 220;
     for (size_t i = 0; i < skins.size(); ++i) {
@@ -245,12 +242,12 @@ CN_SkinPicker* BuildSkinPicker(Transform* canvas) {
         const float x = (static_cast<float>(i) - (static_cast<float>(skins.size()) - 1) / 2) * skinStep;
         Button* b = MakeButton(p, "Skin" + name, Art::PickFrame(false), {200, 280}, {x, -420}, kTop,
                                [picker, name] { picker->PickSkin(name); });
-        Picture(&b->transform(), "Preview", Art::SkinButton(static_cast<int>(i), "hint"), {150, 150},
-                {0, 30});
-        Label(&b->transform(), "Name", name, 36, true, {190, 50}, {0, -95});
+        Picture(&b->transform(), "Preview", {{150, 150}, {0, 30}},
+                Art::SkinButton(static_cast<int>(i), "hint"));
+        Label(&b->transform(), "Name", {{190, 50}, {0, -95}}, name, 36, true);
         picker->skinFrames.emplace_back(FaceOf(b), name);
     }
-    Label(p, "BackgroundsLabel", "Backgrounds", 48, false, {700, 70}, {0, -640}, kTop)->color =
+    Label(p, "BackgroundsLabel", {{700, 70}, {0, -640}, kTop}, "Backgrounds", 48)->color =
         Palette::kTextMuted;
     const auto& backgrounds = Art::BackgroundLooks();
     const float bgStep = 180;
@@ -259,8 +256,8 @@ CN_SkinPicker* BuildSkinPicker(Transform* canvas) {
         const float x = (static_cast<float>(i) - (static_cast<float>(backgrounds.size()) - 1) / 2) * bgStep;
         Button* b = MakeButton(p, "Background" + index, Art::PickFrame(false), {168, 300}, {x, -840}, kTop,
                                [picker, index] { picker->PickBackground(index); });
-        Picture(&b->transform(), "Preview", Art::BackgroundThumb(static_cast<int>(i)), {130, 208}, {0, 22});
-        Label(&b->transform(), "Name", backgrounds[i].name, 30, true, {160, 44}, {0, -116});
+        Picture(&b->transform(), "Preview", {{130, 208}, {0, 22}}, Art::BackgroundThumb(static_cast<int>(i)));
+        Label(&b->transform(), "Name", {{160, 44}, {0, -116}}, backgrounds[i].name, 30, true);
         picker->backgroundFrames.emplace_back(FaceOf(b), index);
     }
     WideButton(p, "DoneButton", kAccent, "DONE", {0, 110}, [picker] { picker->OnClose(); });
@@ -269,15 +266,15 @@ CN_SkinPicker* BuildSkinPicker(Transform* canvas) {
 
 // The hint count on the hint button: a badge with the count, or a video icon at 0.
 void AddHintBadges(CN_UIController* ui, Button* hint) {
-    GameObject* badge = Node(&hint->transform(), "HintNumber", {70, 70}, {-10, -10}, {1, 1});
+    GameObject* badge = Node(&hint->transform(), "HintNumber", {{70, 70}, {-10, -10}, {1, 1}});
     badge->AddComponent<UIImage>()->sprite = Art::RoundFace("badge", Color::Hex(0x2EC27E), 80);
     badge->GetComponent<UIImage>()->raycastTarget = false;
-    ui->pHintText = Label(&badge->transform, "Count", "5", 38, true, {70, 60}, {0, 3});
+    ui->pHintText = Label(&badge->transform, "Count", {{70, 60}, {0, 3}}, "5", 38, true);
     ui->pHintNumber = badge;
-    GameObject* video = Node(&hint->transform(), "AdIcon", {74, 74}, {-10, -10}, {1, 1});
+    GameObject* video = Node(&hint->transform(), "AdIcon", {{74, 74}, {-10, -10}, {1, 1}});
     video->AddComponent<UIImage>()->sprite = Art::RoundFace("adbadge", Color::Hex(0xF2A007), 80);
     video->GetComponent<UIImage>()->raycastTarget = false;
-    Picture(&video->transform, "Video", Art::Icon("video", 64), {46, 46}, {0, 3});
+    Picture(&video->transform, "Video", {{46, 46}, {0, 3}}, Art::Icon("video", 64));
     ui->pIconAdHint = video;
     video->SetActive(false);
 }
@@ -335,8 +332,8 @@ void BuildGameScene() {
                                     [ui] { ui->OnHelpClicked(); }));
     ui->storeBtn = FaceOf(MakeButton(root, "StoreButton", skin.skin.storeBtn, small, {410, -130}, kTop,
                                      [ui] { ui->OnStoreClicked(); }));
-    ui->pLevelText = Label(root, "LevelText", "LEVEL 1", 66, true, {340, 90}, {0, -105}, kTop);
-    ui->countNumberText = Label(root, "MaxText", "MAX: 0", 44, false, {340, 60}, {0, -178}, kTop);
+    ui->pLevelText = Label(root, "LevelText", {{340, 90}, {0, -105}, kTop}, "LEVEL 1", 66, true);
+    ui->countNumberText = Label(root, "MaxText", {{340, 60}, {0, -178}, kTop}, "MAX: 0", 44);
     ui->countNumberText->color = Palette::kTextMuted;
 
     ui->replayBtn = FaceOf(MakeButton(root, "ReplayButton", skin.skin.replayBtn, big, {-270, 330}, kBottom,
@@ -344,10 +341,10 @@ void BuildGameScene() {
     Button* undo = MakeButton(root, "UndoButton", skin.skin.backBtn, big, {0, 330}, kBottom,
                               [ui] { ui->OnPreviousMovementClicked(); });
     ui->previousBtn = FaceOf(undo);
-    GameObject* counter = Node(&undo->transform(), "UndoCount", {70, 70}, {-10, -10}, {1, 1});
+    GameObject* counter = Node(&undo->transform(), "UndoCount", {{70, 70}, {-10, -10}, {1, 1}});
     counter->AddComponent<UIImage>()->sprite = Art::RoundFace("counter", Color::Hex(0x5B6B99), 80);
     counter->GetComponent<UIImage>()->raycastTarget = false;
-    ui->pMovementText = Label(&counter->transform, "Count", "0", 36, true, {70, 60}, {0, 3});
+    ui->pMovementText = Label(&counter->transform, "Count", {{70, 60}, {0, 3}}, "0", 36, true);
     Button* hint = MakeButton(root, "HintButton", skin.skin.hintBtn, big, {270, 330}, kBottom,
                               [ui] { ui->OnHintClicked(); });
     ui->hintBtn = FaceOf(hint);

@@ -16,7 +16,6 @@
 #include "games/onestroke/rules/OneStroke_Hint.h"
 #include "hub/GM_Rate.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "hub/Toast.h"
 #include "platform/palette.h"
 #include "platform/physics.h"
@@ -27,23 +26,19 @@
 namespace Velmora::OneStroke {
 namespace {
 
-using HubWidgets::Label;
-using HubWidgets::Node;
-using HubWidgets::Picture;
+using Kit::UI::Label;
+using Kit::UI::Node;
+using Kit::UI::Picture;
 
 // A button with a face, an optional glyph, One Stroke's click sound and bounce.
 Button* MakeButton(Transform* parent, const std::string& name, SpritePtr face, SpritePtr glyph, Vec2 size,
                    Vec2 position, Vec2 anchor, std::function<void()> onClick) {
-    GameObject* o = Node(parent, name, size, position, anchor);
-    auto* image = o->AddComponent<UIImage>();
-    image->sprite = std::move(face);
-    auto* button = o->AddComponent<Button>();
-    button->targetGraphic = image;
-    if (onClick) button->onClick.AddListener(std::move(onClick));
-    o->AddComponent<OneStroke_AnimationButton>();
+    Kit::UI::FeelScope feel([](Button& b) { b.gameObject->AddComponent<OneStroke_AnimationButton>(); });
+    Button* button =
+        Kit::UI::FaceButton(parent, name, {size, position, anchor}, std::move(face), std::move(onClick));
     if (glyph) {
         const float side = std::min(size.x, size.y) * 0.58f;
-        Picture(&o->transform, "Glyph", std::move(glyph), {side, side}, {0, 4});
+        Picture(&button->transform(), "Glyph", {{side, side}, {0, 4}}, std::move(glyph));
     }
     return button;
 }
@@ -52,29 +47,29 @@ Button* TextButton(Transform* parent, const std::string& name, bool accent, cons
                    Vec2 size, Vec2 position, Vec2 anchor, std::function<void()> onClick) {
     Button* b =
         MakeButton(parent, name, Art::WideFace(accent), nullptr, size, position, anchor, std::move(onClick));
-    Text* t = Label(&b->transform(), "Label", text, size.y * 0.36f, true, {size.x - 40, size.y - 30}, {0, 6});
+    Text* t =
+        Label(&b->transform(), "Label", {{size.x - 40, size.y - 30}, {0, 6}}, text, size.y * 0.36f, true);
     t->color = accent ? Art::Ink() : Palette::kText;
     return b;
 }
 
 // A number badge on a button's upper-right corner; returns its text (the badge is its parent).
 Text* CounterBadge(Transform* button, const std::string& name) {
-    UIImage* badge =
-        Picture(button, name, Kit::Art::RoundButton(80, Color::Hex(0x2EC27E)), {72, 72}, {-10, -10}, {1, 1});
-    return Label(&badge->transform(), "Count", "0", 38, true, {70, 60}, {0, 2});
+    UIImage* badge = Picture(button, name, {{72, 72}, {-10, -10}, {1, 1}},
+                             Kit::Art::RoundButton(80, Color::Hex(0x2EC27E)));
+    return Label(&badge->transform(), "Count", {{70, 60}, {0, 2}}, "0", 38, true);
 }
 
 // A full-screen layer that dims the board under it and takes the pointer.
-GameObject* DimLayer(Transform* canvas, const std::string& name, float alpha = 0.55f) {
-    GameObject* layer = GameObject::CreateUI(name, canvas);
-    layer->transform.StretchToParent();
-    HubWidgets::Veil(&layer->transform, alpha);
+GameObject* DimLayer(Transform* canvas, const std::string& name, float alpha = Kit::UI::kDimAlpha) {
+    GameObject* layer = Kit::UI::Layer(canvas, name);
+    Kit::UI::Dim(&layer->transform, "Veil", alpha);
     return layer;
 }
 
 Transform* PanelOn(GameObject* layer, Vec2 size) {
     UIImage* panel =
-        Picture(&layer->transform, "Content", Art::Panel(int(size.x / 2), int(size.y / 2)), size);
+        Picture(&layer->transform, "Content", {size}, Art::Panel(int(size.x / 2), int(size.y / 2)));
     panel->raycastTarget = true;
     return &panel->transform();
 }
@@ -141,13 +136,13 @@ GameObject* LevelButtonTemplate(Transform* parent) {
     button->targetGraphic = face;
     o->AddComponent<OneStroke_AnimationButton>();
     auto* lb = o->AddComponent<Kit::LevelButton>();
-    Text* passed = Label(&o->transform, "Passed", "1", 54, true, {140, 80}, {0, 6});
-    Text* current = Label(&o->transform, "Current", "1", 60, true, {140, 80}, {0, 6});
+    Text* passed = Label(&o->transform, "Passed", {{140, 80}, {0, 6}}, "1", 54, true);
+    Text* current = Label(&o->transform, "Current", {{140, 80}, {0, 6}}, "1", 60, true);
     current->color = Art::Ink();
-    Text* locked = Label(&o->transform, "Locked", "1", 44, true, {140, 70}, {0, 22});
+    Text* locked = Label(&o->transform, "Locked", {{140, 70}, {0, 22}}, "1", 44, true);
     locked->color = Palette::kTextMuted;
     GameObject* lock =
-        Picture(&o->transform, "Lock", Art::Glyph("lock", true), {46, 46}, {0, -34})->gameObject;
+        Picture(&o->transform, "Lock", {{46, 46}, {0, -34}}, Art::Glyph("lock", true))->gameObject;
     lock->GetComponent<UIImage>()->color = Palette::kTextMuted;
     lb->numbers = {passed, current, locked};
     lb->shows = {{{passed->gameObject}, {current->gameObject}, {locked->gameObject, lock}}};
@@ -167,11 +162,13 @@ OneStroke_Popup* MessagePopup(Transform* canvas, const std::string& name, const 
     Transform* panel = popup->content;
     float textTop = -70;
     if (!title.empty()) {
-        Label(panel, "Title", title, 66, true, {size.x - 120, 90}, {0, -100}, {0.5f, 1});
+        Label(panel, "Title", {{size.x - 120, 90}, {0, -100}, {0.5f, 1}}, title, 66, true);
         textTop = -170;
     }
-    popup->notify = Label(panel, "Text", text, 46, false, {size.x - 140, size.y + textTop - 230},
-                          {0, textTop - (size.y + textTop - 230) / 2}, {0.5f, 1});
+    popup->notify = Label(
+        panel, "Text",
+        {{size.x - 140, size.y + textTop - 230}, {0, textTop - (size.y + textTop - 230) / 2}, {0.5f, 1}},
+        text, 46);
     TextButton(panel, "OK", true, "OK", {340, 140}, {0, 120}, {0.5f, 0}, [popup] { popup->OnClose(); });
     layer->SetActive(false);
     return popup;
@@ -185,18 +182,18 @@ OneStroke_Popup* TutorialPopup(Transform* canvas, const std::string& name, const
     Transform* panel = popup->content;
     popup->notify->transform().anchoredPosition = {0, -600};
     popup->notify->transform().sizeDelta = {760, 190};
-    GameObject* figure = Node(panel, "Figure", {700, 300}, {0, -370}, {0.5f, 1});
-    UIImage* line = Picture(&figure->transform, "Edge", HubArt::Rounded(16, 16, 7, Color::Hex(0x5C6F99)),
-                            {460, 22}, {0, 0});
+    GameObject* figure = Node(panel, "Figure", {{700, 300}, {0, -370}, {0.5f, 1}});
+    UIImage* line = Picture(&figure->transform, "Edge", {{460, 22}, {0, 0}},
+                            HubArt::Rounded(16, 16, 7, Color::Hex(0x5C6F99)));
     line->type = UIImage::Type::Sliced;
-    Picture(&figure->transform, "A", Art::Marker(), {96, 96}, {-250, 0});
-    Picture(&figure->transform, "B", Art::Marker(), {96, 96}, {250, 0});
+    Picture(&figure->transform, "A", {{96, 96}, {-250, 0}}, Art::Marker());
+    Picture(&figure->transform, "B", {{96, 96}, {250, 0}}, Art::Marker());
     if (oneWay) {
-        UIImage* chevron = Picture(&figure->transform, "Arrow", Art::Chevron(), {96, 66}, {0, 0});
+        UIImage* chevron = Picture(&figure->transform, "Arrow", {{96, 66}, {0, 0}}, Art::Chevron());
         chevron->transform().localRotation = -90;  // from A to B
     } else {
-        Picture(&figure->transform, "Badge", Art::Badge(), {80, 80}, {0, 0});
-        Label(&figure->transform, "Count", "2", 48, true, {80, 70}, {0, 2});
+        Picture(&figure->transform, "Badge", {{80, 80}, {0, 0}}, Art::Badge());
+        Label(&figure->transform, "Count", {{80, 70}, {0, 2}}, "2", 48, true);
     }
     if (oneWay)
         popup->gameObject->AddComponent<OneStroke_PopupTutorialDirection>();
@@ -215,21 +212,20 @@ OneStroke_Popup* HowToPlayPopup(Transform* canvas) {
     popup->notify->transform().anchoredPosition = {0, -690};
     popup->notify->transform().sizeDelta = {780, 300};
     popup->notify->fontSize = 42;
-    GameObject* figure = Node(popup->content, "Figure", {520, 300}, {0, -340}, {0.5f, 1});
+    GameObject* figure = Node(popup->content, "Figure", {{520, 300}, {0, -340}, {0.5f, 1}});
     const Vec2 pts[3] = {{-180, -110}, {180, -110}, {0, 120}};
     for (int i = 0; i < 3; ++i) {
         const Vec2 a = pts[i], b = pts[(i + 1) % 3];
         const Vec2 mid = (a + b) * 0.5f, d = b - a;
-        UIImage* edge = Picture(&figure->transform, "Edge",
-                                HubArt::Rounded(16, 16, 7, i == 0 ? Art::Accent() : Color::Hex(0x5C6F99)),
-                                {d.Length(), i == 0 ? 26.f : 20.f}, mid);
+        UIImage* edge = Picture(&figure->transform, "Edge", {{d.Length(), i == 0 ? 26.f : 20.f}, mid},
+                                HubArt::Rounded(16, 16, 7, i == 0 ? Art::Accent() : Color::Hex(0x5C6F99)));
         edge->type = UIImage::Type::Sliced;
         edge->transform().localRotation = std::atan2(d.y, d.x) * 180.f / 3.14159265f;
     }
-    for (int i = 0; i < 3; ++i) Picture(&figure->transform, "Dot", Art::Marker(), {84, 84}, pts[i]);
-    Picture(&figure->transform, "PinA", Art::Pin(), {58, 58}, pts[0]);
-    Picture(&figure->transform, "PinB", Art::Pin(), {58, 58}, pts[1]);
-    Picture(&figure->transform, "Hand", Art::Hand(), {108, 126}, pts[1] + Vec2{44, -52})->preserveAspect =
+    for (int i = 0; i < 3; ++i) Picture(&figure->transform, "Dot", {{84, 84}, pts[i]}, Art::Marker());
+    Picture(&figure->transform, "PinA", {{58, 58}, pts[0]}, Art::Pin());
+    Picture(&figure->transform, "PinB", {{58, 58}, pts[1]}, Art::Pin());
+    Picture(&figure->transform, "Hand", {{108, 126}, pts[1] + Vec2{44, -52}}, Art::Hand())->preserveAspect =
         true;
     return popup;
 }
@@ -244,7 +240,7 @@ OneStroke_PopupWin* WinPopup(Transform* canvas) {
     auto* win = parts.popup.root->AddComponent<OneStroke_PopupWin>();
     win->headerImage = &parts.heading->transform();
     win->particleEffectImage =
-        &Node(parts.popup.panel->Find("Stars"), "Effect", {620, 300}, {0, 0})->transform;
+        &Node(parts.popup.panel->Find("Stars"), "Effect", {{620, 300}, {0, 0}})->transform;
     win->star = parts.stars;
     win->levelText = parts.subheading;
     win->rewaredImage = parts.rewardLine;
@@ -259,8 +255,8 @@ OneStroke_LevelSelectedUI* LevelSelect(Transform* canvas, OneStroke_UIController
     GameObject* layer = DimLayer(canvas, "LevelSelect", 0.7f);
     auto* select = layer->AddComponent<OneStroke_LevelSelectedUI>();
     Transform* panel = PanelOn(layer, {980, 1500});
-    select->caption = Label(panel, "Stage", "Stage 1", 72, true, {560, 100}, {0, -105}, {0.5f, 1});
-    GameObject* grid = Node(panel, "Levels", {880, 1060}, {0, 20});
+    select->caption = Label(panel, "Stage", {{560, 100}, {0, -105}, {0.5f, 1}}, "Stage 1", 72, true);
+    GameObject* grid = Node(panel, "Levels", {{880, 1060}, {0, 20}});
     auto* layout = grid->AddComponent<LayoutGroup>();
     layout->kind = LayoutGroup::Kind::Grid;
     layout->columns = 5;
@@ -282,8 +278,8 @@ OneStroke_Popup* LevelMissingPopup(Transform* canvas, OneStroke_UIController* ui
     GameObject* layer = DimLayer(canvas, "LevelMissing", 0.55f);
     auto* popup = layer->AddComponent<OneStroke_Popup>();
     popup->content = PanelOn(layer, {900, 720});
-    Label(popup->content, "Title", "LEVEL MISSING", 66, true, {780, 90}, {0, -100}, {0.5f, 1});
-    popup->notify = Label(popup->content, "Text", "", 46, false, {760, 240}, {0, -290}, {0.5f, 1});
+    Label(popup->content, "Title", {{780, 90}, {0, -100}, {0.5f, 1}}, "LEVEL MISSING", 66, true);
+    popup->notify = Label(popup->content, "Text", {{760, 240}, {0, -290}, {0.5f, 1}}, "", 46);
     MakeButton(popup->content, "Home", Art::RoundFace(true), Art::Glyph("home", false), {150, 150},
                {-120, 150}, {0.5f, 0}, [ui] { ui->BackToGameHub(); });
     MakeButton(popup->content, "Levels", Art::RoundFace(true), Art::Glyph("levels", false), {150, 150},
@@ -319,7 +315,7 @@ void BuildGameScene() {
                [ui] { ui->BackToGameHub(); });
     MakeButton(root, "LevelSelectButton", Art::RoundFace(false), Art::Glyph("levels", true), {130, 130},
                {-255, -135}, top, [ui] { ui->OpenLevelSelect(); });
-    ui->levelName = Label(root, "LevelName", "Level 1", 68, true, {360, 100}, {40, -135}, top);
+    ui->levelName = Label(root, "LevelName", {{360, 100}, {40, -135}, top}, "Level 1", 68, true);
     MakeButton(root, "HowToPlayButton", Art::RoundFace(false), Art::Glyph("help", true), {130, 130},
                {405, -135}, top, [ui] { ui->Tutorial(); });
 
@@ -331,9 +327,9 @@ void BuildGameScene() {
     Button* hint = MakeButton(root, "HintButton", Art::RoundFace(true), Art::Glyph("hint", false), {150, 150},
                               {290, 330}, bottom, [ui] { ui->HintOnClick(); });
     ui->HintCount = CounterBadge(&hint->transform(), "HintBadge");
-    UIImage* ad = Picture(&hint->transform(), "AdIcon", Kit::Art::RoundButton(80, Color::Hex(0x3A2A00)),
-                          {72, 72}, {-10, -10}, {1, 1});
-    Picture(&ad->transform(), "Video", Kit::Art::IconSprite(Kit::Art::Icon::Video, 64), {46, 46}, {0, 0});
+    UIImage* ad = Picture(&hint->transform(), "AdIcon", {{72, 72}, {-10, -10}, {1, 1}},
+                          Kit::Art::RoundButton(80, Color::Hex(0x3A2A00)));
+    Picture(&ad->transform(), "Video", {{46, 46}, {0, 0}}, Kit::Art::IconSprite(Kit::Art::Icon::Video, 64));
     ui->adIconHint = ad->gameObject;
 
     // ---- popups over the game screen ----
@@ -356,7 +352,7 @@ void BuildGameScene() {
 
     // The splash flash over everything; it never takes the pointer.
     Canvas* veil = Canvas::Create("Splash", 20);
-    UIImage* splash = Picture(&veil->transform(), "SplashScreen", Art::Splash(), {10, 10});
+    UIImage* splash = Picture(&veil->transform(), "SplashScreen", {{10, 10}}, Art::Splash());
     splash->transform().StretchToParent();
     splash->color = Color(1, 1, 1, 0);
     splash->gameObject->SetActive(false);

@@ -15,7 +15,6 @@
 #include "games/unblock/Unblock_Popups.h"
 #include "games/unblock/Unblock_SoundManager.h"
 #include "hub/HubArt.h"
-#include "hub/HubWidgets.h"
 #include "hub/Toast.h"
 #include "platform/input.h"
 #include "platform/palette.h"

@@ -1,7 +1,9 @@
 // Shared popups, the rate prompt, the bouncing button and the shared sound players.
+#include "games/kit/look/KitUI.h"
 #include "hub/GM_AnimationButton.h"
 #include "hub/GM_LoadingScene.h"
 #include "hub/GM_Rate.h"
+#include "hub/GM_SettingsPopup.h"
 #include "hub/Popup.h"
 #include "hub/app_shell.h"
 #include "platform/robot.h"
@@ -181,6 +183,21 @@ TEST_F(Shared, AnAnimationButtonClicksAndBouncesBackToItsSize) {
     EXPECT_GT(peak, 1.05f);
     EXPECT_LE(peak, 1.1f + 1e-3);
     EXPECT_NEAR(share->transform.localScale.x, 1.0f, 1e-3);
+}
+
+// The rate prompt can be built first inside a game whose own buttons have another feel: the hub's
+// buttons still bounce and click like the hub's.
+TEST_F(Shared, TheHubsButtonsKeepTheHubsFeelWhenBuiltWhileAGameHasItsOwn) {
+    int gameFelt = 0;
+    Kit::UI::FeelScope game([&gameFelt](Button&) { ++gameFelt; });
+    ASSERT_NE(GM_Rate::CreateFromTemplate(&canvas->transform()), nullptr);
+    ASSERT_NE(GM_SettingsPopup::Build(&canvas->transform()), nullptr);
+    const std::vector<Button*> buttons = canvas->gameObject->GetComponentsInChildren<Button>(true);
+    EXPECT_GE(buttons.size(), 5u);
+    for (Button* button : buttons)
+        EXPECT_NE(button->gameObject->GetComponent<GM_AnimationButton>(), nullptr)
+            << button->gameObject->name;
+    EXPECT_EQ(gameFelt, 0);
 }
 
 TEST_F(Shared, TheFreeCoinsVideoCreditsOneHundredAndShowsThePopup) {

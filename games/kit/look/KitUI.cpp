@@ -179,17 +179,22 @@ GameObject* BottomBar(Transform* canvas, const std::string& name, float height) 
     return Bar(canvas, name, height, false);
 }
 
+UIImage* Dim(Transform* parent, const std::string& name, float alpha) {
+    GameObject* o = GameObject::CreateUI(name, parent);
+    o->transform.StretchToParent();
+    auto* dim = o->AddComponent<UIImage>();
+    dim->sprite = Plain();
+    dim->color = Color(0.02f, 0.03f, 0.07f, alpha);
+    dim->raycastTarget = true;  // what lies under it takes no presses
+    return dim;
+}
+
 PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, const std::string& title,
                  Color accent) {
     PopupParts parts;
     parts.root = GameObject::CreateUI(name, canvas);
     parts.root->transform.StretchToParent();
-    GameObject* dim = GameObject::CreateUI("Dim", &parts.root->transform);
-    dim->transform.StretchToParent();
-    parts.dim = dim->AddComponent<UIImage>();
-    parts.dim->sprite = Plain();
-    parts.dim->color = Color(0.02f, 0.03f, 0.07f, kDimAlpha);
-    parts.dim->raycastTarget = true;  // the board under it takes no presses
+    parts.dim = Dim(&parts.root->transform, "Dim");
     UIImage* frame = Picture(&parts.root->transform, "Panel", {panelSize},
                              Art::SlicedFrame(int(panelSize.x), int(panelSize.y), accent));
     frame->type = UIImage::Type::Sliced;

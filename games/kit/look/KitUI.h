@@ -91,6 +91,8 @@ struct PopupParts {
     Text* title = nullptr;
 };
 inline constexpr float kDimAlpha = 0.55f;
+// A dark dim stretched over the whole parent that takes the pointer (the popup's, or a screen's own).
+UIImage* Dim(Transform* parent, const std::string& name, float alpha = kDimAlpha);
 PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, const std::string& title,
                  Color accent);
 // A message popup: title, an icon, the message centred in the panel with padding, and an OK button.

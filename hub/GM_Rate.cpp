@@ -44,12 +44,8 @@ void GM_Rate::RateMe() {
 }
 
 GameObject* GM_Rate::BuildTemplate(Transform* parent) {
-    using Velmora::Kit::UI::Dim;
-    using Velmora::Kit::UI::FaceButton;
-    using Velmora::Kit::UI::Label;
-    using Velmora::Kit::UI::Node;
-    using Velmora::Kit::UI::Picture;
-    Kit::UI::FeelScope feel(GM_AnimationButton::Give);
+    using namespace Kit::UI;
+    FeelScope feel(GM_AnimationButton::Give);
     GameObject* root = GameObject::CreateUI("RateBox", parent);
     root->transform.StretchToParent();
     Dim(&root->transform, "Veil", 0.55f);

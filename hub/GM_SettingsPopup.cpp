@@ -74,12 +74,8 @@ void GM_SettingsPopup::Policy(const std::string& url) {
 }
 
 GM_SettingsPopup* GM_SettingsPopup::Build(Transform* parent) {
-    using Velmora::Kit::UI::Dim;
-    using Velmora::Kit::UI::FaceButton;
-    using Velmora::Kit::UI::Label;
-    using Velmora::Kit::UI::Node;
-    using Velmora::Kit::UI::Picture;
-    Kit::UI::FeelScope feel(GM_AnimationButton::Give);
+    using namespace Kit::UI;
+    FeelScope feel(GM_AnimationButton::Give);
     GameObject* root = GameObject::CreateUI("SettingsPopup", parent);
     root->transform.StretchToParent();
     auto* popup = root->AddComponent<GM_SettingsPopup>();

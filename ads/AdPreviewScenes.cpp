@@ -9,6 +9,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "platform/ui_builders.h"
 
 using namespace Velmora;
 
@@ -23,15 +24,14 @@ void StandInGame() {
 
     Canvas* canvas = Canvas::Create("GameCanvas");
     Transform* root = &canvas->transform();
-    AdUi::Image(AdUi::Fill(root, "Background"),
-                AdUi::Gradient("preview/background", Palette::kBackgroundTop, Palette::kBackgroundBottom));
-    GameObject* title = AdUi::Rect(root, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -220}, {900, 140});
-    AdUi::Label(title, "Level 12", 110, true, Palette::kText);
+    UIBuild::Backdrop(
+        root, AdUi::Gradient("preview/background", Palette::kBackgroundTop, Palette::kBackgroundBottom));
+    UIBuild::Label(root, "Title", {{900, 140}, {0, -220}, {0.5f, 1}}, "Level 12", 110, true, Palette::kText);
     for (int i = 0; i < 16; ++i) {
-        GameObject* tile =
-            AdUi::Rect(root, "Tile" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
-                       {-330.f + 220.f * (i % 4), 300.f - 220.f * (i / 4)}, {200, 200});
-        AdUi::Image(tile, AdUi::ProductIcon(i % AdUi::ProductCount(), 200), Color(1, 1, 1, 0.9f));
+        UIImage* tile = UIBuild::Picture(root, "Tile" + std::to_string(i),
+                                         {{200, 200}, {-330.f + 220.f * (i % 4), 300.f - 220.f * (i / 4)}},
+                                         AdUi::ProductIcon(i % AdUi::ProductCount(), 200));
+        tile->color = Color(1, 1, 1, 0.9f);
     }
 }
 

@@ -214,54 +214,50 @@ GameObject* BuildRewarded(float seconds) {
     const AdUi::Product& info = AdUi::ProductAt(product);
     Canvas* canvas = AdUi::PersistentCanvas("AdRewardedVideo", AdUi::kFullScreenOrder);
     Transform* root = &canvas->transform();
-    AdUi::Blocker(root, Color::Hex(0x05070D));
+    AdUi::Blocker(root, "Blocker", Color::Hex(0x05070D));
 
     // The "video": a placard with the product's card, its bobbing emblem and a sweeping light.
     GameObject* placard =
-        AdUi::Rect(root, "Video", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 80}, {940, 1180});
-    AdUi::Image(placard, AdUi::ProductCard(product, 940, 1180));
+        UIBuild::Picture(root, "Video", {{940, 1180}, {0, 80}}, AdUi::ProductCard(product, 940, 1180))
+            ->gameObject;
     Tw::Scale(placard->transform, 1.02f, 1.6f)
         ->SetEase(Ease::InOutSine)
         .SetLoops(-1, LoopType::Yoyo)
         .SetUpdate(true);
     // The game's own picture, bobbing three times over between the brand line and the tagline.
     for (int i = 0; i < 3; ++i) {
-        GameObject* piece = AdUi::Rect(&placard->transform, "Piece" + std::to_string(i), {0.5f, 0}, {0.5f, 0},
-                                       {0.5f, 0.5f}, {-250.f + 250.f * i, 185}, {130, 130});
-        AdUi::Image(piece, AdUi::ProductAvatar(product, 130));
-        Animate(piece->transform, 60, 0.55f, 0.18f * i);
+        UIImage* piece = UIBuild::Picture(&placard->transform, "Piece" + std::to_string(i),
+                                          {{130, 130}, {-250.f + 250.f * i, 185}, {0.5f, 0}},
+                                          AdUi::ProductAvatar(product, 130));
+        Animate(piece->transform(), 60, 0.55f, 0.18f * i);
     }
     // The title and tagline stand under the card's emblem, clear of it.
     const float titleY = AdUi::ProductCardEmblemBottom(940, 1180) - 20 - 110 / 2.f;
-    GameObject* title =
-        AdUi::Rect(&placard->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, titleY}, {860, 110});
-    AdUi::Label(title, info.title, 92, true, Palette::kText);
-    GameObject* tagline = AdUi::Rect(&placard->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f},
-                                     {0, titleY - 88}, {860, 70});
-    AdUi::Label(tagline, info.tagline, 48, false, Color(1, 1, 1, 0.85f));
-    GameObject* brand =
-        AdUi::Rect(&placard->transform, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {860, 60});
-    AdUi::Label(brand, "Free in the Velmora collection", 40, false, Color(1, 1, 1, 0.7f));
+    UIBuild::Label(&placard->transform, "Title", {{860, 110}, {0, titleY}, {0.5f, 0}}, info.title, 92, true,
+                   Palette::kText);
+    UIBuild::Label(&placard->transform, "Tagline", {{860, 70}, {0, titleY - 88}, {0.5f, 0}}, info.tagline, 48,
+                   false, Color(1, 1, 1, 0.85f));
+    UIBuild::Label(&placard->transform, "Brand", {{860, 60}, {0, 80}, {0.5f, 0}},
+                   "Free in the Velmora collection", 40, false, Color(1, 1, 1, 0.7f));
 
     // Top bar: the badge, the countdown and the close button (an early close pays nothing).
-    AdUi::AdBadge(root, {0, 1}, {kEdge + 46, -kTopRow}, 54);
-    GameObject* count =
-        AdUi::Rect(root, "Countdown", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -kTopRow}, {640, 80});
-    s.countdown = AdUi::Label(count, "", 50, true, Palette::kText);
-    Button* close =
-        AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
+    AdUi::AdBadge(root, "AdBadge", {AdUi::AdBadgeSize(54), {kEdge + 46, -kTopRow}, {0, 1}});
+    s.countdown = UIBuild::Label(root, "Countdown", {{640, 80}, {0, -kTopRow}, {0.5f, 1}}, "", 50, true,
+                                 Palette::kText);
+    Button* close = AdUi::CloseButton(root, "Close", {{kCloseSize, kCloseSize}, {-kTopRow, -kTopRow}, {1, 1}},
+                                      CloseFromButton);
     s.closeButton = close->gameObject;
 
     // Bottom: how much of the video has played.
-    GameObject* track = AdUi::Rect(root, "Progress", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 150}, {900, 26});
-    AdUi::Image(track, AdUi::BarSprite("track", 900, 26, Color(1, 1, 1, 0.18f)));
-    GameObject* fill = AdUi::Fill(&track->transform, "Fill");
-    s.progress = AdUi::Image(fill, AdUi::BarSprite("fill", 900, 26, Color::Hex(0xFFD23F)));
+    UIImage* track = UIBuild::Picture(root, "Progress", {{900, 26}, {0, 150}, {0.5f, 0}},
+                                      AdUi::BarSprite("track", 900, 26, Color(1, 1, 1, 0.18f)));
+    s.progress = UIBuild::Picture(&track->transform(), "Fill", UIBuild::Whole(),
+                                  AdUi::BarSprite("fill", 900, 26, Color::Hex(0xFFD23F)));
     s.progress->type = UIImage::Type::Filled;
     s.progress->fillMethod = UIImage::FillMethod::Horizontal;
     s.progress->fillAmount = 0;
-    GameObject* hint = AdUi::Rect(root, "Hint", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {900, 60});
-    s.hint = AdUi::Label(hint, "Watch to the end to get your reward", 40, false, Palette::kTextMuted);
+    s.hint = UIBuild::Label(root, "Hint", {{900, 60}, {0, 80}, {0.5f, 0}},
+                            "Watch to the end to get your reward", 40, false, Palette::kTextMuted);
     (void)seconds;
     return canvas->gameObject;
 }
@@ -272,45 +268,42 @@ GameObject* BuildInterstitial() {
     const AdUi::Product& info = AdUi::ProductAt(product);
     Canvas* canvas = AdUi::PersistentCanvas("AdInterstitial", AdUi::kFullScreenOrder);
     Transform* root = &canvas->transform();
-    UIImage* back = AdUi::Blocker(root, Color::White());
+    UIImage* back = AdUi::Blocker(root, "Blocker", Color::White());
     back->sprite = AdUi::Gradient("interstitial/" + std::to_string(product), Shade(info.accent, -0.55f),
                                   Palette::kBackgroundBottom);
 
-    GameObject* card =
-        AdUi::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {900, 1100});
-    AdUi::Image(card, AdUi::ProductCard(product, 900, 1100));
-    Tw::Scale(card->transform, 0.9f, 0.35f)->From().SetEase(Ease::OutBack).SetUpdate(true);
-    GameObject* title =
-        AdUi::Rect(&card->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 400}, {820, 110});
-    AdUi::Label(title, info.title, 96, true, Palette::kText);
-    GameObject* tagline =
-        AdUi::Rect(&card->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 300}, {820, 70});
-    AdUi::Label(tagline, info.tagline, 48, false, Color(1, 1, 1, 0.85f));
-    AdUi::PillButton(&card->transform, "Install", "Play now", {0.5f, 0}, {0, 150}, {520, 130},
+    UIImage* card =
+        UIBuild::Picture(root, "Card", {{900, 1100}, {0, 120}}, AdUi::ProductCard(product, 900, 1100));
+    Tw::Scale(card->transform(), 0.9f, 0.35f)->From().SetEase(Ease::OutBack).SetUpdate(true);
+    UIBuild::Label(&card->transform(), "Title", {{820, 110}, {0, 400}, {0.5f, 0}}, info.title, 96, true,
+                   Palette::kText);
+    UIBuild::Label(&card->transform(), "Tagline", {{820, 70}, {0, 300}, {0.5f, 0}}, info.tagline, 48, false,
+                   Color(1, 1, 1, 0.85f));
+    AdUi::PillButton(&card->transform(), "Install", {{520, 130}, {0, 150}, {0.5f, 0}}, "Play now",
                      Color::Hex(0xFFD23F), Color::Hex(0xF0A81C), Color::Hex(0x1A1A1A), [] {
                          Log::Debug("ad platform: interstitial clicked");
                          Emit(&MediationListener::interstitialClicked);
                      });
 
-    GameObject* brand = AdUi::Rect(root, "Brand", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 260}, {900, 70});
-    AdUi::Label(brand, "Free in the Velmora collection", 46, false, Palette::kTextMuted);
+    UIBuild::Label(root, "Brand", {{900, 70}, {0, 260}, {0.5f, 0}}, "Free in the Velmora collection", 46,
+                   false, Palette::kTextMuted);
 
-    AdUi::AdBadge(root, {0, 1}, {kEdge + 46, -kTopRow}, 54);
-    GameObject* count = AdUi::Rect(root, "Countdown", {1, 1}, {1, 1}, {0.5f, 0.5f}, {-kTopRow, -kTopRow},
-                                   {kCloseSize, kCloseSize});
-    AdUi::Image(count, Sprites::Paint("ads/disc", 120, 120, [](Painter& p) {
-                    p.FillCircle({60, 60}, 55, Color(0, 0, 0, 0.55f));
-                }));
-    UIImage* ring = AdUi::Image(AdUi::Fill(&count->transform, "Ring"),
-                                Sprites::Paint("ads/ring", 120, 120, [](Painter& p) {
-                                    p.Ring({60, 60}, 50, 7, Color(1, 1, 1, 0.9f));
-                                }));
+    AdUi::AdBadge(root, "AdBadge", {AdUi::AdBadgeSize(54), {kEdge + 46, -kTopRow}, {0, 1}});
+    const UIBuild::Place topRight{{kCloseSize, kCloseSize}, {-kTopRow, -kTopRow}, {1, 1}};
+    UIImage* count =
+        UIBuild::Picture(root, "Countdown", topRight, Sprites::Paint("ads/disc", 120, 120, [](Painter& p) {
+                             p.FillCircle({60, 60}, 55, Color(0, 0, 0, 0.55f));
+                         }));
+    UIImage* ring = UIBuild::Picture(&count->transform(), "Ring", UIBuild::Whole(),
+                                     Sprites::Paint("ads/ring", 120, 120, [](Painter& p) {
+                                         p.Ring({60, 60}, 50, 7, Color(1, 1, 1, 0.9f));
+                                     }));
     ring->type = UIImage::Type::Filled;
     ring->fillMethod = UIImage::FillMethod::Radial360;
     s.progress = ring;
-    s.countdown = AdUi::Label(AdUi::Fill(&count->transform, "Seconds"), "", 46, true, Palette::kText);
-    Button* close =
-        AdUi::CloseButton(root, "Close", {1, 1}, {-kTopRow, -kTopRow}, kCloseSize, CloseFromButton);
+    s.countdown =
+        UIBuild::Label(&count->transform(), "Seconds", UIBuild::Whole(), "", 46, true, Palette::kText);
+    Button* close = AdUi::CloseButton(root, "Close", topRight, CloseFromButton);
     s.closeButton = close->gameObject;
     s.closeButton->SetActive(false);
     return canvas->gameObject;
@@ -322,29 +315,25 @@ GameObject* BuildAppOpen() {
     const AdUi::Product& info = AdUi::ProductAt(product);
     Canvas* canvas = AdUi::PersistentCanvas("AdAppOpen", AdUi::kFullScreenOrder);
     Transform* root = &canvas->transform();
-    UIImage* back = AdUi::Blocker(root, Color::White());
+    UIImage* back = AdUi::Blocker(root, "Blocker", Color::White());
     back->sprite = AdUi::Gradient("appopen", Palette::kBackgroundTop, Palette::kBackgroundBottom);
 
-    GameObject* welcome =
-        AdUi::Rect(root, "Welcome", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -300}, {960, 140});
-    AdUi::Label(welcome, "Welcome back", 110, true, Palette::kText);
-    GameObject* sub = AdUi::Rect(root, "Sponsored", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -420}, {960, 70});
-    AdUi::Label(sub, "A word from our sponsor", 48, false, Palette::kTextMuted);
+    UIBuild::Label(root, "Welcome", {{960, 140}, {0, -300}, {0.5f, 1}}, "Welcome back", 110, true,
+                   Palette::kText);
+    UIBuild::Label(root, "Sponsored", {{960, 70}, {0, -420}, {0.5f, 1}}, "A word from our sponsor", 48, false,
+                   Palette::kTextMuted);
 
-    GameObject* card =
-        AdUi::Rect(root, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {820, 900});
-    AdUi::Image(card, AdUi::ProductCard(product, 820, 900));
-    GameObject* title =
-        AdUi::Rect(&card->transform, "Title", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 230}, {760, 100});
-    AdUi::Label(title, info.title, 86, true, Palette::kText);
-    GameObject* tagline =
-        AdUi::Rect(&card->transform, "Tagline", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 140}, {760, 64});
-    AdUi::Label(tagline, info.tagline, 44, false, Color(1, 1, 1, 0.85f));
-    AdUi::AdBadge(&card->transform, {0, 1}, {80, -60}, 50);
+    UIImage* card =
+        UIBuild::Picture(root, "Card", {{820, 900}, {0, -20}}, AdUi::ProductCard(product, 820, 900));
+    UIBuild::Label(&card->transform(), "Title", {{760, 100}, {0, 230}, {0.5f, 0}}, info.title, 86, true,
+                   Palette::kText);
+    UIBuild::Label(&card->transform(), "Tagline", {{760, 64}, {0, 140}, {0.5f, 0}}, info.tagline, 44, false,
+                   Color(1, 1, 1, 0.85f));
+    AdUi::AdBadge(&card->transform(), "AdBadge", {AdUi::AdBadgeSize(50), {80, -60}, {0, 1}});
 
-    Button* go =
-        AdUi::PillButton(root, "Continue", "Continue to app", {0.5f, 0}, {0, 260}, {640, 140}, Palette::kCalm,
-                         Shade(Palette::kCalm, -0.3f), Palette::kText, [] { AppOpenSimulator::Close(); });
+    Button* go = AdUi::PillButton(root, "Continue", {{640, 140}, {0, 260}, {0.5f, 0}}, "Continue to app",
+                                  Palette::kCalm, Shade(Palette::kCalm, -0.3f), Palette::kText,
+                                  [] { AppOpenSimulator::Close(); });
     s.closeButton = go->gameObject;
     return canvas->gameObject;
 }
@@ -459,39 +448,47 @@ void BuildBanner() {
     const AdUi::Product& info = AdUi::ProductAt(product);
     Canvas* canvas = AdUi::PersistentCanvas("AdBanner", AdUi::kBannerOrder);
     const float height = float(s.bannerHeight) / std::max(Canvas::ScaleFactor(), 1e-3f);
-    GameObject* strip =
-        AdUi::Rect(&canvas->transform(), "Banner", {0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, height});
-    UIImage* back = AdUi::Image(strip, nullptr, Color::White(), true);
-    back->sprite = AdUi::Gradient("banner", Color::Hex(0xF7F8FC), Color::Hex(0xDDE2EE));
-    GameObject* line = AdUi::Rect(&strip->transform, "Edge", {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 4});
-    AdUi::Image(line, nullptr, Shade(info.accent, -0.1f));
+    UIImage* back =
+        UIBuild::Picture(&canvas->transform(), "Banner",
+                         UIBuild::Place{{0, height}, {0, 0}, {0, 0}}.StretchedTo({1, 0}).WithPivot({0.5f, 0}),
+                         AdUi::Gradient("banner", Color::Hex(0xF7F8FC), Color::Hex(0xDDE2EE)));
+    back->raycastTarget = true;
+    Transform* strip = &back->transform();
+    UIImage* line = UIBuild::Picture(
+        strip, "Edge", UIBuild::Place{{0, 4}, {0, 0}, {0, 1}}.StretchedTo({1, 1}).WithPivot({0.5f, 1}),
+        nullptr);
+    line->color = Shade(info.accent, -0.1f);
 
     // The badge in the top-left corner, the icon and the texts after it.
     const float badge = height * 0.22f;
-    AdUi::AdBadge(&strip->transform, {0, 1}, {badge * 0.85f + 18, -badge * 0.5f - 18}, badge);
+    AdUi::AdBadge(strip, "AdBadge",
+                  {AdUi::AdBadgeSize(badge), {badge * 0.85f + 18, -badge * 0.5f - 18}, {0, 1}});
     const float icon = height * 0.68f;
     const float iconLeft = badge * 1.7f + 36;
-    GameObject* iconObject =
-        AdUi::Rect(&strip->transform, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {iconLeft, -4}, {icon, icon});
-    AdUi::Image(iconObject, AdUi::ProductIcon(product, std::max(16, int(icon))));
+    UIBuild::Picture(strip, "Icon",
+                     UIBuild::Place{{icon, icon}, {iconLeft, -4}, {0, 0.5f}}.WithPivot({0, 0.5f}),
+                     AdUi::ProductIcon(product, std::max(16, int(icon))));
     const float textLeft = iconLeft + icon + 28;
     const float button = std::max(220.f, height * 1.5f);
     const float textWidth = std::max(240.f, Canvas::Size().x - textLeft - button - 60);
-    GameObject* title = AdUi::Rect(&strip->transform, "Title", {0, 0.5f}, {0, 0.5f}, {0, 0}, {textLeft, 2},
-                                   {textWidth, height * 0.36f});
+    // Two lines beside the icon, the title above its middle and the tagline below, read from the left.
     Text* titleText =
-        AdUi::Label(title, info.title, height * 0.3f, true, Color::Hex(0x1C2233), TextAlign::MiddleLeft);
-    GameObject* tagline = AdUi::Rect(&strip->transform, "Tagline", {0, 0.5f}, {0, 0.5f}, {0, 1},
-                                     {textLeft, -2}, {textWidth, height * 0.3f});
-    Text* taglineText = AdUi::Label(tagline, info.tagline, height * 0.21f, false, Color::Hex(0x4A5470),
-                                    TextAlign::MiddleLeft);
+        UIBuild::Line(strip, "Title",
+                      UIBuild::Place{{textWidth, height * 0.36f}, {textLeft, 2}, {0, 0.5f}}.WithPivot({0, 0}),
+                      info.title, height * 0.3f, true, Color::Hex(0x1C2233));
+    Text* taglineText =
+        UIBuild::Line(strip, "Tagline",
+                      UIBuild::Place{{textWidth, height * 0.3f}, {textLeft, -2}, {0, 0.5f}}.WithPivot({0, 1}),
+                      info.tagline, height * 0.21f, false, Color::Hex(0x4A5470));
     for (Text* t : {titleText, taglineText}) {
-        t->wrap = false;
+        t->alignment = TextAlign::MiddleLeft;
         t->bestFit = true;  // a narrow phone shrinks the line rather than breaking it
     }
-    AdUi::PillButton(&strip->transform, "Open", "Play", {1, 0.5f}, {-(button / 2 + kEdge), 0},
-                     {button, std::min(std::max(120.f, height * 0.56f), height - 16)}, info.accent,
-                     Shade(info.accent, -0.25f), Palette::kText, [] {
+    AdUi::PillButton(strip, "Open",
+                     {{button, std::min(std::max(120.f, height * 0.56f), height - 16)},
+                      {-(button / 2 + kEdge), 0},
+                      {1, 0.5f}},
+                     "Play", info.accent, Shade(info.accent, -0.25f), Palette::kText, [] {
                          Log::Debug("ad platform: banner clicked");
                          Emit(&MediationListener::bannerClicked);
                      });

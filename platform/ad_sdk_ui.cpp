@@ -14,43 +14,11 @@ Canvas* PersistentCanvas(const std::string& name, int order) {
     return canvas;
 }
 
-GameObject* Rect(Transform* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                 Vec2 position, Vec2 size) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.anchorMin = anchorMin;
-    o->transform.anchorMax = anchorMax;
-    o->transform.pivot = pivot;
-    o->transform.anchoredPosition = position;
-    o->transform.sizeDelta = size;
-    return o;
-}
-
-GameObject* Fill(Transform* parent, const std::string& name) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    return o;
-}
-
-UIImage* Image(GameObject* o, SpritePtr sprite, Color color, bool raycast) {
-    auto* image = o->AddComponent<UIImage>();
-    image->sprite = std::move(sprite);
+UIImage* Blocker(Transform* parent, const std::string& name, Color color) {
+    UIImage* image = UIBuild::Picture(parent, name, UIBuild::Whole(), nullptr);
     image->color = color;
-    image->raycastTarget = raycast;
+    image->raycastTarget = true;
     return image;
-}
-
-UIImage* Blocker(Transform* parent, Color color) {
-    return Image(Fill(parent, "Blocker"), nullptr, color, true);
-}
-
-Text* Label(GameObject* o, const std::string& text, float size, bool bold, Color color, TextAlign align) {
-    auto* label = o->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = size;
-    label->bold = bold;
-    label->color = color;
-    label->alignment = align;
-    return label;
 }
 
 namespace {
@@ -64,10 +32,9 @@ std::string ColorKey(Color c) {
 }
 }  // namespace
 
-Button* PillButton(Transform* parent, const std::string& name, const std::string& text, Vec2 anchor,
-                   Vec2 position, Vec2 size, Color top, Color bottom, Color textColor,
-                   std::function<void()> onClick) {
-    GameObject* o = Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, size);
+Button* PillButton(Transform* parent, const std::string& name, Place place, const std::string& text,
+                   Color top, Color bottom, Color textColor, std::function<void()> onClick) {
+    const Vec2 size = place.size;
     const int w = int(size.x), h = int(size.y);
     const float pad = 10;
     SpritePtr sprite =
@@ -80,21 +47,22 @@ Button* PillButton(Transform* parent, const std::string& name, const std::string
                            p.FillRoundedRectGradient({pad, pad, float(w), float(h)}, r, Color(1, 1, 1, 0.22f),
                                                      Color(1, 1, 1, 0));
                        });
-    GameObject* art = Rect(&o->transform, "Art", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2 * pad, 2 * pad});
-    Image(art, sprite);
-    auto* hit = Image(o, nullptr, Color::Clear(), true);
-    GameObject* label = Fill(&o->transform, "Label");
-    Label(label, text, std::min(size.y * 0.46f, 64.f), true, textColor);
+    GameObject* o = UIBuild::Node(parent, name, place);
+    // The art reaches `pad` past the face on every side for its shadow.
+    UIBuild::Picture(&o->transform, "Art", Place{{2 * pad, 2 * pad}, {0, 0}, {0, 0}}.StretchedTo({1, 1}),
+                     sprite);
+    auto* hit = o->AddComponent<UIImage>();
+    hit->color = Color::Clear();
+    UIBuild::Label(&o->transform, "Label", UIBuild::Whole(), text, std::min(size.y * 0.46f, 64.f), true,
+                   textColor);
     auto* button = o->AddComponent<Button>();
     button->targetGraphic = hit;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
-Button* CloseButton(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
-                    std::function<void()> onClick) {
-    GameObject* o = Rect(parent, name, anchor, anchor, {0.5f, 0.5f}, position, {size, size});
-    const int px = int(size);
+Button* CloseButton(Transform* parent, const std::string& name, Place place, std::function<void()> onClick) {
+    const int px = int(place.size.x);
     SpritePtr sprite = Sprites::Paint("ads/close/" + std::to_string(px), px, px, [px](Painter& p) {
         float c = px / 2.f, r = px * 0.46f;
         p.FillCircle({c, c}, r, Color(0, 0, 0, 0.55f));
@@ -103,23 +71,24 @@ Button* CloseButton(Transform* parent, const std::string& name, Vec2 anchor, Vec
         p.Line({c - a, c - a}, {c + a, c + a}, px * 0.08f, Palette::kText);
         p.Line({c - a, c + a}, {c + a, c - a}, px * 0.08f, Palette::kText);
     });
-    auto* image = Image(o, sprite, Color::White(), true);
-    auto* button = o->AddComponent<Button>();
+    UIImage* image = UIBuild::Picture(parent, name, place, sprite);
+    image->raycastTarget = true;
+    auto* button = image->gameObject->AddComponent<Button>();
     button->targetGraphic = image;
     if (onClick) button->onClick.AddListener(std::move(onClick));
     return button;
 }
 
-GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height) {
-    const float width = height * 1.7f;
-    GameObject* o = Rect(parent, "AdBadge", anchor, anchor, {0.5f, 0.5f}, position, {width, height});
+GameObject* AdBadge(Transform* parent, const std::string& name, Place place) {
+    const float width = place.size.x, height = place.size.y;
     SpritePtr sprite = Sprites::Paint(
         "ads/badge/" + SizeKey(width, height), int(width), int(height), [width, height](Painter& p) {
             p.FillRoundedRect({0, 0, width, height}, height * 0.28f, Color::Hex(0xFFD23F));
             p.StrokeRoundedRect({0, 0, width, height}, height * 0.28f, 2, Color::Hex(0xC9A227));
         });
-    Image(o, sprite);
-    Label(Fill(&o->transform, "Label"), "Ad", height * 0.62f, true, Color::Hex(0x1A1A1A));
+    GameObject* o = UIBuild::Picture(parent, name, place, sprite)->gameObject;
+    UIBuild::Label(&o->transform, "Label", UIBuild::Whole(), "Ad", height * 0.62f, true,
+                   Color::Hex(0x1A1A1A));
     return o;
 }
 

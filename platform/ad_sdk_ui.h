@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks of the ad and consent platforms' overlays: persistent top canvases, blocking
-// backdrops, labels, pill buttons, the "Ad" badge and the drawn house-ad artwork (the collection's
+// backdrops, pill buttons, the "Ad" badge and the drawn house-ad artwork (the collection's
 // own games as the advertised products). Used by ad_sdk.cpp and consent_sdk.cpp only.
 #include <functional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/render.h"
 #include "platform/sprites.h"
 #include "platform/ui.h"
+#include "platform/ui_builders.h"
 
 namespace Velmora::AdUi {
 
@@ -22,27 +23,22 @@ constexpr int kConsentOrder = 1100;
 // A root canvas that survives scene changes.
 Canvas* PersistentCanvas(const std::string& name, int order);
 
-// A rect child placed by anchors (min, max), pivot, position and size.
-GameObject* Rect(Transform* parent, const std::string& name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
-                 Vec2 position, Vec2 size);
-// A child stretched over its parent.
-GameObject* Fill(Transform* parent, const std::string& name);
+// The overlays are built with the plain builders (platform/ui_builders.h) in their argument order,
+// (parent, name, place, what it shows..., action); these are the ad platform's own pieces.
+using UIBuild::Place;
 
-UIImage* Image(GameObject* o, SpritePtr sprite, Color color = Color::White(), bool raycast = false);
 // A full-size image under parent that takes every pointer hit, so nothing under it reacts.
-UIImage* Blocker(Transform* parent, Color color);
-Text* Label(GameObject* o, const std::string& text, float size, bool bold, Color color,
-            TextAlign align = TextAlign::MiddleCenter);
-
-// A pill-shaped button with a label; its object carries the given name.
-Button* PillButton(Transform* parent, const std::string& name, const std::string& text, Vec2 anchor,
-                   Vec2 position, Vec2 size, Color top, Color bottom, Color textColor,
-                   std::function<void()> onClick);
-// A round close button with a drawn cross.
-Button* CloseButton(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, float size,
-                    std::function<void()> onClick);
-// The yellow "Ad" badge.
-GameObject* AdBadge(Transform* parent, Vec2 anchor, Vec2 position, float height);
+UIImage* Blocker(Transform* parent, const std::string& name, Color color);
+// A pill-shaped button the size of the place, with its label.
+Button* PillButton(Transform* parent, const std::string& name, Place place, const std::string& text,
+                   Color top, Color bottom, Color textColor, std::function<void()> onClick);
+// A round close button with a drawn cross, the size of the place.
+Button* CloseButton(Transform* parent, const std::string& name, Place place, std::function<void()> onClick);
+// The yellow "Ad" badge, the size of the place (AdBadgeSize gives its proportions).
+GameObject* AdBadge(Transform* parent, const std::string& name, Place place);
+inline Vec2 AdBadgeSize(float height) {
+    return {height * 1.7f, height};
+}
 
 // The products the house ads advertise: the collection's built games, handed over by the app from
 // their modules (title, promotion text, accent, avatar). Until then, or with none, the collection

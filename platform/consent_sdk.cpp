@@ -119,45 +119,46 @@ void Reconcile() {
 GameObject* BuildForm() {
     Canvas* canvas = AdUi::PersistentCanvas("ConsentForm", AdUi::kConsentOrder);
     Transform* root = &canvas->transform();
-    AdUi::Blocker(root, Color(0.02f, 0.03f, 0.06f, 0.82f));
+    AdUi::Blocker(root, "Blocker", Color(0.02f, 0.03f, 0.06f, 0.82f));
 
-    GameObject* panel =
-        AdUi::Rect(root, "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {940, 1300});
-    AdUi::Image(panel,
-                AdUi::PanelSprite("consent", 940, 1300, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
-    Tw::Scale(panel->transform, 0.92f, 0.3f)->From().SetEase(Ease::OutBack).SetUpdate(true);
-    Transform* p = &panel->transform;
+    UIImage* panel = UIBuild::Picture(
+        root, "Panel", {{940, 1300}},
+        AdUi::PanelSprite("consent", 940, 1300, 56, Shade(Palette::kPanel, 0.08f), Palette::kPanel));
+    Tw::Scale(panel->transform(), 0.92f, 0.3f)->From().SetEase(Ease::OutBack).SetUpdate(true);
+    Transform* p = &panel->transform();
 
-    GameObject* shield = AdUi::Rect(p, "Shield", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -160}, {150, 170});
-    AdUi::Image(shield, Sprites::Paint("consent/shield", 150, 170, [](Painter& q) {
-                    std::vector<Vec2> outline{{75, 6}, {140, 30}, {136, 92}, {75, 164}, {14, 92}, {10, 30}};
-                    q.FillPolygon(outline, Palette::kCalm);
-                    std::vector<Vec2> inner{{75, 22}, {126, 41}, {123, 90}, {75, 146}, {27, 90}, {24, 41}};
-                    q.FillPolygon(inner, Shade(Palette::kCalm, -0.25f));
-                    q.Line({48, 86}, {68, 108}, 12, Palette::kText);
-                    q.Line({68, 108}, {106, 62}, 12, Palette::kText);
-                }));
+    UIBuild::Picture(
+        p, "Shield", {{150, 170}, {0, -160}, {0.5f, 1}},
+        Sprites::Paint("consent/shield", 150, 170, [](Painter& q) {
+            std::vector<Vec2> outline{{75, 6}, {140, 30}, {136, 92}, {75, 164}, {14, 92}, {10, 30}};
+            q.FillPolygon(outline, Palette::kCalm);
+            std::vector<Vec2> inner{{75, 22}, {126, 41}, {123, 90}, {75, 146}, {27, 90}, {24, 41}};
+            q.FillPolygon(inner, Shade(Palette::kCalm, -0.25f));
+            q.Line({48, 86}, {68, 108}, 12, Palette::kText);
+            q.Line({68, 108}, {106, 62}, 12, Palette::kText);
+        }));
 
-    GameObject* title = AdUi::Rect(p, "Title", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, -310}, {820, 100});
-    AdUi::Label(title, "Your privacy", 80, true, Palette::kText);
-    GameObject* body = AdUi::Rect(p, "Body", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -390}, {800, 400});
+    UIBuild::Label(p, "Title", {{820, 100}, {0, -310}, {0.5f, 1}}, "Your privacy", 80, true, Palette::kText);
     Text* text =
-        AdUi::Label(body,
-                    "Velmora is free because it shows ads. With your consent, our ad partners may use "
-                    "data from this device to choose ads that suit you.\n\nIf you decline, you still "
-                    "see ads, just less personal ones.",
-                    44, false, Palette::kTextMuted, TextAlign::UpperCenter);
+        UIBuild::Label(p, "Body", UIBuild::Place{{800, 400}, {0, -390}, {0.5f, 1}}.WithPivot({0.5f, 1}),
+                       "Velmora is free because it shows ads. With your consent, our ad partners may use "
+                       "data from this device to choose ads that suit you.\n\nIf you decline, you still "
+                       "see ads, just less personal ones.",
+                       44, false, Palette::kTextMuted);
+    text->alignment = TextAlign::UpperCenter;
     text->wrap = true;
 
-    AdUi::PillButton(p, "Agree", "Agree", {0.5f, 0}, {0, 370}, {640, 140}, Palette::kConfirm,
+    AdUi::PillButton(p, "Agree", {{640, 140}, {0, 370}, {0.5f, 0}}, "Agree", Palette::kConfirm,
                      Shade(Palette::kConfirm, -0.3f), Palette::kText, [] { ConsentSimulator::Choose(true); });
-    AdUi::PillButton(p, "Decline", "Decline", {0.5f, 0}, {0, 210}, {640, 120}, Shade(Palette::kPanel, 0.25f),
-                     Shade(Palette::kPanel, 0.1f), Palette::kText, [] { ConsentSimulator::Choose(false); });
+    AdUi::PillButton(p, "Decline", {{640, 120}, {0, 210}, {0.5f, 0}}, "Decline",
+                     Shade(Palette::kPanel, 0.25f), Shade(Palette::kPanel, 0.1f), Palette::kText,
+                     [] { ConsentSimulator::Choose(false); });
 
-    GameObject* policy =
-        AdUi::Rect(p, "PrivacyPolicy", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {0, 80}, {500, 120});
-    AdUi::Label(policy, "Privacy policy", 38, false, Palette::kLink);
-    AdUi::Image(policy, nullptr, Color::Clear(), true);
+    // The link takes the pointer over its whole place through a clear picture under its text.
+    GameObject* policy = UIBuild::Label(p, "PrivacyPolicy", {{500, 120}, {0, 80}, {0.5f, 0}},
+                                        "Privacy policy", 38, false, Palette::kLink)
+                             ->gameObject;
+    policy->AddComponent<UIImage>()->color = Color::Clear();
     policy->AddComponent<Button>()->onClick.AddListener([] {
         const std::string& url = Settings::Current().privacyPolicyUrl;
         if (!url.empty()) Device::OpenURL(url);

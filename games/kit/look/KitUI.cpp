@@ -38,50 +38,12 @@ SpritePtr Plain() {
 
 }  // namespace
 
-GameObject* Node(Transform* parent, const std::string& name, Place place) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.anchorMin = o->transform.anchorMax = place.anchor;
-    o->transform.anchoredPosition = place.position;
-    o->transform.sizeDelta = place.size;
-    return o;
-}
-
-GameObject* Layer(Transform* parent, const std::string& name) {
-    GameObject* o = GameObject::CreateUI(name, parent);
-    o->transform.StretchToParent();
-    return o;
-}
-
-UIImage* Picture(Transform* parent, const std::string& name, Place place, SpritePtr sprite) {
-    auto* image = Node(parent, name, place)->AddComponent<UIImage>();
-    image->sprite = std::move(sprite);
-    image->raycastTarget = false;
-    return image;
-}
-
 UIImage* Panel(Transform* parent, const std::string& name, Place place) {
     UIImage* image = Picture(parent, name, place,
                              Art::SlicedPanel(int(place.size.x), int(place.size.y),
                                               Shade(Palette::kPanel, 0.08f), Shade(Palette::kPanel, -0.12f)));
     image->type = UIImage::Type::Sliced;
     return image;
-}
-
-Text* Label(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
-            bool bold, Color color) {
-    auto* label = Node(parent, name, place)->AddComponent<Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->bold = bold;
-    label->color = color;
-    return label;
-}
-
-Text* Line(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
-           bool bold, Color color) {
-    Text* label = Label(parent, name, place, text, fontSize, bold, color);
-    label->wrap = false;
-    return label;
 }
 
 Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
@@ -320,12 +282,6 @@ void CoverView(SpriteRenderer& backdrop, const Camera& camera) {
     backdrop.SetSize({native.x * scale, native.y * scale});
     const Vec3 c = camera.transform().position();
     backdrop.transform().SetPosition({c.x, c.y, 0});
-}
-
-UIImage* Backdrop(Transform* canvas, SpritePtr sprite) {
-    UIImage* image = Picture(canvas, "Background", {{0, 0}}, std::move(sprite));
-    image->transform().StretchToParent();
-    return image;
 }
 
 UIImage* SplashVeil(SpritePtr sprite, int order) {

@@ -12,26 +12,23 @@
 #include "platform/render.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
+#include "platform/ui_builders.h"
 
 namespace Velmora::Kit::UI {
 
-struct Place {
-    Vec2 size;
-    Vec2 position{0, 0};
-    Vec2 anchor{0.5f, 0.5f};
-};
+// The plain builders come from the engine (platform/ui_builders.h), so the ad and consent overlays
+// below the kit speak the same vocabulary: Place, Node, Layer, Picture, Label, Line, Backdrop.
+using UIBuild::Backdrop;
+using UIBuild::Label;
+using UIBuild::Layer;
+using UIBuild::Line;
+using UIBuild::Node;
+using UIBuild::Picture;
+using UIBuild::Place;
+using UIBuild::Whole;
 
-GameObject* Node(Transform* parent, const std::string& name, Place place);
-// A node stretched over its parent: a screen or layer that its children are placed in.
-GameObject* Layer(Transform* parent, const std::string& name);
-UIImage* Picture(Transform* parent, const std::string& name, Place place, SpritePtr sprite);
 // A house panel (Art::Panel) the size of the place.
 UIImage* Panel(Transform* parent, const std::string& name, Place place);
-Text* Label(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
-            bool bold = false, Color color = Color::Hex(0xF4F6FB));
-// A label that stays on one line however long its text (a caption, a counter).
-Text* Line(Transform* parent, const std::string& name, Place place, const std::string& text, float fontSize,
-           bool bold = false, Color color = Color::Hex(0xF4F6FB));
 
 // A raised block button with an icon (at least 120 units: smaller places are grown to it).
 Button* IconButton(Transform* parent, const std::string& name, Place place, Art::Icon icon, Color face,
@@ -143,9 +140,6 @@ SpriteRenderer* WorldBackdrop(SpritePtr sprite);
 // 9:16 phone, so no edge shows on any window) in its picture's own proportions, centred under the
 // camera. Run it after the camera moves or the window changes.
 void CoverView(SpriteRenderer& backdrop, const Camera& camera);
-// A picture stretched over a canvas ("Background"), behind what is built on it after; it takes no
-// pointer.
-UIImage* Backdrop(Transform* canvas, SpritePtr sprite);
 // The splash veil over every screen, on a canvas of its own ("Splash" at `order`): clear until a
 // screen change fades it, and it never takes the pointer.
 UIImage* SplashVeil(SpritePtr sprite, int order = 20);

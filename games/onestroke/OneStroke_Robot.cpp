@@ -31,6 +31,12 @@ bool StrokeThrough(const OneStroke_GameManager& m, const std::vector<std::string
     return true;
 }
 
+// A popup's OK button: "OK" on the game's own popups, "Ok" on the house message popup.
+Transform* OkOf(OneStroke_Popup* popup) {
+    Transform* ok = popup->content->Find("OK");
+    return ok ? ok : popup->content->Find("Ok");
+}
+
 class Driver : public Kit::RobotDriver {
   public:
     explicit Driver(unsigned seed) : seed_(seed) {}
@@ -115,7 +121,7 @@ class Driver : public Kit::RobotDriver {
              {ui_->tutorialDir, ui_->tutorialRepeat, ui_->popupLevel1, ui_->popupNotify}) {
             if (!popup || !popup->IsShowing()) continue;
             if (Tweens::IsTweening(popup->content)) return Robot::WaitingFor("a popup coming in");
-            if (Transform* ok = popup->content->Find("OK"))
+            if (Transform* ok = OkOf(popup))
                 return Robot::Playing({{.kind = "close", .points = {Robot::ScreenOfUI(*ok)}}});
         }
         const std::vector<std::string>& drawn = m->board.Path();
@@ -141,7 +147,7 @@ class Driver : public Kit::RobotDriver {
              {ui_->tutorialDir, ui_->tutorialRepeat, ui_->popupLevel1, ui_->popupNotify}) {
             if (!popup || !popup->IsShowing()) continue;
             Robot::WaitFor([popup] { return !Tweens::IsTweening(popup->content); }, 1.f);
-            if (Transform* ok = popup->content->Find("OK")) Robot::TapUI(ok->gameObject, 1);
+            if (Transform* ok = OkOf(popup)) Robot::TapUI(ok->gameObject, 1);
             Robot::WaitFor([popup] { return !popup->IsShowing(); }, 1.f);
         }
     }

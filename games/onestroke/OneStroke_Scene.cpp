@@ -174,6 +174,23 @@ OneStroke_Popup* MessagePopup(Transform* canvas, const std::string& name, const 
     return popup;
 }
 
+// The notice popup is the house message popup, opened and closed by its own scale (OneStroke_Popup);
+// its one notice is about undo, so it shows the undo icon.
+OneStroke_Popup* NoticePopup(Transform* canvas) {
+    Kit::UI::FeelScope feel([](Button& b) { b.gameObject->AddComponent<OneStroke_AnimationButton>(); });
+    const Kit::UI::PopupParts parts =
+        Kit::UI::MessagePopup(canvas, "Notify", "OOPS!", Kit::Art::Icon::Undo, "", Art::Accent(), nullptr);
+    // Dark ink on the light accent face, as on the game's other buttons.
+    if (Transform* label = parts.ok->transform().Find("Label"))
+        label->gameObject->GetComponent<Text>()->color = Art::Ink();
+    auto* popup = parts.root->AddComponent<OneStroke_Popup>();
+    popup->content = parts.panel;
+    popup->notify = parts.message;
+    parts.ok->onClick.AddListener([popup] { popup->OnClose(); });
+    parts.root->SetActive(false);
+    return popup;
+}
+
 // A tutorial popup with a little figure drawn on it: two vertices and the edge between them.
 OneStroke_Popup* TutorialPopup(Transform* canvas, const std::string& name, const std::string& title,
                                const std::string& text, bool oneWay) {
@@ -345,7 +362,7 @@ void BuildGameScene() {
                                     "A line with an arrow can only be drawn the way the arrow points.", true);
     ui->popupLevel1 = HowToPlayPopup(proot);
     ui->winPopup = WinPopup(proot);
-    ui->popupNotify = MessagePopup(proot, "Notify", "", "", {860, 560});
+    ui->popupNotify = NoticePopup(proot);
     ui->ratebox = GM_Rate::CreateFromTemplate(proot);
     if (ui->ratebox) ui->ratebox->gameObject->SetActive(false);  // until level 3 opens it
     Toast::Create(proot);
@@ -415,6 +432,8 @@ void RegisterScenes() {
     OneStroke_SoundManager::RegisterClips();
     SceneRegistry::Register(kSceneName, BuildGameScene);
     RegisterView("LevelSelect", [](OneStroke_GameManager* m) { m->ui->OpenLevelSelect(); });
+    RegisterView("Notify",
+                 [](OneStroke_GameManager* m) { m->ui->ShowNotify("You cannot Undo this movement"); });
     RegisterView("LevelSelectLast", [](OneStroke_GameManager* m) {
         m->ui->OpenLevelSelect();
         m->ui->levelSelect->Previous();

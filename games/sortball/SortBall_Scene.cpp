@@ -223,14 +223,27 @@ SortBall_PopupWin* BuildWinPopup(Transform* canvas, UIImage** backgroundImage) {
     return win;
 }
 
-SortBall_Popup* BuildMessagePopup(Transform* canvas, const std::string& name, Vec2 size,
-                                  const std::string& text, bool tutorial) {
-    GameObject* layer = UI::Layer(canvas, name);
+// The message popup is the house one; it opens and closes by its own scale (SortBall_Popup).
+SortBall_Popup* BuildMessagePopup(Transform* canvas) {
+    const UI::PopupParts parts =
+        UI::MessagePopup(canvas, "MessagePopup", "OOPS!", Kit::Art::Icon::Hint, "", kAccent, nullptr);
+    auto* popup = parts.root->AddComponent<SortBall_Popup>();
+    popup->content = parts.panel;
+    popup->notifyText = parts.message;
+    popup->icon = parts.icon;
+    popup->accent = kAccent;
+    parts.ok->onClick.AddListener([popup] { popup->OnOKClick(); });
+    parts.root->SetActive(false);
+    return popup;
+}
+
+SortBall_Popup* BuildTutorialPopup(Transform* canvas) {
+    GameObject* layer = UI::Layer(canvas, "TutorialPopup");
     Veil(layer, 0.55f);
     auto* popup = layer->AddComponent<SortBall_Popup>();
-    GameObject* panel = PanelOn(&layer->transform, size);
+    GameObject* panel = PanelOn(&layer->transform, {920, 1100});
     popup->content = &panel->transform;
-    if (tutorial) {
+    {
         UI::Label(&panel->transform, "Title", {{800, 90}, {0, -110}, {0.5f, 1}}, "HOW TO PLAY", 70, true);
         // A small picture of one move: the top ball goes onto its own colour.
         UI::Picture(&panel->transform, "TubeA", {{120, 300}, {-170, 70}}, Art::TubeBack(0));
@@ -244,8 +257,6 @@ SortBall_Popup* BuildMessagePopup(Transform* canvas, const std::string& name, Ve
                       "Tap a tube to lift its top ball, then tap another tube to drop it there. "
                       "A ball goes onto its own colour or into an empty tube.",
                       40, false);
-    } else {
-        popup->notifyText = UI::Label(&panel->transform, "Text", {{780, 260}, {0, 70}}, text, 54, true);
     }
     Button* ok = UI::FaceButton(&panel->transform, "OK", {{340, 140}, {0, 140}, {0.5f, 0}}, WideFace(),
                                 [popup] { popup->OnOKClick(); });
@@ -411,8 +422,8 @@ void BuildGameScene() {
     ui->storeBackgroundUI = BuildStore(proot, SortBall_StoreManager::TYPE::BACKGROUND);
     ui->settings = BuildSettings(proot);
     auto* controller = popups->gameObject->AddComponent<SortBall_PopupController>();
-    controller->tutorialLevel1 = BuildMessagePopup(proot, "TutorialPopup", {920, 1100}, "", true);
-    controller->popup = BuildMessagePopup(proot, "MessagePopup", {900, 640}, "", false);
+    controller->tutorialLevel1 = BuildTutorialPopup(proot);
+    controller->popup = BuildMessagePopup(proot);
     ui->popupController = controller;
     Toast::Create(proot);
 
@@ -522,6 +533,9 @@ void RegisterScenes() {
     RegisterView("Settings", [](SortBall_UIController* ui) { ui->ShowSettings(); });
     RegisterView("Win", [](SortBall_UIController* ui) { ui->ShowUIWin(); });
     RegisterView("HowToPlay", [](SortBall_UIController* ui) { ui->ShowTutlv1(); });
+    RegisterView("Message", [](SortBall_UIController* ui) {
+        if (ui->popupController) ui->popupController->ADSNotExist();
+    });
     // A ball lifted over its tube, as after a tap on it.
     RegisterView("Selected", [](SortBall_UIController*) {
         auto* manager = SortBall_GameManager::Instance;

@@ -39,6 +39,10 @@ void SortBall_Popup::OnShow(const std::string& notify, std::function<void()> act
     }
 }
 
+void SortBall_Popup::SetIcon(Kit::Art::Icon kind) {
+    if (icon) icon->sprite = Kit::Art::IconSprite(kind, 150, accent);
+}
+
 void SortBall_Popup::OnOKClick() {
     auto action = std::move(ac);
     ac = nullptr;
@@ -57,19 +61,25 @@ void SortBall_Popup::OnClose() {
 }
 
 void SortBall_PopupController::ShowNotify(const std::string& data, std::function<void()> ac) {
-    if (popup) popup->OnShow(data, std::move(ac));
+    ShowNotice(data, std::move(ac), Kit::Art::Icon::Hint);
+}
+void SortBall_PopupController::ShowNotice(const std::string& data, std::function<void()> ac,
+                                          Kit::Art::Icon icon) {
+    if (!popup) return;
+    popup->SetIcon(icon);
+    popup->OnShow(data, std::move(ac));
 }
 void SortBall_PopupController::ShowTutorialLevel1() {
     if (tutorialLevel1) tutorialLevel1->OnShow("", nullptr);
 }
 void SortBall_PopupController::ShowCannotAddMoreTube() {
-    ShowNotify(kCannotAddMoreTubeText, nullptr);
+    ShowNotice(kCannotAddMoreTubeText, nullptr, Kit::Art::Icon::Plus);
 }
 void SortBall_PopupController::ShowCannotBackMovement() {
-    ShowNotify(kCannotBackMovementText, nullptr);
+    ShowNotice(kCannotBackMovementText, nullptr, Kit::Art::Icon::Undo);
 }
 void SortBall_PopupController::ADSNotExist() {
-    ShowNotify(kAdNotAvailableText, nullptr);
+    ShowNotice(kAdNotAvailableText, nullptr, Kit::Art::Icon::Video);
 }
 
 // ---- win popup ----

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/kit/ScreenController.h"
+#include "games/kit/look/KitArt.h"
 #include "platform/tween.h"
 #include "platform/ui.h"
 
@@ -26,6 +27,11 @@ class SortBall_Popup : public Component {
     Text* notifyText = nullptr;
     Transform* content = nullptr;
     std::function<void()> ac;
+    // The message popup's icon, redrawn in `accent` for what each message is about.
+    UIImage* icon = nullptr;
+    Color accent = Color::White();
+
+    void SetIcon(Kit::Art::Icon kind);
 
     void OnShow(const std::string& notify, std::function<void()> action);
     void OnOKClick();
@@ -38,6 +44,8 @@ class SortBall_PopupController : public Component {
     SortBall_Popup* tutorialLevel1 = nullptr;
 
     void ShowNotify(const std::string& data, std::function<void()> ac);
+    // A message with the icon of what it is about (ShowNotify's is the hint bulb).
+    void ShowNotice(const std::string& data, std::function<void()> ac, Kit::Art::Icon icon);
     void ShowTutorialLevel1();
     void ShowCannotAddMoreTube();
     void ShowCannotBackMovement();

@@ -252,17 +252,16 @@ void BuildTutorialPopup(Transform* canvas, UnBlock_UIController* ui) {
     root->SetActive(false);
 }
 
+// The house message popup; Show sets its title and text and what OK does, and it slides from below.
 void BuildMessagePopup(Transform* canvas) {
-    GameObject* root = Veiled(canvas, "MessagePopup");
-    auto* popup = root->AddComponent<Unblock_Popup>();
-    Transform* card = Card(&root->transform, {860, 640});
-    popup->ui_Container = card;
-    popup->title = UI::Label(card, "Title", {{780, 100}, {0, 210}}, "", 72, true);
-    popup->content = UI::Label(card, "Content", {{760, 240}, {0, 30}}, "", 46);
-    popup->button =
-        UI::FaceButton(card, "ActionButton", {{400, 150}, {0, -200}}, Pill(400, 150, kAccent), nullptr);
-    UI::PutOnFace(popup->button, {nullptr, "OK", 0, 45, 0, 48});
-    Button* close = UI::FaceButton(card, "CloseButton", {{120, 120}, {-80, -80}, {1, 1}},
+    const UI::PopupParts parts =
+        UI::MessagePopup(canvas, "MessagePopup", "", Kit::Art::Icon::Document, "", kAccent, nullptr);
+    auto* popup = parts.root->AddComponent<Unblock_Popup>();
+    popup->ui_Container = parts.panel;
+    popup->title = parts.title;
+    popup->content = parts.message;
+    popup->button = parts.ok;
+    Button* close = UI::FaceButton(parts.panel, "CloseButton", {{120, 120}, {-80, -80}, {1, 1}},
                                    Round(Color::Hex(0x48526E)), [popup] { popup->OnClose(); });
     UI::PutOnFace(close, {Art::IconSprite(Art::Icon::Close, 64), "", 60});
 }

@@ -171,12 +171,16 @@ PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, con
 PopupParts MessagePopup(Transform* canvas, const std::string& name, const std::string& title, Art::Icon icon,
                         const std::string& message, Color accent, std::function<void()> onOk) {
     const Vec2 size{860, 720};
-    PopupParts parts = Popup(canvas, name, size, title, accent);
-    Picture(parts.panel, "Icon", {{150, 150}, {0, -235}, {0.5f, 1}}, Art::IconSprite(icon, 150, accent));
-    Text* text = Label(parts.panel, "Message", {{size.x - 160, 200}, {0, 10}}, message, 48);
-    text->alignment = TextAlign::MiddleCenter;
-    text->wrap = true;
-    TextButton(parts.panel, "Ok", {{360, 140}, {0, 120}, {0.5f, 0}}, "OK", accent, std::move(onOk));
+    PopupParts parts = Popup(canvas, name, size, "", accent);
+    parts.title = Label(parts.panel, "Title", {{size.x - 120, 110}, {0, -95}, {0.5f, 1}}, title, 72, true);
+    parts.icon =
+        Picture(parts.panel, "Icon", {{150, 150}, {0, -235}, {0.5f, 1}}, Art::IconSprite(icon, 150, accent));
+    // The message is centred in the space between the icon and the OK button, short or long.
+    parts.message = Label(parts.panel, "Message", {{size.x - 160, 190}, {0, -60}}, message, 48);
+    parts.message->alignment = TextAlign::MiddleCenter;
+    parts.message->wrap = true;
+    parts.ok =
+        TextButton(parts.panel, "Ok", {{360, 140}, {0, 120}, {0.5f, 0}}, "OK", accent, std::move(onOk));
     return parts;
 }
 

@@ -86,6 +86,10 @@ struct PopupParts {
     UIImage* dim = nullptr;
     Transform* panel = nullptr;
     Text* title = nullptr;
+    // A message popup's own parts (null on a plain popup), for games that change them when shown.
+    UIImage* icon = nullptr;
+    Text* message = nullptr;
+    Button* ok = nullptr;
 };
 inline constexpr float kDimAlpha = 0.55f;
 // A dark dim stretched over the whole parent that takes the pointer (the popup's, or a screen's own).
@@ -93,6 +97,8 @@ UIImage* Dim(Transform* parent, const std::string& name, float alpha = kDimAlpha
 PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, const std::string& title,
                  Color accent);
 // A message popup: title, an icon, the message centred in the panel with padding, and an OK button.
+// Its title label is there even when `title` is empty, for games that set it when they show it;
+// with no `onOk` the OK button does nothing until the game wires it.
 PopupParts MessagePopup(Transform* canvas, const std::string& name, const std::string& title, Art::Icon icon,
                         const std::string& message, Color accent, std::function<void()> onOk);
 // The popup's entrance and exit: the panel slides in from below the screen (OutBack, 0.35 s) and

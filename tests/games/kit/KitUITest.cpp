@@ -109,6 +109,13 @@ TEST_F(KitUITest, AMessagePopupCentresItsTextAndToastsGoThroughTheShell) {
     Text* text = popup.panel->Find("Message")->gameObject->GetComponent<Text>();
     EXPECT_EQ(text->alignment, TextAlign::MiddleCenter);
     EXPECT_LE(text->transform().sizeDelta.x, 860 - 120);  // padded from the frame
+    EXPECT_EQ(popup.message, text);
+    ASSERT_TRUE(popup.ok && popup.icon && popup.title);
+    // A popup built with no title or action still has the title label, and an OK a game wires later.
+    UI::PopupParts bare = UI::MessagePopup(canvas, "Bare", "", Art::Icon::Hint, "", Color::White(), nullptr);
+    ASSERT_TRUE(bare.title && bare.ok);
+    EXPECT_EQ(bare.title->text, "");
+    EXPECT_TRUE(bare.ok->onClick.listeners.empty());
     std::string shown;
     UI::ShowToast("nobody listens");  // no hook: nothing happens
     UI::SetToast([&shown](const std::string& t) { shown = t; });

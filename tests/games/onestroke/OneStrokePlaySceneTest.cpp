@@ -140,8 +140,13 @@ TEST_F(OneStrokeScene, UndoAfterTheFirstTouchClearsTheStrokeThenHasNothingToUndo
     ui->PreviousOnClick();
     EXPECT_TRUE(ui->popupNotify->IsShowing());
     EXPECT_EQ(ui->popupNotify->notify->text, "You cannot Undo this movement");
+    EXPECT_EQ(ui->popupNotify->content->Find("Title")->gameObject->GetComponent<Text>()->text, "OOPS!");
+    // The notice's OK closes it.
+    Frames(20);
+    ASSERT_TRUE(Robot::TapUI(Robot::FindActive("Ok")));
+    Frames(20);
+    EXPECT_FALSE(ui->popupNotify->IsShowing());
     // The Space key undoes as the button does.
-    ui->popupNotify->gameObject->SetActive(false);
     Tap("A");
     Input::FeedKey(Key::Space);
     Frames(1);

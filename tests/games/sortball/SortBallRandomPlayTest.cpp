@@ -35,8 +35,9 @@ TEST_F(SortBallRandomPlay, AnyTapsAtAnyMomentKeepTheTubesAndTheRulesTogether) {
                 Tap(Random::Range(0, int(manager->listTubes.size())), Random::Range(0, 6));
             } else {
                 const char* names[] = {"UndoButton",        "AddTubeButton", "ReplayButton", "NextButton",
-                                       "LevelSelectButton", "Close",         "OK",           "LevelButton"};
-                if (GameObject* b = Robot::FindActive(names[Random::Range(0, 8)]))
+                                       "LevelSelectButton", "Close",         "OK",           "Ok",
+                                       "LevelButton"};
+                if (GameObject* b = Robot::FindActive(names[Random::Range(0, 9)]))
                     Robot::TapUI(b, Random::Range(0, 6));
             }
             const auto held = Stacks();

@@ -356,6 +356,42 @@ TEST_F(SortBallScreens, MessagePopupRunsItsActionOnceAndOnlyOnOk) {
     EXPECT_FALSE(popup->gameObject->activeSelf());
 }
 
+// Each message of play in the house popup: its title, its text, and the real OK button closing it
+// and running the pending action once.
+TEST_F(SortBallScreens, EachMessageShowsInTheHousePopupAndItsOkButtonClosesIt) {
+    WriteLevel(2, MakeBoard(2, {{0, 1}, {1, 0}, {}}));
+    Open(2);
+    auto* controller = ui->popupController;
+    auto* popup = controller->popup;
+    struct Case {
+        void (SortBall_PopupController::*show)();
+        const char* text;
+    };
+    const Case cases[] = {{&SortBall_PopupController::ShowCannotAddMoreTube, kCannotAddMoreTubeText},
+                          {&SortBall_PopupController::ShowCannotBackMovement, kCannotBackMovementText},
+                          {&SortBall_PopupController::ADSNotExist, kAdNotAvailableText}};
+    SpritePtr lastIcon;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        (controller->*c.show)();
+        Frames(20);
+        ASSERT_TRUE(MessageShows(c.text));
+        EXPECT_EQ(popup->content->Find("Title")->gameObject->GetComponent<Text>()->text, "OOPS!");
+        ASSERT_TRUE(popup->icon && popup->icon->sprite);
+        EXPECT_NE(popup->icon->sprite, lastIcon);  // each message its own icon
+        lastIcon = popup->icon->sprite;
+        EXPECT_EQ(popup->notifyText->alignment, TextAlign::MiddleCenter);
+        int runs = 0;
+        popup->ac = [&runs] { ++runs; };
+        GameObject* ok = Robot::FindActive("Ok");
+        ASSERT_NE(ok, nullptr);
+        ASSERT_TRUE(Robot::TapUI(ok));
+        Frames(20);
+        EXPECT_EQ(runs, 1);
+        EXPECT_FALSE(popup->gameObject->activeSelf());
+    }
+}
+
 TEST_F(SortBallScreens, ABrokenLevelFileIsLoggedAndTheGameStaysUsable) {
     struct Case {
         const char* what;

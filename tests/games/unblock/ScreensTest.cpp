@@ -203,6 +203,7 @@ TEST_F(UnblockScreens, TheMessagePopupRunsOnlyTheGivenActionAndCloses) {
     Unblock_Popup* popup = Unblock_Popup::Instance();
     ASSERT_TRUE(popup && popup->gameObject->activeSelf());
     EXPECT_EQ(popup->title->text, "Title");
+    EXPECT_EQ(popup->content->text, "Body");
     EXPECT_NEAR(popup->ui_Container->localPosition().y, 0, 1e-3f);
     Robot::TapUI(popup->button->gameObject);
     Unblock_Popup::Show("Again", "No action", nullptr);  // replaces the listener

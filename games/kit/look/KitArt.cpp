@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -346,45 +345,6 @@ float FrameRadius(float w, float h) {
     return std::min(64.f, std::min(w, h) * 0.12f);
 }
 
-// A face whose columns between its two rounded ends are alike and whose rows between its top and
-// bottom ends change only by its gradients running down, as a nine-slice picture: the ends as painted
-// and a short middle sampled evenly from the face's own middle, which the slicing stretches back. The
-// face is painted once at the short width and full height, and only the picture is kept. Faces too
-// small to gain are painted whole.
-SpritePtr SlicedFace(const std::string& what, int width, int height, float radius, Color colour,
-                     const std::function<void(Painter&, float w)>& paint) {
-    const int end = int(std::ceil(radius)) + 36;  // the corner, its stroke and the shadow's blur
-    const int top = end, bottom = end + 16;       // the shadow falls below the face
-    constexpr int kMiddle = 32;                   // rows enough to carry a gradient
-    const int narrow = 2 * end + 8;
-    const bool across = width > narrow, down = height > top + bottom + 2 * kMiddle;
-    const int w = across ? narrow : width, h = down ? top + kMiddle + bottom : height;
-    const std::string key =
-        Key(what + "-r" + std::to_string(int(radius * 100)), w, h, colour) + "/" + std::to_string(height);
-    SpritePtr sprite = Sprites::Paint(key, w, h, [&](Painter& p) {
-        if (!down) {
-            paint(p, float(w));
-            return;
-        }
-        Painter whole(w, height);
-        paint(whole, float(w));
-        const Image& from = whole.image();
-        const float step = float(height - top - bottom) / kMiddle;
-        auto rowOf = [&](int y) {
-            if (y < top) return y;
-            if (y < top + kMiddle) return top + int(std::lround((float(y - top) + 0.5f) * step - 0.5f));
-            return height - (h - y);
-        };
-        std::vector<uint32_t>& to = p.image().pixels;
-        for (int y = 0; y < h; ++y)
-            std::copy_n(from.pixels.begin() + ptrdiff_t(rowOf(y)) * w, w, to.begin() + ptrdiff_t(y) * w);
-    });
-    sprite->border[0] = sprite->border[2] = across ? float(end) : 0;
-    sprite->border[1] = down ? float(bottom) : 0;
-    sprite->border[3] = down ? float(top) : 0;
-    return sprite;
-}
-
 }  // namespace
 
 SpritePtr Panel(int width, int height, Color top, Color bottom) {
@@ -394,23 +354,11 @@ SpritePtr Panel(int width, int height, Color top, Color bottom) {
     });
 }
 
-SpritePtr SlicedPanel(int width, int height, Color top, Color bottom) {
-    const float r = PanelRadius(float(width), float(height));
-    return SlicedFace("slicedpanel" + Hex(bottom), width, height, r, top,
-                      [=](Painter& p, float w) { PaintPanel(p, w, float(height), r, top, bottom); });
-}
-
 SpritePtr Frame(int width, int height, Color accent) {
     return Sprites::Paint(Key("frame", width, height, accent), width, height, [=](Painter& p) {
         const float w = float(width), h = float(height);
         PaintFrame(p, w, h, FrameRadius(w, h), accent);
     });
-}
-
-SpritePtr SlicedFrame(int width, int height, Color accent) {
-    const float r = FrameRadius(float(width), float(height));
-    return SlicedFace("slicedframe", width, height, r, accent,
-                      [=](Painter& p, float w) { PaintFrame(p, w, float(height), r, accent); });
 }
 
 SpritePtr Background() {

@@ -43,11 +43,6 @@ void PaintBlockFace(Painter& p, RectF r, float radius, Color base);
 // A panel (popups, cards) in a vertical gradient, and the same framed in a game's accent.
 SpritePtr Panel(int width, int height, Color top, Color bottom);
 SpritePtr Frame(int width, int height, Color accent);
-// The same two faces for a sliced UIImage (UIImage::Type::Sliced) of width x height: painted at
-// full height but only as wide as their rounded ends, so a wide panel costs a strip of its pixels
-// and still draws what Panel / Frame of that size draw.
-SpritePtr SlicedPanel(int width, int height, Color top, Color bottom);
-SpritePtr SlicedFrame(int width, int height, Color accent);
 // The calm background gradient.
 SpritePtr Background();
 

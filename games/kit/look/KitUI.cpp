@@ -39,11 +39,11 @@ SpritePtr Plain() {
 }  // namespace
 
 UIImage* Panel(Transform* parent, const std::string& name, Place place) {
-    UIImage* image = Picture(parent, name, place,
-                             Art::SlicedPanel(int(place.size.x), int(place.size.y),
-                                              Shade(Palette::kPanel, 0.08f), Shade(Palette::kPanel, -0.12f)));
-    image->type = UIImage::Type::Sliced;
-    return image;
+    // Whole pictures: the software renderer rounds each slice of a sliced one on its own, which
+    // shifts the corners a pixel off what the picture draws.
+    return Picture(parent, name, place,
+                   Art::Panel(int(place.size.x), int(place.size.y), Shade(Palette::kPanel, 0.08f),
+                              Shade(Palette::kPanel, -0.12f)));
 }
 
 Button* FaceButton(Transform* parent, const std::string& name, Place place, SpritePtr face,
@@ -158,8 +158,7 @@ PopupParts Popup(Transform* canvas, const std::string& name, Vec2 panelSize, con
     parts.root->transform.StretchToParent();
     parts.dim = Dim(&parts.root->transform, "Dim");
     UIImage* frame = Picture(&parts.root->transform, "Panel", {panelSize},
-                             Art::SlicedFrame(int(panelSize.x), int(panelSize.y), accent));
-    frame->type = UIImage::Type::Sliced;
+                             Art::Frame(int(panelSize.x), int(panelSize.y), accent));
     parts.panel = &frame->transform();
     frame->raycastTarget = true;
     if (!title.empty())

@@ -1,8 +1,17 @@
 // The house UI builders: one argument order, touch targets of at least 120 units, popups that dim
 // what lies under them and slide in, icon and label centred together, the shell's hooks.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "games/kit/look/KitArt.h"
 #include "games/kit/look/KitUI.h"
+#include "platform/painter.h"
+#include "platform/palette.h"
+#include "platform/render.h"
 #include "platform/sprites.h"
 #include "platform/tween.h"
 #include "tests/platform/engine_fixture.h"
@@ -167,6 +176,55 @@ TEST_F(KitUITest, ABackdropCoversTheCamerasViewInItsOwnProportions) {
     SpriteRenderer* phone = UI::WorldBackdrop(Sprites::FromImage("phone", Blank(90, 160), 10));
     UI::CoverView(*phone, *cam);
     EXPECT_NEAR(phone->size().y, 10.1f, 1e-4f);
+}
+
+// The software renderer draws each slice of a nine-slice picture as its own copy, with the slice's
+// source and destination rounded on their own; a panel or popup frame must still draw what its
+// whole picture draws, on a 390-wide screen (0.361 of the canvas) as at 1:1.
+TEST_F(KitUITest, PanelsAndPopupFramesDrawWhatTheirWholePicturesDraw) {
+    const Color accent = Color::Hex(0xFF9F1C);
+    struct Case {
+        Vec2 size;
+        float scale;
+    };
+    const Case cases[] = {{{760, 1000}, 0.361f},
+                          {{860, 720}, 0.361f},
+                          {{960, 1560}, 0.5f},
+                          {{900, 900}, 1.f},
+                          {{860, 720}, 1.f}};
+    for (const Case& c : cases) {
+        const int w = int(c.size.x), h = int(c.size.y);
+        UIImage* panel = UI::Panel(canvas, "Panel", {c.size});
+        UIImage* frame =
+            UI::Popup(canvas, "Popup", c.size, "", accent).panel->gameObject->GetComponent<UIImage>();
+        const std::tuple<const char*, UIImage*, SpritePtr> faces[] = {
+            {"panel", panel, Art::Panel(w, h, Shade(Palette::kPanel, 0.08f), Shade(Palette::kPanel, -0.12f))},
+            {"popup frame", frame, Art::Frame(w, h, accent)}};
+        for (const auto& [what, image, whole] : faces) {
+            const int sw = int(c.size.x * c.scale) + 6, sh = int(c.size.y * c.scale) + 6;
+            // One renderer for both: a sprite hands its pixels to the first renderer's texture.
+            SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+            auto draw = [&](const Sprite& sprite, bool sliced) {
+                RenderDevice device(renderer);
+                device.Clear(Color::Black());
+                // y up in the picture, a fraction of a pixel off the grid as on a phone.
+                const Affine toScreen{c.scale, 0, 0, -c.scale, 2.3f, 2.6f + c.size.y * c.scale};
+                device.SpriteRect(sprite, {0, 0, c.size.x, c.size.y}, toScreen, Color::White(), sliced, 1);
+                SDL_RenderPresent(renderer);
+                const auto* p = static_cast<const uint8_t*>(surface->pixels);
+                return std::vector<uint8_t>(p, p + size_t(surface->pitch) * sh);
+            };
+            const std::vector<uint8_t> drawn = draw(*image->sprite, image->type == UIImage::Type::Sliced);
+            const std::vector<uint8_t> expected = draw(*whole, false);
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+            int worst = 0;
+            for (size_t i = 0; i < drawn.size(); ++i)
+                worst = std::max(worst, std::abs(drawn[i] - expected[i]));
+            EXPECT_LE(worst, 8) << what << " " << w << "x" << h << " at " << c.scale;
+        }
+    }
 }
 
 }  // namespace

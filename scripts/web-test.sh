@@ -14,7 +14,8 @@ VELMORA_WEB=1 scripts/setup.sh
 scripts/web-build.sh
 BUILT=$SECONDS
 
-# playwright-core only: it drives the system's Chromium and never downloads a browser.
+# playwright-core only: it drives the system's Chromium and never downloads a browser. Held at
+# 1.61.1, the last release that runs on Debian 12's own Node.js 18 (later ones need Node.js 20).
 (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
 export VELMORA_WEB_DIST="$PWD/web-dist"

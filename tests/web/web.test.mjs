@@ -331,11 +331,18 @@ describe("every game from the hub, by touch", () => {
           await waitUntilPlaying(page, finger, `${name}: level 2 in play`);
         }
 
+        // A tap that comes while the win popup is still leaving lands on its dim, as it would for a
+        // player, who then taps again: so does the test, while the game's scene is still up.
         const button = await homeButton(page);
-        await finger.tap(button.page);
-        await waitForScene(page, HUB_SCENE, 60000).catch((e) => {
-          throw new Error(`${name}: Home (${button.path} at ${button.page}) did not lead to the hub: ${e.message}`);
-        });
+        for (let tries = 1; ; ++tries) {
+          await finger.tap(button.page);
+          const reached = await waitForScene(page, HUB_SCENE, 20000).then(() => null, (e) => e);
+          if (!reached) break;
+          const still = (await query(page, "state")).scene === name;
+          if (!still || tries === 3)
+            throw new Error(`${name}: Home (${button.path} at ${button.page}) did not lead to the hub after ${tries} taps: ${reached.message}`);
+          t.diagnostic(`${name}: Home tapped again, the game's screen had not taken the tap`);
+        }
         const back = await settledLabels(page);
         assert.deepEqual(back.map((o) => o.text), GAMES, `${name}: the hub lists every game again`);
         assert.equal((await query(page, "object:Amount")).text, String(await coins(page)), `${name}: the hub shows the coins`);

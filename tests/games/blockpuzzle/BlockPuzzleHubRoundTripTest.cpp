@@ -20,21 +20,12 @@
 #include "platform/resources.h"
 #include "platform/robot.h"
 #include "platform/scene.h"
+#include "tests/games/blockpuzzle/BlockPuzzleSceneBoards.h"
 #include "tests/platform/engine_fixture.h"
 #include "tests/support/hub_entry.h"
 
 namespace Velmora::BlockFit {
 namespace {
-
-std::string ShippedAssets() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal().string();
-}
-
-// Only single squares are free, and no line is full.
-const std::vector<std::string> kCrowded = {
-    "#.##.##.##", "##.##.##.#", ".##.##.##.", "#.##.##.##", "##.##.##.#",
-    ".##.##.##.", "#.##.##.##", "##.##.##.#", ".##.##.##.", "#.##.##.##",
-};
 
 using BlockPuzzleFromTheHub = Testing::EngineTest;
 

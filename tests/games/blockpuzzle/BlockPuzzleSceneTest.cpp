@@ -27,6 +27,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/robot.h"
+#include "tests/games/blockpuzzle/BlockPuzzleSceneBoards.h"
 #include "tests/platform/engine_fixture.h"
 #include "tests/platform/services_test_support.h"
 #include "tests/support/button_rules.h"
@@ -35,15 +36,6 @@
 namespace Velmora::BlockFit {
 namespace {
 
-std::string ShippedAssets() {
-    return (std::filesystem::path(__FILE__).parent_path() / "../../../assets").lexically_normal().string();
-}
-
-// Only single squares are free, and no line is full.
-const std::vector<std::string> kCrowded = {
-    "#.##.##.##", "##.##.##.#", ".##.##.##.", "#.##.##.##", "##.##.##.#",
-    ".##.##.##.", "#.##.##.##", "##.##.##.#", ".##.##.##.", "#.##.##.##",
-};
 // The straight four dropped down column 9 (top at row 3) fills column 9 and row 0 at once.
 const std::vector<std::string> kRowAndColumn = {
     ".........#", "#........#", "##.......#", "###...#..#", "####.##..#",
